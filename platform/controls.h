@@ -1,0 +1,271 @@
+#pragma once
+// Forms and controls placed in twips (15 twips = 1 pixel), with the few
+// properties and events the program uses. System code calls these methods,
+// never Qt's directly.
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/font.h"
+
+namespace plat {
+
+// --- geometry of any control, in twips relative to its container
+void MoveTwips(QWidget* w, double left, double top, double width = -1, double height = -1);
+double LeftTwips(const QWidget* w);
+double TopTwips(const QWidget* w);
+double WidthTwips(const QWidget* w);
+double HeightTwips(const QWidget* w);
+void SetVisible(QWidget* w, bool visible);
+bool IsVisible(const QWidget* w);  // its own Visible property, not the window's
+void SetEnabled(QWidget* w, bool enabled);
+bool IsEnabled(const QWidget* w);
+void SetControlFont(QWidget* w, const FontSpec& font);
+void BringToFront(QWidget* w);
+// Sets an object name, so that tests and responders can find a control.
+void SetName(QWidget* w, std::string_view name);
+
+// A top-level window. Controls are children of Content(); twip positions are
+// relative to it (below the menu bar when there is one).
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(std::string_view name, QWidget* owner = nullptr);
+    ~Form() override;
+
+    QWidget* Content() { return content_; }
+    QMenuBar* MenuBar();  // created on first use
+
+    void SetCaption(std::string_view bytes);
+    std::string Caption() const;
+    // Outer size as the original platform gives it: the client area is what
+    // is left inside a title bar and borders (and the menu bar, if any).
+    void SetOuterSizeTwips(double width, double height);
+    // The client area (below the menu bar) directly.
+    void SetClientSizeTwips(double width, double height);
+    void MoveFormTwips(double left, double top);  // outer position on the screen
+    double FormLeftTwips() const;
+    double FormTopTwips() const;
+    double FormWidthTwips() const;   // outer
+    double FormHeightTwips() const;  // outer
+    void SetBackColor(Color c);
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+
+    // Load runs Form_Load once; Show loads first when needed.
+    void Load();
+    bool Loaded() const { return loaded_; }
+    void Show();
+    // Shows modally and returns when the form is hidden or unloaded. A test
+    // responder installed with SetModalResponder acts on it instead of a user.
+    void ShowModal();
+    void HideForm();
+    // Runs Form_Unload, hides the window and marks it unloaded (the owner
+    // deletes it; a closed window is never deleted under a running handler).
+    void Unload();
+    bool Modal() const { return modalLoop_ != nullptr; }
+
+    // Events.
+    std::function<void()> onActivate;
+    std::function<void(int key, int shift)> onKeyDown;  // Qt key code
+    std::function<void(int& ascii)> onKeyPress;          // set 0 to discard
+    // Return false to keep the window open (Cancel).
+    std::function<bool()> onQueryUnload;
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    void closeEvent(class QCloseEvent* e) override;
+    void showEvent(class QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    void keyPressEvent(class QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* content_ = nullptr;
+    QMenuBar* menu_ = nullptr;
+    bool loaded_ = false;
+    bool activatedOnce_ = false;
+    bool keyPreview_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+    double outerW_ = -1, outerH_ = -1;
+    void applyOuterSize();
+};
+
+// Hook for tests: called (from the event loop) when a form is shown modally.
+// It acts on the form (clicks a button, fills a box); if the form is still
+// shown afterwards with nothing pending, ShowModal fails instead of hanging.
+using ModalResponder = std::function<void(Form& form)>;
+void SetModalResponder(ModalResponder responder);
+bool HasModalResponder();
+
+// The mouse pointer over the whole program.
+void SetBusyPointer(bool busy);
+
+// A picture box: a control with a persistent Canvas that is painted on demand.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent, std::string_view name = {});
+
+    Canvas& C() { return canvas_; }
+    const Canvas& C() const { return canvas_; }
+    // Outer size including the border; the canvas is the inside.
+    void SetBorder(bool singleLine);
+    bool Border() const { return border_; }
+    void SetAutoSize(bool on) { autoSize_ = on; }
+    bool AutoSize() const { return autoSize_; }
+    void SetBackColor(Color c);  // clears, like the picture box
+    // A picture: drawn into the persistent image; with AutoSize the box takes
+    // the picture's size.
+    void SetPicture(const QImage& picture);
+    void MovePixels(int left, int top, int width = -1, int height = -1);
+    // Repaints the box now from its persistent image.
+    void Refresh();
+    int RefreshCount() const { return refreshes_; }
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void(int button, int shift, double x, double y)> onMouseDown;
+    std::function<void(int button, int shift, double x, double y)> onMouseMove;
+
+protected:
+    void paintEvent(class QPaintEvent* e) override;
+    void resizeEvent(class QResizeEvent* e) override;
+    void mousePressEvent(class QMouseEvent* e) override;
+    void mouseReleaseEvent(class QMouseEvent* e) override;
+    void mouseDoubleClickEvent(class QMouseEvent* e) override;
+    void mouseMoveEvent(class QMouseEvent* e) override;
+
+private:
+    Canvas canvas_;
+    bool border_ = false;
+    bool autoSize_ = false;
+    int refreshes_ = 0;
+    bool pressed_ = false;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, std::string_view name = {});
+    void SetCaption(std::string_view bytes);
+    std::string Caption() const;  // bytes
+    void SetAutoSize(bool on);
+    void SetWordWrap(bool on);
+    // 0 left, 1 right, 2 centre
+    void SetAlignment(int a);
+    void SetBackColor(Color c);
+    void SetForeColor(Color c);
+    void SetTransparent(bool on);
+    void SetBorder(bool singleLine);
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(class QMouseEvent* e) override;
+
+private:
+    bool autoSize_ = false;
+    void fit();
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent, std::string_view name = {});
+    void SetCaption(std::string_view bytes);  // '&' marks the access key
+    std::string Caption() const;
+    void SetDefault(bool on);  // Enter presses it
+    void SetCancel(bool on);   // Esc presses it
+    bool IsCancel() const { return cancel_; }
+    void Press();  // as a click (ignored while disabled or hidden)
+    std::function<void()> onClick;
+
+private:
+    bool cancel_ = false;
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent, std::string_view name = {});
+    void SetSorted(bool on) { sorted_ = on; }
+    void AddItem(std::string_view bytes);
+    void RemoveItem(int index);
+    void ClearItems();
+    int ListCount() const;
+    std::string List(int index) const;  // bytes
+    int ListIndex() const;              // -1 when none
+    void SetListIndex(int index);       // raises onClick like the list box
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+private:
+    bool sorted_ = false;
+    bool settingIndex_ = false;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent, std::string_view name = {});
+    void SetCaption(std::string_view bytes);
+    void SetValue(bool on);  // raises onClick when it turns on, like the option
+    bool Value() const;
+    std::function<void()> onClick;
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent, std::string_view name = {});
+    void SetCaption(std::string_view bytes);
+    void SetValue(bool on);
+    bool Value() const;
+    std::function<void()> onClick;
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent, std::string_view name = {});
+    void SetCaption(std::string_view bytes);
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, std::string_view name = {});
+    void SetText(std::string_view bytes);
+    std::string Text() const;  // bytes
+    void SetMaxLength(int n);
+    void SetPasswordChar(char c);  // 0: none
+    void SetAllowPaste(bool on) { allowPaste_ = on; }
+    // Sees each typed character (Windows-1252 code, 8 for Backspace); set it
+    // to 0 to discard the key or change it to another character.
+    std::function<void(int& ascii)> onKeyPress;
+    std::function<void()> onChange;
+    // Types as a user would (each character through onKeyPress).
+    void Type(std::string_view bytes);
+
+protected:
+    void keyPressEvent(class QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    bool allowPaste_ = true;
+    void typeOne(int ascii);
+};
+
+}  // namespace plat

@@ -1,0 +1,34 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Thrown instead of ending the process when the program runs under tests.
+struct ProgramEnded : std::runtime_error {
+    explicit ProgramEnded(std::string msg)
+        : std::runtime_error(msg.empty() ? "program ended" : msg), message(std::move(msg)) {}
+    std::string message;  // the message shown before the end ("" for an assertion)
+};
+
+// Ends the program: shows the message in an OK box when there is one, then
+// exits at once (records are on disk already). Under tests it throws
+// ProgramEnded instead.
+[[noreturn]] void EndProgram(std::string_view message = {});
+
+// A programming error of the caller: ends the program without a message.
+inline void Check(bool condition) {
+    if (!condition) EndProgram();
+}
+
+// Tests switch the end into a throw.
+void SetEndThrows(bool on);
+bool EndThrows();
+
+// An end that happened inside a Qt handler is kept here and rethrown by the
+// next wait, on the lesson's own stack.
+void SetPendingEnd(const ProgramEnded& e);
+void RethrowPendingEnd();
+
+}  // namespace plat
