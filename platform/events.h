@@ -1,8 +1,15 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace plat {
+
+// A wait that nothing could ever end (tests only: the virtual clock, or a
+// modal form nobody answers). Thrown instead of hanging.
+struct WaitFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Lets pending events be delivered, then returns.
 void DoEvents();

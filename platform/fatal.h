@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,5 +31,9 @@ bool EndThrows();
 // next wait, on the lesson's own stack.
 void SetPendingEnd(const ProgramEnded& e);
 void RethrowPendingEnd();
+// Any other failure caught at a Qt handler under tests (a responder that
+// found no button, say) travels the same way.
+void SetPendingException(std::exception_ptr e);
+bool HasPendingEnd();
 
 }  // namespace plat

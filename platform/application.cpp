@@ -1,0 +1,79 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "platform/dialogs.h"
+#include "platform/fatal.h"
+#include "platform/font.h"
+#include "platform/qt_app.h"
+
+namespace plat {
+namespace {
+
+std::uint64_t gDelivered = 0;
+
+// Exceptions must not unwind through Qt's event dispatch. An end (or a test
+// failure) raised inside a handler is kept here and rethrown by the next
+// wait, on the lesson's own stack.
+class GeoApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        ++gDelivered;
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const ProgramEnded& e) {
+            SetPendingEnd(e);
+        } catch (const std::exception& e) {
+            if (!EndThrows()) EndProgram(std::string("Unexpected error: ") + e.what());
+            SetPendingException(std::current_exception());
+        } catch (...) {
+            if (!EndThrows()) EndProgram("Unexpected error.");
+            SetPendingException(std::current_exception());
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+namespace detail {
+std::uint64_t DeliveredEvents() {
+    return gDelivered;
+}
+}  // namespace detail
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    auto app = std::make_unique<GeoApplication>(argc, argv);
+    QApplication::setApplicationName(kAppTitle);
+    QApplication::setApplicationDisplayName(kAppTitle);
+    InstallFontSubstitutes();
+    std::vector<std::string> missing = MissingFontPackages();
+    if (!missing.empty()) {
+        std::string list;
+        for (const std::string& p : missing) list += (list.empty() ? "" : ", ") + p;
+        std::string msg =
+            "Fonts this program needs are not installed. Please install the "
+            "package(s): " +
+            list;
+        std::fprintf(stderr, "%s\n", msg.c_str());
+        EndProgram(msg);
+    }
+    return app;
+}
+
+int RunEventLoop() {
+    return QApplication::exec();
+}
+
+std::string ProgramFolder() {
+    QString dir = QCoreApplication::applicationDirPath();
+    if (dir.isEmpty()) dir = QDir::currentPath();
+    return QDir::cleanPath(dir).toStdString();
+}
+
+}  // namespace plat

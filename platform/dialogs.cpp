@@ -1,0 +1,124 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "platform/fatal.h"
+#include "platform/text8.h"
+
+namespace plat {
+namespace {
+
+DialogResponder gResponder;
+
+QString Q8(std::string_view bytes) {
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+        case kCritical:
+            return QMessageBox::Critical;
+        case kQuestion:
+            return QMessageBox::Question;
+        case kExclamation:
+            return QMessageBox::Warning;
+        case kInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// Without a screen nobody could answer a real box: under tests a box with no
+// responder is a fault of the test, reported instead of hanging.
+void RequireScreen(const DialogShown& shown) {
+    if (EndThrows())
+        throw std::logic_error("a " + std::string(shown.inputBox ? "input" : "message") +
+                               " box was shown with no test responder: " + shown.prompt);
+}
+
+}  // namespace
+
+void SetDialogResponder(DialogResponder responder) {
+    gResponder = std::move(responder);
+}
+
+int MsgBox(std::string_view prompt, int style, std::string_view title) {
+    DialogShown shown;
+    shown.prompt = std::string(prompt);
+    shown.title = title.empty() ? std::string(kAppTitle) : std::string(title);
+    shown.style = style;
+    if (gResponder) {
+        std::string unused;
+        return gResponder(shown, unused);
+    }
+    RequireScreen(shown);
+
+    QMessageBox box(IconOf(style), Q8(shown.title), Q8(prompt), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Choice> choices;
+    switch (style & 7) {
+        case kOkCancel:
+            choices = {{QMessageBox::Ok, kOk}, {QMessageBox::Cancel, kCancel}};
+            break;
+        case kYesNoCancel:
+            choices = {
+                {QMessageBox::Yes, kYes}, {QMessageBox::No, kNo}, {QMessageBox::Cancel, kCancel}};
+            break;
+        case kYesNo:
+            choices = {{QMessageBox::Yes, kYes}, {QMessageBox::No, kNo}};
+            break;
+        default:
+            choices = {{QMessageBox::Ok, kOk}};
+            break;
+    }
+    for (const Choice& c : choices) box.addButton(c.button);
+    box.setDefaultButton(choices.front().button);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const Choice& c : choices)
+        if (clicked == box.button(c.button)) return c.answer;
+    // Closed by the window manager: the answer of Esc.
+    if ((style & 7) == kYesNo) return kNo;
+    return (style & 7) == kOkOnly ? kOk : kCancel;
+}
+
+std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                    std::string_view defaultText) {
+    DialogShown shown;
+    shown.inputBox = true;
+    shown.prompt = std::string(prompt);
+    shown.title = title.empty() ? std::string(kAppTitle) : std::string(title);
+    if (gResponder) {
+        std::string text(defaultText);
+        if (gResponder(shown, text) != kOk) return std::nullopt;
+        return text;
+    }
+    RequireScreen(shown);
+
+    QString text = Q8(defaultText);
+    for (;;) {
+        bool ok = false;
+        text = QInputDialog::getText(QApplication::activeWindow(), Q8(shown.title), Q8(prompt),
+                                     QLineEdit::Normal, text, &ok);
+        if (!ok) return std::nullopt;
+        std::string bytes;
+        if (Utf8ToCp1252(text.toStdString(), bytes)) return bytes;
+        MsgBox("The text contains a character that cannot be used here. Please type it again.",
+               kOkOnly | kExclamation);
+    }
+}
+
+void Beep() {
+    QApplication::beep();
+}
+
+}  // namespace plat

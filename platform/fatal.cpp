@@ -1,0 +1,55 @@
+#include "platform/fatal.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dialogs.h"
+#include "platform/events.h"
+
+namespace plat {
+namespace {
+bool gEndThrows = false;
+std::exception_ptr gPending;
+}  // namespace
+
+void EndProgram(std::string_view message) {
+    if (gEndThrows) throw ProgramEnded(std::string(message));
+    if (!message.empty()) {
+        MsgBox(message, kOkOnly);
+        std::fflush(nullptr);
+        // Records are on disk already; a nested loop would not stop on quit().
+        std::exit(1);
+    }
+    std::fflush(nullptr);
+    std::exit(0);
+}
+
+void SetEndThrows(bool on) {
+    gEndThrows = on;
+}
+bool EndThrows() {
+    return gEndThrows;
+}
+
+void SetPendingEnd(const ProgramEnded& e) {
+    SetPendingException(std::make_exception_ptr(e));
+}
+
+void SetPendingException(std::exception_ptr e) {
+    // The first end wins: later ones are consequences of it.
+    if (!gPending) gPending = e;
+    WakeWaits();
+}
+
+bool HasPendingEnd() {
+    return bool(gPending);
+}
+
+void RethrowPendingEnd() {
+    if (!gPending) return;
+    std::exception_ptr e = gPending;
+    gPending = nullptr;
+    std::rethrow_exception(e);
+}
+
+}  // namespace plat
