@@ -1,0 +1,33 @@
+#pragma once
+// The "Reasons - Explanations" window: a picture box that the completed-proofs
+// viewer prints an explanation into, and a Close button.
+#include "platform/controls.h"
+
+class frmGeoUtility : public plat::Form {
+    Q_OBJECT
+  public:
+    frmGeoUtility();
+
+    plat::PictureBox* picUtility = nullptr;
+    plat::Button* cmdClose = nullptr;
+
+    bool Unloaded() const { return unloaded_; }
+
+  protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+  private:
+    bool unloaded_ = false;
+};
+
+namespace les {
+
+// The one utility window, loaded (hidden) when it was not; an unloaded one is
+// replaced by a new window.
+frmGeoUtility& GeoUtilityWindow();
+void UnloadGeoUtilityWindow();
+// Lets the output engine load the window when it addresses its picture box.
+void InstallGeoUtilityWindow();
+
+}  // namespace les

@@ -1,0 +1,50 @@
+#pragma once
+// The text grid of the lesson window and its plain line printer: cells of
+// gColWidth x gRowHeight pixels, rows counted from 2, columns from 1, with the
+// cursor (gPrintX, gPrintY) in pixels. Rows and columns may be fractional.
+#include <string>
+
+#include "platform/color.h"
+
+// Lesson font and grid sizes, margins, navigation flags back to 0.
+void InitTextGrid();
+
+void Locate(double row, double col);
+// gCurCol / gCurRow from the cursor, exactly.
+void UpdateTextPos();
+
+// Prints s at the cursor, breaking it by characters at gRightColumn, and
+// moves to the next line (unless gStayOnLine is 1). Character 13 splits s
+// into lines. Without s: a line feed.
+void isPrint();
+void isPrint(const std::string& s);
+void isPrint(double n);  // its decimal text
+// isPrint with the cursor staying behind the text.
+void isPrints(const std::string& s);
+void isSkipLines();
+void isSkipLines(double n);
+
+void SetColor(plat::Color colr);
+void RestoreColor();
+void isColorPrint(const std::string& s, plat::Color colr);
+void isColorPrints(const std::string& s, plat::Color colr);
+
+void pnlLessonSetFont(const std::string& fontName, bool bold, int size);
+void SetFontSize(int size);
+void RestoreFontSize();
+void RestoreSableFont();
+void RestoreEraseColor();
+void RestoreEraseBackground();
+void SetDontEraseBackground();
+
+// The first whole row at or below the cursor.
+int NextWholeRow();
+// The smallest whole number not below x.
+int RoundUpValue(double x);
+
+// mode 1 centre, 2 top / left, 3 bottom / right; another mode ends the program.
+int RowToPixel(int mode, int rp);
+int ColToPixel(int mode, int cp);
+int ColCenterPixel(double cp);
+// 4 pixels below the row's geometric centre (the centre of its text band).
+int RowCenterPixel(double rp);
