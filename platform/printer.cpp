@@ -1,0 +1,221 @@
+#include "platform/printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/qt_font.h"
+#include "platform/text8.h"
+
+namespace plat {
+namespace {
+
+std::string gPdfFolder;  // tests: always PDF, here
+int gFaultError = 0;
+int gFaultTimes = 0;
+int gFaultSkip = 0;
+
+QString Q8(std::string_view bytes) {
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+QPageLayout::Orientation QtOrientation(Orientation o) {
+    return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// Characters that no file name may hold become blanks.
+QString FileNamePart(const std::string& s) {
+    QString q = Q8(s);
+    for (QChar& c : q)
+        if (c == '/' || c == '\\' || c == ':' || c.unicode() < 32) c = ' ';
+    return q.trimmed().isEmpty() ? QStringLiteral("Printout") : q.trimmed();
+}
+
+QString PdfPath(const QString& folder, const std::string& docName) {
+    Date d = Today();
+    int secs = int(SecondsSinceMidnight());
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d-%02d-%02d", d.year, d.month, d.day,
+                  secs / 3600, secs / 60 % 60, secs % 60);
+    QString base = FileNamePart(docName) + " " + QString::fromLatin1(stamp);
+    QString path = QDir(folder).filePath(base + ".pdf");
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder).filePath(base + QString(" (%1).pdf").arg(n));
+    return path;
+}
+
+}  // namespace
+
+struct Printer::Job {
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    bool pdf = false;
+    QString pdfPath;
+};
+
+Printer::Printer() = default;
+Printer::~Printer() {
+    KillDoc();
+}
+
+Printer& ThePrinter() {
+    static Printer printer;
+    return printer;
+}
+
+void SetPrinterPdfFolder(std::string folder) {
+    gPdfFolder = std::move(folder);
+}
+
+void InjectPrinterFault(int error, int times, int skip) {
+    gFaultError = error;
+    gFaultTimes = times;
+    gFaultSkip = skip;
+}
+
+void Printer::SetDocumentName(std::string_view name) {
+    docName_ = std::string(name);
+}
+
+void Printer::SetOrientation(Orientation o) {
+    orientation_ = o;
+    // Takes effect from the next page of a running document.
+    if (job_) job_->printer.setPageOrientation(QtOrientation(o));
+}
+
+void Printer::SetFontName(std::string_view name) {
+    fontName_ = std::string(name);
+}
+void Printer::SetFontSize(double points) {
+    fontSize_ = points;
+}
+
+void Printer::SetScale(double x1, double y1, double x2, double y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+}
+
+bool Printer::Printing() const {
+    return job_ != nullptr;
+}
+
+int Printer::Fault() {
+    if (gFaultTimes <= 0) return 0;
+    if (gFaultSkip > 0) {
+        --gFaultSkip;
+        return 0;
+    }
+    --gFaultTimes;
+    return gFaultError;
+}
+
+int Printer::Begin() {
+    if (job_) return 0;
+    auto job = std::make_unique<Job>();
+    QPrinter& p = job->printer;
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    job->pdf = !gPdfFolder.empty() || info.isNull();
+    if (job->pdf) {
+        QString folder = gPdfFolder.empty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             : QString::fromStdString(gPdfFolder);
+        if (folder.isEmpty() || !QDir().mkpath(folder)) return kPrinterNotResponding;
+        job->pdfPath = PdfPath(folder, docName_);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(job->pdfPath);
+    } else {
+        p.setPrinterName(info.printerName());
+    }
+    p.setDocName(Q8(docName_));
+    p.setPageSize(QPageSize(QPageSize::Letter));
+    p.setPageOrientation(QtOrientation(orientation_));
+    p.setFullPage(true);  // the scale's origin is the sheet's corner
+    if (!job->painter.begin(&p)) {
+        if (job->pdf) QFile::remove(job->pdfPath);
+        return kPrinterNotResponding;
+    }
+    job_ = std::move(job);
+    page_ = 1;
+    return 0;
+}
+
+int Printer::PrintLine(std::string_view bytes) {
+    if (int e = Fault()) return e;
+    if (int e = Begin()) return e;
+    QPrinter& p = job_->printer;
+    QPainter& g = job_->painter;
+    QRectF sheet = p.paperRect(QPrinter::DevicePixel);
+    double sx = sheet.width() / ScaleWidth();
+    double sy = sheet.height() / ScaleHeight();
+    FontSpec spec{fontName_, fontSize_};
+    QFont f = MakeQFont(spec);
+    f.setPointSizeF(fontSize_);
+    f.setStyleStrategy(QFont::PreferDefault);
+    g.setFont(QFont(f, &p));
+    QFontMetricsF m(g.font(), &p);
+    double x = (curX_ - x1_) * sx;
+    double y = (curY_ - y1_) * sy;
+    g.drawText(QPointF(x, y + m.ascent()), Q8(bytes));
+    curX_ = x1_;
+    curY_ += m.lineSpacing() / sy;
+    if (p.printerState() == QPrinter::Error) return kPrinterNotResponding;
+    return 0;
+}
+
+int Printer::NewPage() {
+    if (int e = Fault()) return e;
+    if (!job_) return Begin();
+    if (!job_->printer.newPage()) return kPrinterNotResponding;
+    ++page_;
+    curX_ = x1_;
+    curY_ = y1_;
+    return 0;
+}
+
+int Printer::EndDoc() {
+    if (int e = Fault()) return e;
+    if (!job_) return 0;
+    bool ok = job_->painter.end();
+    bool pdf = job_->pdf;
+    QString path = job_->pdfPath;
+    job_.reset();
+    page_ = 0;
+    if (!ok) {
+        if (pdf) QFile::remove(path);
+        return kPrinterNotResponding;
+    }
+    lastPdf_ = pdf ? path.toStdString() : std::string();
+    if (pdf) {
+        std::string shown;
+        Utf8ToCp1252(QDir::toNativeSeparators(path).toStdString(), shown);
+        MsgBox("No printer is set up, so the printout was saved as a PDF file:\r\n" + shown,
+               kOkOnly | kInformation);
+    }
+    return 0;
+}
+
+void Printer::KillDoc() {
+    if (!job_) return;
+    if (job_->pdf) {
+        job_->painter.end();
+        QFile::remove(job_->pdfPath);
+    } else {
+        job_->printer.abort();
+        job_->painter.end();
+    }
+    job_.reset();
+    page_ = 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,366 @@
+#include "platform/record_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+CrashPointHook gCrashHook;
+
+void Step(const char* step, long long index = 0) {
+    if (gCrashHook) gCrashHook(step, index);
+}
+
+FileError Errno(int code) {
+    return {code, std::strerror(code)};
+}
+FileError LockedElsewhere() {
+    return {EAGAIN, "the file is locked by another program"};
+}
+
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+std::string UpperName(std::string_view name) {
+    std::string s(name);
+    for (char& c : s) c = Upper(c);
+    return s;
+}
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Upper(a[i]) != Upper(b[i])) return false;
+    return true;
+}
+
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        folder = ".";
+        name = path;
+    } else {
+        folder = slash == 0 ? "/" : path.substr(0, slash);
+        name = path.substr(slash + 1);
+    }
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// Whole-file locks on the open file description; classic process locks only
+// where the kernel has no OFD locks (they would not hold between two
+// descriptors of one process).
+int LockFd(int fd, short type, bool wait) {
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    static bool noOfd = false;
+    if (!noOfd) {
+        if (fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) == 0) return 0;
+        if (errno != EINVAL) return -1;
+        noOfd = true;
+        fl.l_pid = 0;
+    }
+    return fcntl(fd, wait ? F_SETLKW : F_SETLK, &fl);
+}
+
+FileError WriteAllAt(int fd, const char* data, size_t size, off_t offset) {
+    while (size > 0) {
+        ssize_t n = pwrite(fd, data, size, offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Errno(errno);
+        }
+        if (n == 0) return Errno(EIO);
+        data += n;
+        size -= size_t(n);
+        offset += n;
+    }
+    return {};
+}
+
+// Reads up to `size` bytes; fewer only at the end of the file.
+FileError ReadAllAt(int fd, char* data, size_t size, off_t offset, size_t& got) {
+    got = 0;
+    while (got < size) {
+        ssize_t n = pread(fd, data + got, size - got, offset + off_t(got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Errno(errno);
+        }
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    return {};
+}
+
+int SyncFd(int fd) {
+    while (fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+void SyncFolder(const std::string& folder) {
+    int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    // Some file systems refuse to sync a folder; the rename itself has
+    // happened, so that is no failure of the rewrite.
+    SyncFd(dfd);
+    close(dfd);
+}
+
+}  // namespace
+
+void SetCrashPointHook(CrashPointHook hook) {
+    gCrashHook = std::move(hook);
+}
+
+std::string FindFileNoCase(const std::string& folder, std::string_view name) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return {};
+    std::vector<std::string> matches;
+    while (dirent* e = readdir(dir)) {
+        if (SameNoCase(e->d_name, name)) matches.emplace_back(e->d_name);
+    }
+    closedir(dir);
+    if (matches.empty()) return {};
+    for (const std::string& m : matches)
+        if (m == name) return m;
+    const std::string upper = UpperName(name);
+    for (const std::string& m : matches)
+        if (m == upper) return m;
+    std::sort(matches.begin(), matches.end());
+    return matches.front();
+}
+
+std::string DataFilePath(const std::string& path) {
+    std::string folder, name;
+    SplitPath(path, folder, name);
+    std::string found = FindFileNoCase(folder, name);
+    std::string prefix = path.substr(0, path.size() - name.size());
+    return prefix + (found.empty() ? UpperName(name) : found);
+}
+
+RecordFile::RecordFile(int recordLength) : length_(recordLength > 0 ? recordLength : 1) {}
+
+RecordFile::~RecordFile() {
+    Close();
+}
+
+void RecordFile::Close() {
+    if (fd_ >= 0) close(fd_);  // drops the lock of this open file
+    fd_ = -1;
+    missing_ = false;
+    writable_ = false;
+    lock_ = Lock::None;
+}
+
+FileError RecordFile::Open(const std::string& path, Access access, Lock lock, bool wait) {
+    Close();
+    if (lock == Lock::Write && access != Access::ReadWrite) return Errno(EBADF);
+    // A rewrite elsewhere renames a new file over the name while we wait for
+    // the old one's lock; then the name is opened again.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        bool replaced = false;
+        FileError e = OpenOnce(path, access, lock, wait, replaced);
+        if (e || !replaced) return e;
+    }
+    return LockedElsewhere();
+}
+
+FileError RecordFile::OpenOnce(const std::string& path, Access access, Lock lock, bool wait,
+                               bool& replaced) {
+    path_ = DataFilePath(path);
+    const bool rw = access == Access::ReadWrite;
+    int fd = open(path_.c_str(), (rw ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        int err = errno;
+        if (err == ENOENT && !rw) {
+            missing_ = true;
+            return {};
+        }
+        return Errno(err);
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        int err = errno;
+        close(fd);
+        return Errno(err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        return {EISDIR, "not a data file"};
+    }
+    if (lock != Lock::None) {
+        if (LockFd(fd, lock == Lock::Read ? F_RDLCK : F_WRLCK, wait) != 0) {
+            int err = errno;
+            close(fd);
+            if (err == EAGAIN || err == EACCES) return LockedElsewhere();
+            return Errno(err);
+        }
+        struct stat now;
+        if (stat(path_.c_str(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev) {
+            close(fd);
+            replaced = true;
+            return {};
+        }
+    }
+    fd_ = fd;
+    writable_ = rw;
+    lock_ = lock;
+    return {};
+}
+
+long long RecordFile::Bytes() const {
+    if (fd_ < 0) return 0;
+    struct stat st;
+    if (fstat(fd_, &st) != 0) return 0;
+    return (long long)st.st_size;
+}
+
+std::string RecordFile::Fit(std::string_view text) const {
+    std::string s(text.substr(0, std::min<size_t>(text.size(), size_t(length_))));
+    s.resize(size_t(length_), ' ');
+    return s;
+}
+
+FileError RecordFile::Read(long long n, std::string& record) const {
+    record.clear();
+    if (fd_ < 0) return Errno(missing_ ? ENOENT : EBADF);
+    if (n < 1 || n > Count()) return {ERANGE, "no such record"};
+    std::string buf(size_t(length_), '\0');
+    size_t got = 0;
+    if (FileError e = ReadAllAt(fd_, buf.data(), buf.size(), off_t((n - 1) * length_), got))
+        return e;
+    if (got != buf.size()) return {EIO, "the record was cut short"};
+    record = std::move(buf);
+    return {};
+}
+
+FileError RecordFile::ReadAll(std::vector<std::string>& records) const {
+    records.clear();
+    if (missing_) return {};
+    if (fd_ < 0) return Errno(EBADF);
+    const long long count = Count();
+    std::string buf(size_t(count * length_), '\0');
+    size_t got = 0;
+    if (FileError e = ReadAllAt(fd_, buf.data(), buf.size(), 0, got)) return e;
+    const size_t whole = got / size_t(length_);
+    records.reserve(whole);
+    for (size_t i = 0; i < whole; ++i)
+        records.emplace_back(buf, i * size_t(length_), size_t(length_));
+    return {};
+}
+
+FileError RecordFile::Write(long long n, std::string_view text) {
+    if (fd_ < 0 || !writable_) return Errno(EBADF);
+    if (n < 1) return {ERANGE, "no such record"};
+    std::string rec = Fit(text);
+    if (FileError e = WriteAllAt(fd_, rec.data(), rec.size(), off_t((n - 1) * length_))) return e;
+    if (int err = SyncFd(fd_)) return Errno(err);
+    return {};
+}
+
+FileError RecordFile::Append(std::string_view text, long long* recordNumber) {
+    if (fd_ < 0 || !writable_) return Errno(EBADF);
+    Step("append.locked");
+    const long long n = Count() + 1;
+    const off_t at = off_t((n - 1) * length_);
+    std::string rec = Fit(text);
+    if (gCrashHook) {
+        // Two writes only so that a test can stop the process between them.
+        size_t half = rec.size() / 2;
+        if (FileError e = WriteAllAt(fd_, rec.data(), half, at)) return e;
+        Step("append.half");
+        if (FileError e = WriteAllAt(fd_, rec.data() + half, rec.size() - half, at + off_t(half)))
+            return e;
+    } else if (FileError e = WriteAllAt(fd_, rec.data(), rec.size(), at)) {
+        return e;
+    }
+    Step("append.written");
+    if (int err = SyncFd(fd_)) return Errno(err);
+    Step("append.synced");
+    if (recordNumber) *recordNumber = n;
+    return {};
+}
+
+FileError RecordFile::Truncate() {
+    if (fd_ < 0 || !writable_) return Errno(EBADF);
+    while (ftruncate(fd_, 0) != 0) {
+        if (errno != EINTR) return Errno(errno);
+    }
+    if (int err = SyncFd(fd_)) return Errno(err);
+    return {};
+}
+
+FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
+    if (fd_ < 0 || !writable_ || lock_ != Lock::Write) return Errno(EBADF);
+    std::string folder, name;
+    SplitPath(path_, folder, name);
+    size_t dot = name.find_last_of('.');
+    std::string tmpName = (dot == std::string::npos ? name : name.substr(0, dot)) + ".TMP";
+    std::string existing = FindFileNoCase(folder, tmpName);
+    const std::string tmpPath = Join(folder, existing.empty() ? UpperName(tmpName) : existing);
+
+    int tfd = open(tmpPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (tfd < 0) return Errno(errno);
+    auto fail = [&](FileError e) {
+        close(tfd);
+        unlink(tmpPath.c_str());
+        return e;
+    };
+    // Whoever opens the name after the rename waits for this lock, so the
+    // new file is never seen before the rewrite has finished.
+    if (LockFd(tfd, F_WRLCK, false) != 0) return fail(LockedElsewhere());
+    Step("rewrite.tmp_opened");
+
+    // Others sharing the folder must keep their access to the file.
+    struct stat st;
+    if (fstat(fd_, &st) == 0) {
+        fchmod(tfd, st.st_mode & 07777);
+        if (fchown(tfd, uid_t(-1), st.st_gid) != 0) {
+            // Only the owner's group could be set; the mode still holds.
+        }
+    }
+
+    if (gCrashHook) {
+        long long k = 0;
+        for (const std::string& r : records) {
+            std::string rec = Fit(r);
+            if (FileError e = WriteAllAt(tfd, rec.data(), rec.size(), off_t(k * length_)))
+                return fail(e);
+            Step("rewrite.tmp_record", ++k);
+        }
+    } else {
+        std::string buf;
+        buf.reserve(records.size() * size_t(length_));
+        for (const std::string& r : records) buf += Fit(r);
+        if (FileError e = WriteAllAt(tfd, buf.data(), buf.size(), 0)) return fail(e);
+    }
+    if (int err = SyncFd(tfd)) return fail(Errno(err));
+    Step("rewrite.tmp_synced");
+    if (rename(tmpPath.c_str(), path_.c_str()) != 0) return fail(Errno(errno));
+    Step("rewrite.renamed");
+    SyncFolder(folder);
+    Step("rewrite.folder_synced");
+    close(fd_);  // the old file's lock goes; its waiters find the new file
+    fd_ = tfd;
+    return {};
+}
+
+}  // namespace plat

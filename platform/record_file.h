@@ -1,0 +1,109 @@
+#pragma once
+// Data files of fixed-length text records, shared between processes and
+// workstations. Record numbers count from 1; the count is the file length
+// divided by the record length (a partial tail is ignored). Names are matched
+// without regard to case; a new file gets the upper-case name.
+//
+// Locks are POSIX open-file-description locks on the whole file: they are
+// taken without waiting (the caller retries through the program's wait) and
+// belong to this open file, so closing another descriptor of the same file
+// does not drop them, and they end with the process that holds them.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The outcome of a file operation: code 0 is success, otherwise an errno
+// value with its description.
+struct FileError {
+    int code = 0;
+    std::string description;
+
+    bool Failed() const { return code != 0; }
+    explicit operator bool() const { return Failed(); }
+};
+
+// The entry of `folder` whose name equals `name` without regard to case
+// (an exact match first, then the upper-case spelling, then any); "" when
+// there is none.
+std::string FindFileNoCase(const std::string& folder, std::string_view name);
+
+// The path a data file is opened under: the existing entry that matches the
+// name without regard to case, or the folder with the upper-case name.
+std::string DataFilePath(const std::string& path);
+
+enum class Access {
+    Read,      // a missing file reads as empty and is not created
+    ReadWrite  // a missing file is created empty
+};
+enum class Lock {
+    None,
+    Read,  // keeps writers out, lets readers in
+    Write  // keeps everyone else's locks out
+};
+
+class RecordFile {
+  public:
+    explicit RecordFile(int recordLength);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens `path` (folder and name). A lock held elsewhere fails at once
+    // with EAGAIN, unless `wait` is set. Once locked, the path is checked to
+    // still name the locked file (a rewrite elsewhere may have replaced it)
+    // and opened again when it does not.
+    FileError Open(const std::string& path, Access access, Lock lock = Lock::None,
+                   bool wait = false);
+    void Close();  // releases the lock
+    bool IsOpen() const { return fd_ >= 0 || missing_; }
+    // The file was absent and opened for reading: it holds no records.
+    bool Missing() const { return missing_; }
+    const std::string& Path() const { return path_; }
+    int RecordLength() const { return length_; }
+
+    // Length and count from the open file as it is now.
+    long long Bytes() const;
+    long long Count() const { return Bytes() / length_; }
+
+    FileError Read(long long n, std::string& record) const;
+    // Every whole record, in file order.
+    FileError ReadAll(std::vector<std::string>& records) const;
+    // Writes record n: the text padded with blanks or cut to the length.
+    FileError Write(long long n, std::string_view text);
+    // Writes the record at count + 1 (over a partial tail) and flushes it to
+    // disk before returning; the lock, if any, is still held.
+    FileError Append(std::string_view text, long long* recordNumber = nullptr);
+    // Empties the file and flushes.
+    FileError Truncate();
+    // Replaces the contents by `records`: written whole to a .TMP copy beside
+    // the file, flushed, renamed over the file (keeping its name, mode and
+    // group) and the folder flushed, so that a crash at any moment leaves the
+    // old file or the new one. Needs ReadWrite access and the Write lock;
+    // afterwards this object holds the new file, still locked.
+    FileError Rewrite(const std::vector<std::string>& records);
+
+  private:
+    int length_;
+    int fd_ = -1;
+    bool missing_ = false;
+    bool writable_ = false;
+    Lock lock_ = Lock::None;
+    std::string path_;
+
+    FileError OpenOnce(const std::string& path, Access access, Lock lock, bool wait,
+                       bool& replaced);
+    std::string Fit(std::string_view text) const;
+};
+
+// Tests: called at each step of Append and Rewrite, so that a test can kill
+// the process there. Steps: "append.locked", "append.half" (half the record
+// written), "append.written", "append.synced"; "rewrite.locked",
+// "rewrite.tmp_opened", "rewrite.tmp_record" (index = records written so
+// far), "rewrite.tmp_synced", "rewrite.renamed", "rewrite.folder_synced".
+using CrashPointHook = std::function<void(const char* step, long long index)>;
+void SetCrashPointHook(CrashPointHook hook);
+
+}  // namespace plat
