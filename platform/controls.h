@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,17 +37,29 @@ void SetControlFont(QWidget* w, const FontSpec& font);
 void BringToFront(QWidget* w);
 // Sets an object name, so that tests and responders can find a control.
 void SetName(QWidget* w, std::string_view name);
+// The control of that object name inside a window (nullptr when none).
+template <class T>
+T* FindControl(QWidget& window, std::string_view name) {
+    return window.findChild<T*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+// Window sizes: an outer size includes a title bar with borders and, on a
+// window with a menu, the menu bar (pixels).
+constexpr int kTitleAndBorderPixels = 26;
+constexpr int kMenuBarPixels = 20;
 
 // A top-level window. Controls are children of Content(); twip positions are
 // relative to it (below the menu bar when there is one).
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(std::string_view name, QWidget* owner = nullptr);
     ~Form() override;
 
     QWidget* Content() { return content_; }
     QMenuBar* MenuBar();  // created on first use
+    // A menu of the menu bar; '&' marks the access key.
+    QMenu* AddMenu(std::string_view name, std::string_view caption);
 
     void SetCaption(std::string_view bytes);
     std::string Caption() const;
@@ -61,7 +74,11 @@ public:
     double FormWidthTwips() const;   // outer
     double FormHeightTwips() const;  // outer
     void SetBackColor(Color c);
-    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // The form sees every key before the control that has the focus.
+    void SetKeyPreview(bool on);
+    // Without a control box the title bar has no close button and close
+    // requests of the window manager are refused.
+    void SetControlBox(bool on);
 
     // Load runs Form_Load once; Show loads first when needed.
     void Load();
@@ -74,33 +91,44 @@ public:
     // Runs Form_Unload, hides the window and marks it unloaded (the owner
     // deletes it; a closed window is never deleted under a running handler).
     void Unload();
-    bool Modal() const { return modalLoop_ != nullptr; }
+    bool Modal() const { return modal_; }
 
     // Events.
     std::function<void()> onActivate;
     std::function<void(int key, int shift)> onKeyDown;  // Qt key code
-    std::function<void(int& ascii)> onKeyPress;          // set 0 to discard
+    std::function<void(int& ascii)> onKeyPress;         // set 0 to discard
     // Return false to keep the window open (Cancel).
     std::function<bool()> onQueryUnload;
 
-protected:
+  protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
     void closeEvent(class QCloseEvent* e) override;
     void showEvent(class QShowEvent* e) override;
+    void hideEvent(class QHideEvent* e) override;
     bool event(QEvent* e) override;
     void keyPressEvent(class QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     QWidget* content_ = nullptr;
     QMenuBar* menu_ = nullptr;
     bool loaded_ = false;
-    bool activatedOnce_ = false;
+    bool activeCounted_ = false;  // onActivate ran for the current activation
     bool keyPreview_ = false;
+    bool controlBox_ = true;
+    bool modal_ = false;
     QEventLoop* modalLoop_ = nullptr;
-    double outerW_ = -1, outerH_ = -1;
+    std::string caption_;
+    double outerW_ = -1, outerH_ = -1;  // as given, twips
+    int clientW_ = -1, clientH_ = -1;   // content area asked for directly, pixels
+    const QEvent* lastPreviewed_ = nullptr;
     void applyOuterSize();
+    void placeClient(int width, int contentHeight);
+    void fireActivate();
+    void runModalHeadless();
+    bool previewKey(QObject* target, class QKeyEvent* e);
+    bool pressDefaultOrCancel(int key);
 };
 
 // Hook for tests: called (from the event loop) when a form is shown modally.
@@ -110,13 +138,24 @@ using ModalResponder = std::function<void(Form& form)>;
 void SetModalResponder(ModalResponder responder);
 bool HasModalResponder();
 
+// Menu entries: a '-' caption is a separator line.
+QAction* AddMenuItem(QMenu* menu, std::string_view name, std::string_view caption,
+                     std::function<void()> onClick = {});
+void SetMenuItemVisible(QAction* item, bool visible);
+void SetMenuItemEnabled(QAction* item, bool enabled);
+void SetMenuItemChecked(QAction* item, bool checked);
+// The entry of that object name in a window's menus (nullptr when none), and
+// a click on it as a user makes one (ignored while disabled or hidden).
+QAction* FindMenuItem(QWidget& window, std::string_view name);
+void ClickMenuItem(QAction* item);
+
 // The mouse pointer over the whole program.
 void SetBusyPointer(bool busy);
 
 // A picture box: a control with a persistent Canvas that is painted on demand.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent, std::string_view name = {});
 
     Canvas& C() { return canvas_; }
@@ -140,7 +179,7 @@ public:
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
     std::function<void(int button, int shift, double x, double y)> onMouseMove;
 
-protected:
+  protected:
     void paintEvent(class QPaintEvent* e) override;
     void resizeEvent(class QResizeEvent* e) override;
     void mousePressEvent(class QMouseEvent* e) override;
@@ -148,17 +187,18 @@ protected:
     void mouseDoubleClickEvent(class QMouseEvent* e) override;
     void mouseMoveEvent(class QMouseEvent* e) override;
 
-private:
+  private:
     Canvas canvas_;
     bool border_ = false;
     bool autoSize_ = false;
     int refreshes_ = 0;
     bool pressed_ = false;
+    int inset() const { return border_ ? 1 : 0; }
 };
 
 class Label : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit Label(QWidget* parent, std::string_view name = {});
     void SetCaption(std::string_view bytes);
     std::string Caption() const;  // bytes
@@ -172,17 +212,20 @@ public:
     void SetBorder(bool singleLine);
     std::function<void()> onClick;
 
-protected:
+  protected:
     void mousePressEvent(class QMouseEvent* e) override;
+    void resizeEvent(class QResizeEvent* e) override;
 
-private:
+  private:
+    std::string caption_;
     bool autoSize_ = false;
+    bool fitting_ = false;
     void fit();
 };
 
 class Button : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit Button(QWidget* parent, std::string_view name = {});
     void SetCaption(std::string_view bytes);  // '&' marks the access key
     std::string Caption() const;
@@ -192,13 +235,14 @@ public:
     void Press();  // as a click (ignored while disabled or hidden)
     std::function<void()> onClick;
 
-private:
+  private:
+    std::string caption_;
     bool cancel_ = false;
 };
 
 class ListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit ListBox(QWidget* parent, std::string_view name = {});
     void SetSorted(bool on) { sorted_ = on; }
     void AddItem(std::string_view bytes);
@@ -211,14 +255,18 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDblClick;
 
-private:
+  protected:
+    void mousePressEvent(class QMouseEvent* e) override;
+
+  private:
     bool sorted_ = false;
     bool settingIndex_ = false;
+    bool changedByPress_ = false;
 };
 
 class OptionButton : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     explicit OptionButton(QWidget* parent, std::string_view name = {});
     void SetCaption(std::string_view bytes);
     void SetValue(bool on);  // raises onClick when it turns on, like the option
@@ -228,7 +276,7 @@ public:
 
 class CheckBox : public QCheckBox {
     Q_OBJECT
-public:
+  public:
     explicit CheckBox(QWidget* parent, std::string_view name = {});
     void SetCaption(std::string_view bytes);
     void SetValue(bool on);
@@ -238,20 +286,20 @@ public:
 
 class Frame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     explicit Frame(QWidget* parent, std::string_view name = {});
     void SetCaption(std::string_view bytes);
 };
 
 class TextBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TextBox(QWidget* parent, std::string_view name = {});
     void SetText(std::string_view bytes);
     std::string Text() const;  // bytes
     void SetMaxLength(int n);
     void SetPasswordChar(char c);  // 0: none
-    void SetAllowPaste(bool on) { allowPaste_ = on; }
+    void SetAllowPaste(bool on);
     // Sees each typed character (Windows-1252 code, 8 for Backspace); set it
     // to 0 to discard the key or change it to another character.
     std::function<void(int& ascii)> onKeyPress;
@@ -259,11 +307,11 @@ public:
     // Types as a user would (each character through onKeyPress).
     void Type(std::string_view bytes);
 
-protected:
+  protected:
     void keyPressEvent(class QKeyEvent* e) override;
     bool event(QEvent* e) override;
 
-private:
+  private:
     bool allowPaste_ = true;
     void typeOne(int ascii);
 };

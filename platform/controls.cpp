@@ -1,0 +1,956 @@
+#include "platform/controls.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cctype>
+
+#include "platform/events.h"
+#include "platform/fatal.h"
+#include "platform/qt_app.h"
+#include "platform/qt_font.h"
+#include "platform/text8.h"
+#include "platform/units.h"
+
+namespace plat {
+namespace {
+
+ModalResponder gModalResponder;
+
+QString Q8(std::string_view bytes) {
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+std::string Bytes(const QString& s) {
+    std::string out;
+    Utf8ToCp1252(s.toStdString(), out);
+    return out;
+}
+
+QColor ToQColor(Color c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// The shift argument of key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+int ButtonCode(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// The character code a key press types (Windows-1252; 8 Backspace, 13 Enter,
+// 27 Esc), or 0 for a key that types nothing.
+int AsciiOfKey(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 0;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            break;
+    }
+    QString text = e->text();
+    if (text.size() != 1) return 0;
+    std::string b;
+    if (!Utf8ToCp1252(text.toStdString(), b) || b.size() != 1) return 0;
+    return static_cast<unsigned char>(b[0]);
+}
+
+// A key event that types the code, for a code a handler replaced.
+QKeyEvent MakeKeyEvent(int ascii, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    int key = 0;
+    QString text;
+    switch (ascii) {
+        case 8:
+            key = Qt::Key_Backspace;
+            text = QStringLiteral("\b");
+            break;
+        case 13:
+            key = Qt::Key_Return;
+            text = QStringLiteral("\r");
+            break;
+        case 27:
+            key = Qt::Key_Escape;
+            text = QString(QChar(27));
+            break;
+        default: {
+            char c = char(ascii);
+            text = Q8(std::string_view(&c, 1));
+            char32_t u = text.isEmpty() ? 0 : text.at(0).unicode();
+            key = (u >= 'a' && u <= 'z') ? int(u - 'a' + 'A') : int(u);
+            break;
+        }
+    }
+    return QKeyEvent(QEvent::KeyPress, key, mods, text);
+}
+
+// Qt shows '&&' as '&' and takes a single '&' as the access key, as the
+// captions of buttons and options are written.
+QString MnemonicText(std::string_view bytes) {
+    return Q8(bytes);
+}
+
+}  // namespace
+
+// --- geometry -------------------------------------------------------------
+
+void MoveTwips(QWidget* w, double left, double top, double width, double height) {
+    int wpx = width < 0 ? w->width() : TwipsToPixels(width);
+    int hpx = height < 0 ? w->height() : TwipsToPixels(height);
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), std::max(0, wpx), std::max(0, hpx));
+}
+
+double LeftTwips(const QWidget* w) {
+    return PixelsToTwips(w->x());
+}
+double TopTwips(const QWidget* w) {
+    return PixelsToTwips(w->y());
+}
+double WidthTwips(const QWidget* w) {
+    return PixelsToTwips(w->width());
+}
+double HeightTwips(const QWidget* w) {
+    return PixelsToTwips(w->height());
+}
+
+void SetVisible(QWidget* w, bool visible) {
+    w->setVisible(visible);
+}
+// Controls are shown when made, so "hidden" means hidden on purpose even
+// while their window is not on the screen.
+bool IsVisible(const QWidget* w) {
+    return !w->isHidden();
+}
+void SetEnabled(QWidget* w, bool enabled) {
+    w->setEnabled(enabled);
+}
+bool IsEnabled(const QWidget* w) {
+    return w->isEnabled();
+}
+void SetControlFont(QWidget* w, const FontSpec& font) {
+    w->setFont(MakeQFont(font));
+}
+void BringToFront(QWidget* w) {
+    w->raise();
+}
+void SetName(QWidget* w, std::string_view name) {
+    w->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+static void NameAndShow(QWidget* w, std::string_view name) {
+    if (!name.empty()) SetName(w, name);
+    w->show();
+}
+
+// --- forms ------------------------------------------------------------------
+
+Form::Form(std::string_view name, QWidget* owner) : QWidget(owner, Qt::Window) {
+    SetName(this, name);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->show();
+    // A window of the toolkit's default size until the program sizes it.
+    placeClient(320, 240);
+}
+
+Form::~Form() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+QMenuBar* Form::MenuBar() {
+    if (!menu_) {
+        menu_ = new QMenuBar(this);
+        menu_->setNativeMenuBar(false);
+        menu_->show();
+        if (outerW_ >= 0)
+            applyOuterSize();
+        else
+            placeClient(width(), clientH_ >= 0 ? clientH_ : content_->height());
+    }
+    return menu_;
+}
+
+QMenu* Form::AddMenu(std::string_view name, std::string_view caption) {
+    QMenu* m = MenuBar()->addMenu(MnemonicText(caption));
+    SetName(m, name);
+    m->menuAction()->setObjectName(m->objectName());
+    return m;
+}
+
+void Form::SetCaption(std::string_view bytes) {
+    caption_ = std::string(bytes);
+    setWindowTitle(Q8(bytes));
+}
+
+std::string Form::Caption() const {
+    return caption_;
+}
+
+// The client area of an outer size: the whole width, and the height less the
+// title bar with borders (26 px) and the menu bar (20 px) when there is one.
+// The lesson window's 13380 x 10635 twips thus keep a content area of
+// 892 x 663 px below the menu bar, and every control placed in twips shows
+// whole.
+void Form::SetOuterSizeTwips(double width, double height) {
+    outerW_ = width;
+    outerH_ = height;
+    clientW_ = clientH_ = -1;
+    applyOuterSize();
+}
+
+void Form::SetClientSizeTwips(double width, double height) {
+    outerW_ = outerH_ = -1;
+    clientW_ = TwipsToPixels(width);
+    clientH_ = TwipsToPixels(height);
+    placeClient(clientW_, clientH_);
+}
+
+void Form::applyOuterSize() {
+    int menuH = menu_ ? kMenuBarPixels : 0;
+    placeClient(TwipsToPixels(outerW_), TwipsToPixels(outerH_) - kTitleAndBorderPixels - menuH);
+}
+
+void Form::placeClient(int width, int contentHeight) {
+    width = std::max(1, width);
+    contentHeight = std::max(0, contentHeight);
+    int menuH = menu_ ? kMenuBarPixels : 0;
+    setFixedSize(width, contentHeight + menuH);
+    if (menu_) menu_->setGeometry(0, 0, width, menuH);
+    content_->setGeometry(0, menuH, width, contentHeight);
+}
+
+void Form::MoveFormTwips(double left, double top) {
+    move(TwipsToPixels(left), TwipsToPixels(top));
+}
+double Form::FormLeftTwips() const {
+    return PixelsToTwips(x());
+}
+double Form::FormTopTwips() const {
+    return PixelsToTwips(y());
+}
+
+double Form::FormWidthTwips() const {
+    return outerW_ >= 0 ? outerW_ : PixelsToTwips(width());
+}
+
+double Form::FormHeightTwips() const {
+    if (outerH_ >= 0) return outerH_;
+    return PixelsToTwips(height() + kTitleAndBorderPixels);
+}
+
+void Form::SetBackColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(c));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::SetKeyPreview(bool on) {
+    if (on == keyPreview_) return;
+    keyPreview_ = on;
+    // Key events go to the focused control first; only an application-wide
+    // filter sees them before it.
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void Form::SetControlBox(bool on) {
+    controlBox_ = on;
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (on) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    bool shown = isVisible();
+    setWindowFlags(f);  // hides the window
+    if (shown) show();
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    // Marked first: the load step may touch the form's own controls.
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show() {
+    Load();
+    if (!loaded_) return;  // the load step unloaded the form again
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::ShowModal() {
+    Load();
+    if (!loaded_) return;
+    struct Restore {
+        Form* f;
+        ~Restore() {
+            f->modal_ = false;
+            f->modalLoop_ = nullptr;
+            if (!f->isVisible()) f->setWindowModality(Qt::NonModal);
+        }
+    } restore{this};
+    modal_ = true;
+    if (!isVisible()) setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    if (gModalResponder || EndThrows()) {
+        runModalHeadless();
+        return;
+    }
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    // An end raised by a handler of the modal window leaves the loop too.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, [&loop] {
+                         if (HasPendingEnd()) loop.quit();
+                     });
+    if (isVisible()) loop.exec();
+    RethrowPendingEnd();
+}
+
+// Under tests nobody sits at the screen: the responder acts at once, and a
+// window it leaves open is reported rather than waited for for ever.
+void Form::runModalHeadless() {
+    QCoreApplication::processEvents();  // the show and the first activation
+    RethrowPendingEnd();
+    if (isVisible() && gModalResponder) gModalResponder(*this);
+    for (int i = 0; i < 50 && isVisible(); ++i) {
+        std::uint64_t before = detail::DeliveredEvents();
+        QCoreApplication::processEvents();
+        if (detail::DeliveredEvents() == before) break;
+    }
+    RethrowPendingEnd();
+    if (isVisible()) {
+        hide();
+        throw WaitFailed("the modal window \"" + objectName().toStdString() + "\" is still open" +
+                         (gModalResponder ? " after the test responder acted on it"
+                                          : ": no test responder answers it"));
+    }
+}
+
+void Form::HideForm() {
+    hide();
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::Unload() {
+    if (loaded_) {
+        loaded_ = false;
+        Form_Unload();
+    }
+    hide();
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The form is never deleted here: the owner decides, outside any handler.
+    e->ignore();
+    if (!controlBox_) return;
+    if (onQueryUnload && !onQueryUnload()) return;
+    Unload();
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    // Some platforms never activate a new window (offscreen, a compositor
+    // that refuses focus): its show counts as its activation.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !activeCounted_) fireActivate();
+    });
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) activeCounted_ = false;
+}
+
+void Form::fireActivate() {
+    activeCounted_ = true;
+    if (onActivate) onActivate();
+}
+
+bool Form::event(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::WindowActivate:
+            if (!activeCounted_) fireActivate();
+            break;
+        case QEvent::WindowDeactivate:
+            activeCounted_ = false;
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(e);
+}
+
+bool Form::pressDefaultOrCancel(int key) {
+    bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Escape) return false;
+    if (enter) {
+        if (auto* focused = qobject_cast<Button*>(QApplication::focusWidget());
+            focused && focused->window() == this) {
+            focused->Press();
+            return true;
+        }
+    }
+    for (Button* b : findChildren<Button*>()) {
+        if (b->window() != this || !b->isEnabled() || !b->isVisible()) continue;
+        if (enter ? b->isDefault() : b->IsCancel()) {
+            b->Press();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (!keyPreview_) {
+        if (onKeyDown) onKeyDown(e->key(), ShiftMask(e->modifiers()));
+        int ascii = AsciiOfKey(e);
+        if (ascii && onKeyPress) {
+            onKeyPress(ascii);
+            if (ascii == 0) return;
+        }
+    }
+    if (pressDefaultOrCancel(e->key())) return;
+    QWidget::keyPressEvent(e);
+}
+
+// The form's own key handlers, before the control of the key: the key is
+// swallowed when the handler sets the code to 0, or replaced by another.
+bool Form::previewKey(QObject* target, QKeyEvent* e) {
+    if (onKeyDown) onKeyDown(e->key(), ShiftMask(e->modifiers()));
+    int original = AsciiOfKey(e);
+    if (!original || !onKeyPress) return false;
+    int ascii = original;
+    onKeyPress(ascii);
+    if (ascii == original) return false;
+    if (ascii != 0) {
+        QKeyEvent replaced = MakeKeyEvent(ascii, e->modifiers());
+        lastPreviewed_ = &replaced;
+        QCoreApplication::sendEvent(target, &replaced);
+        lastPreviewed_ = nullptr;
+    }
+    return true;
+}
+
+bool Form::eventFilter(QObject* o, QEvent* e) {
+    if (keyPreview_ && e->type() == QEvent::KeyPress && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        // A key travels up from the focused control through its parents;
+        // the form looks at it once.
+        if (w->window() == this && e != lastPreviewed_ && isEnabled()) {
+            lastPreviewed_ = e;
+            return previewKey(o, static_cast<QKeyEvent*>(e));
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void SetModalResponder(ModalResponder responder) {
+    gModalResponder = std::move(responder);
+}
+bool HasModalResponder() {
+    return bool(gModalResponder);
+}
+
+// --- menus ------------------------------------------------------------------
+
+QAction* AddMenuItem(QMenu* menu, std::string_view name, std::string_view caption,
+                     std::function<void()> onClick) {
+    QAction* a = caption == "-" ? menu->addSeparator() : menu->addAction(MnemonicText(caption));
+    a->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    if (onClick) QObject::connect(a, &QAction::triggered, a, [f = std::move(onClick)] { f(); });
+    return a;
+}
+
+void SetMenuItemVisible(QAction* item, bool visible) {
+    item->setVisible(visible);
+}
+void SetMenuItemEnabled(QAction* item, bool enabled) {
+    item->setEnabled(enabled);
+}
+
+void SetMenuItemChecked(QAction* item, bool checked) {
+    item->setCheckable(true);
+    item->setChecked(checked);
+}
+
+QAction* FindMenuItem(QWidget& window, std::string_view name) {
+    return window.findChild<QAction*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+void ClickMenuItem(QAction* item) {
+    if (item && item->isEnabled() && item->isVisible()) item->trigger();
+}
+
+void SetBusyPointer(bool busy) {
+    static bool shown = false;
+    if (busy == shown) return;
+    shown = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// --- picture box ----------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent, std::string_view name) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    NameAndShow(this, name);
+    canvas_.Resize(std::max(1, width()), std::max(1, height()));
+}
+
+void PictureBox::SetBorder(bool singleLine) {
+    if (singleLine == border_) return;
+    border_ = singleLine;
+    canvas_.Resize(std::max(1, width() - 2 * inset()), std::max(1, height() - 2 * inset()));
+    update();
+}
+
+void PictureBox::SetBackColor(Color c) {
+    canvas_.SetBackColor(c);
+    update();
+}
+
+void PictureBox::SetPicture(const QImage& picture) {
+    if (autoSize_) resize(picture.width() + 2 * inset(), picture.height() + 2 * inset());
+    canvas_.LoadPicture(picture, autoSize_);
+    update();
+}
+
+void PictureBox::MovePixels(int left, int top, int width, int height) {
+    setGeometry(left, top, width < 0 ? this->width() : width, height < 0 ? this->height() : height);
+}
+
+void PictureBox::Refresh() {
+    ++refreshes_;
+    repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    int b = inset();
+    p.drawImage(b, b, canvas_.Image());
+    if (border_) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    canvas_.Resize(std::max(1, width() - 2 * inset()), std::max(1, height() - 2 * inset()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton || e->button() == Qt::RightButton;
+    if (onMouseDown) {
+        QPoint p = e->position().toPoint();
+        onMouseDown(ButtonCode(e->button()), ShiftMask(e->modifiers()),
+                    canvas_.FromPixelX(p.x() - inset()), canvas_.FromPixelY(p.y() - inset()));
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    bool click = pressed_ && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && onClick) onClick();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;  // the second release of a double click is no click
+    if (onDblClick) onDblClick();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    if (!onMouseMove) return;
+    int buttons = (e->buttons() & Qt::LeftButton ? 1 : 0) |
+                  (e->buttons() & Qt::RightButton ? 2 : 0) |
+                  (e->buttons() & Qt::MiddleButton ? 4 : 0);
+    QPoint p = e->position().toPoint();
+    onMouseMove(buttons, ShiftMask(e->modifiers()), canvas_.FromPixelX(p.x() - inset()),
+                canvas_.FromPixelY(p.y() - inset()));
+}
+
+// --- label ------------------------------------------------------------------
+
+Label::Label(QWidget* parent, std::string_view name) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    NameAndShow(this, name);
+}
+
+void Label::SetCaption(std::string_view bytes) {
+    caption_ = std::string(bytes);
+    QString t = Q8(bytes);
+    // Captions join lines with CR LF; a lone CR also breaks the line.
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    setText(t);
+    fit();
+}
+
+std::string Label::Caption() const {
+    return caption_;
+}
+
+void Label::SetAutoSize(bool on) {
+    autoSize_ = on;
+    fit();
+}
+
+void Label::SetWordWrap(bool on) {
+    setWordWrap(on);
+    fit();
+}
+
+void Label::SetAlignment(int a) {
+    Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    setAlignment(h | Qt::AlignTop);
+}
+
+void Label::SetBackColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(c));
+    setPalette(p);
+}
+
+void Label::SetForeColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ToQColor(c));
+    setPalette(p);
+}
+
+void Label::SetTransparent(bool on) {
+    setAutoFillBackground(!on);
+}
+
+void Label::SetBorder(bool singleLine) {
+    setFrameStyle(singleLine ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    fit();
+}
+
+// An auto-sized label fits its caption: with word wrap it keeps its width
+// and grows or shrinks in height, otherwise it takes the text's size.
+void Label::fit() {
+    if (!autoSize_ || fitting_) return;
+    fitting_ = true;
+    if (wordWrap())
+        resize(width(), std::max(0, heightForWidth(width())));
+    else
+        resize(sizeHint());
+    fitting_ = false;
+}
+
+void Label::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    if (wordWrap()) fit();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    QLabel::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && onClick) onClick();
+}
+
+// --- button -----------------------------------------------------------------
+
+Button::Button(QWidget* parent, std::string_view name) : QPushButton(parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
+    NameAndShow(this, name);
+}
+
+void Button::SetCaption(std::string_view bytes) {
+    caption_ = std::string(bytes);
+    setText(MnemonicText(bytes));
+}
+
+std::string Button::Caption() const {
+    return caption_;
+}
+void Button::SetDefault(bool on) {
+    setDefault(on);
+}
+void Button::SetCancel(bool on) {
+    cancel_ = on;
+}
+
+void Button::Press() {
+    if (!isEnabled() || isHidden()) return;
+    click();
+}
+
+// --- list box ---------------------------------------------------------------
+
+namespace {
+// The sorted list box orders its lines without regard to case.
+bool LessNoCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+constexpr int kBytesRole = Qt::UserRole + 1;
+}  // namespace
+
+ListBox::ListBox(QWidget* parent, std::string_view name) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (settingIndex_ || row < 0) return;
+        changedByPress_ = true;
+        if (onClick) onClick();
+    });
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        // A click on the line already selected is still a click.
+        if (!changedByPress_ && onClick) onClick();
+        changedByPress_ = false;
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
+        if (onDblClick) onDblClick();
+    });
+    NameAndShow(this, name);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    changedByPress_ = false;
+    QListWidget::mousePressEvent(e);
+}
+
+void ListBox::AddItem(std::string_view bytes) {
+    auto* item = new QListWidgetItem(Q8(bytes));
+    std::string b(bytes);
+    item->setData(kBytesRole, QByteArray(b.data(), qsizetype(b.size())));
+    int at = count();
+    if (sorted_) {
+        at = 0;
+        while (at < count() && !LessNoCase(b, List(at))) ++at;
+    }
+    settingIndex_ = true;
+    insertItem(at, item);
+    settingIndex_ = false;
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= count()) return;
+    settingIndex_ = true;
+    delete takeItem(index);
+    settingIndex_ = false;
+}
+
+void ListBox::ClearItems() {
+    settingIndex_ = true;
+    clear();
+    settingIndex_ = false;
+}
+
+int ListBox::ListCount() const {
+    return count();
+}
+
+std::string ListBox::List(int index) const {
+    const QListWidgetItem* it = item(index);
+    if (!it) return {};
+    QByteArray b = it->data(kBytesRole).toByteArray();
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+int ListBox::ListIndex() const {
+    int row = currentRow();
+    return row >= 0 && item(row) && item(row)->isSelected() ? row : -1;
+}
+
+void ListBox::SetListIndex(int index) {
+    settingIndex_ = true;
+    if (index < 0 || index >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        settingIndex_ = false;
+        return;
+    }
+    setCurrentRow(index);
+    scrollToItem(item(index));
+    settingIndex_ = false;
+    if (onClick) onClick();
+}
+
+// --- option button, check box, frame ----------------------------------------
+
+OptionButton::OptionButton(QWidget* parent, std::string_view name) : QRadioButton(parent) {
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && onClick) onClick();
+    });
+    NameAndShow(this, name);
+}
+
+void OptionButton::SetCaption(std::string_view bytes) {
+    setText(MnemonicText(bytes));
+}
+
+void OptionButton::SetValue(bool on) {
+    if (on) {
+        setChecked(true);
+        return;
+    }
+    // An exclusive option cannot be unchecked directly.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+bool OptionButton::Value() const {
+    return isChecked();
+}
+
+CheckBox::CheckBox(QWidget* parent, std::string_view name) : QCheckBox(parent) {
+    connect(this, &QCheckBox::toggled, this, [this] {
+        if (onClick) onClick();
+    });
+    NameAndShow(this, name);
+}
+
+void CheckBox::SetCaption(std::string_view bytes) {
+    setText(MnemonicText(bytes));
+}
+void CheckBox::SetValue(bool on) {
+    setChecked(on);
+}
+bool CheckBox::Value() const {
+    return isChecked();
+}
+
+Frame::Frame(QWidget* parent, std::string_view name) : QGroupBox(parent) {
+    NameAndShow(this, name);
+}
+
+void Frame::SetCaption(std::string_view bytes) {
+    setTitle(Q8(bytes));
+}
+
+// --- text box ---------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent, std::string_view name) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange) onChange();
+    });
+    NameAndShow(this, name);
+}
+
+void TextBox::SetText(std::string_view bytes) {
+    setText(Q8(bytes));
+}
+std::string TextBox::Text() const {
+    return Bytes(text());
+}
+
+void TextBox::SetMaxLength(int n) {
+    setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::SetPasswordChar(char c) {
+    if (c == 0) {
+        setEchoMode(QLineEdit::Normal);
+        setStyleSheet({});
+        return;
+    }
+    setEchoMode(QLineEdit::Password);
+    QString shown = Q8(std::string_view(&c, 1));
+    setStyleSheet(
+        QStringLiteral("lineedit-password-character: %1").arg(int(shown.at(0).unicode())));
+}
+
+void TextBox::SetAllowPaste(bool on) {
+    allowPaste_ = on;
+    setContextMenuPolicy(on ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    setAcceptDrops(on);
+}
+
+void TextBox::typeOne(int ascii) {
+    if (ascii == 8) {
+        backspace();
+    } else if (ascii >= 32) {
+        char c = char(ascii);
+        insert(Q8(std::string_view(&c, 1)));  // the maximum length holds
+    }
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (!allowPaste_ && (e->matches(QKeySequence::Paste) ||
+                         (e->key() == Qt::Key_Insert && e->modifiers() == Qt::ShiftModifier))) {
+        e->accept();
+        return;
+    }
+    int original = AsciiOfKey(e);
+    if (!original || !onKeyPress) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    int ascii = original;
+    onKeyPress(ascii);
+    if (ascii == original) {
+        QLineEdit::keyPressEvent(e);
+    } else if (ascii == 13 || ascii == 27) {
+        e->ignore();  // to the form: its default or cancel button
+    } else {
+        e->accept();
+        typeOne(ascii);
+    }
+}
+
+bool TextBox::event(QEvent* e) {
+    if (!allowPaste_) {
+        // The X11 selection is pasted with the middle button.
+        if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonPress) &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
+            return true;
+        if (e->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void TextBox::Type(std::string_view bytes) {
+    for (unsigned char b : bytes) {
+        QKeyEvent key = MakeKeyEvent(b);
+        QCoreApplication::sendEvent(this, &key);
+    }
+}
+
+}  // namespace plat
