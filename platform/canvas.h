@@ -71,20 +71,23 @@ public:
 
     // --- picture-box drawing state
     Color ForeColor() const { return fore_; }
-    void SetForeColor(Color c) { fore_ = c; }
+    void SetForeColor(Color c) { fore_ = pen_.color = c; }
     Color BackColor() const { return back_; }
     // Like the picture box: a new back colour clears the surface.
     void SetBackColor(Color c);
     Color FillColor() const { return fill_; }
-    void SetFillColor(Color c) { fill_ = c; }
+    void SetFillColor(Color c) { fill_ = brush_.color = c; }
     FillStyle GetFillStyle() const { return fillStyle_; }
-    void SetFillStyle(FillStyle s) { fillStyle_ = s; }
+    void SetFillStyle(FillStyle s) {
+        fillStyle_ = s;
+        brush_.null = s == FillStyle::Transparent;
+    }
     int DrawWidth() const { return drawWidth_; }
-    void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+    void SetDrawWidth(int w) { drawWidth_ = pen_.width = w < 1 ? 1 : w; }
     DrawMode GetDrawMode() const { return drawMode_; }
     void SetDrawMode(DrawMode m) { drawMode_ = m; }
     DrawStyle GetDrawStyle() const { return drawStyle_; }
-    void SetDrawStyle(DrawStyle s) { drawStyle_ = s; }
+    void SetDrawStyle(DrawStyle s) { drawStyle_ = pen_.style = s; }
     bool FontTransparent() const { return fontTransparent_; }
     void SetFontTransparent(bool t) { fontTransparent_ = t; }
 
@@ -140,6 +143,9 @@ public:
     void Cls();  // fill with BackColor, CurrentX/Y to the top-left
 
     // --- GDI subset, in pixels
+    // As on a picture box's device context, the selected pen follows
+    // ForeColor/DrawWidth/DrawStyle and the brush FillColor/FillStyle until
+    // something else is selected.
     Pen SelectPen(const Pen& pen);        // returns the previous pen
     Brush SelectBrush(const Brush& brush);  // returns the previous brush
     const Pen& CurrentPen() const { return pen_; }
