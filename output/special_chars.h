@@ -1,7 +1,13 @@
 #pragma once
 // The special characters of lesson text: codes 127-255 that are drawn by the
 // engine (strokes, the "Symbol" font, or glyph images) instead of a font.
+#include <QImage>
 #include <string>
+#include <vector>
+
+namespace plat {
+class Canvas;
+}
 
 // Codes that the lesson window's text-run output draws itself.
 bool IsDrawnSpecialCode(int code);
@@ -16,3 +22,35 @@ void DrawSpecialCharImage(int code, int x, int y, int target, int boxIndex);
 
 // Fills the list of the special codes once at start.
 void BuildSpecialCharList();
+
+namespace out {
+
+// A surface the recipes draw on. The lesson panel and the wiper box differ
+// only in these: the glyph target, their font routines and where and how
+// large the infinity sign is printed.
+struct SpecialCharSurface {
+    plat::Canvas* canvas = nullptr;
+    int glyphTarget = 1;
+    void (*setFontSize)(int size) = nullptr;
+    void (*restoreFontSize)() = nullptr;
+    void (*restoreSableFont)() = nullptr;
+    int infinityDy = -2;
+    int infinitySize = 18;
+};
+
+// Draws the recipe of a drawn code into the cell at (x, y) of the surface.
+// A code outside the drawn set ends the program (a caller's error).
+void DrawSpecialCharOn(const SpecialCharSurface& surface, int code, int x, int y);
+
+// The list that BuildSpecialCharList fills: the drawn codes, ascending.
+const std::vector<int>& SpecialCharList();
+
+// The glyph sheet that DrawSpecialCharImage copies from; ours is drawn at
+// first use. Tests put a sheet of their own in its place.
+const plat::Canvas& GlyphSheet();
+void SetGlyphSheet(const QImage& sheet);
+
+// Tests: our own sheet again (drawn at next use) and an empty list.
+void ResetSpecialChars();
+
+}  // namespace out
