@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <cstdio>
 
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/font.h"
@@ -25,6 +27,14 @@ class GeoApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override {
         ++gDelivered;
         try {
+            // Notify runs once per key, before it travels from the focused
+            // control up to the window: the place for a form's key preview.
+            if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+                auto* form = qobject_cast<Form*>(static_cast<QWidget*>(receiver)->window());
+                if (form && form->KeyPreview() &&
+                    form->PreviewKey(receiver, static_cast<QKeyEvent*>(event)))
+                    return true;
+            }
             return QApplication::notify(receiver, event);
         } catch (const ProgramEnded& e) {
             SetPendingEnd(e);

@@ -112,6 +112,14 @@ QString MnemonicText(std::string_view bytes) {
     return Q8(bytes);
 }
 
+// The offscreen platform of the tests has no stacking order to change.
+void BringToTop(QWidget* window) {
+    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (offscreen) return;
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace
 
 // --- geometry -------------------------------------------------------------
@@ -269,15 +277,10 @@ void Form::SetBackColor(Color c) {
     setAutoFillBackground(true);
 }
 
+// Key events go to the focused control first; the application hands them
+// to the form before (see PreviewKey).
 void Form::SetKeyPreview(bool on) {
-    if (on == keyPreview_) return;
     keyPreview_ = on;
-    // Key events go to the focused control first; only an application-wide
-    // filter sees them before it.
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
 }
 
 void Form::SetControlBox(bool on) {
@@ -300,8 +303,7 @@ void Form::Show() {
     Load();
     if (!loaded_) return;  // the load step unloaded the form again
     show();
-    raise();
-    activateWindow();
+    BringToTop(this);
 }
 
 void Form::ShowModal() {
@@ -318,8 +320,7 @@ void Form::ShowModal() {
     modal_ = true;
     if (!isVisible()) setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    BringToTop(this);
     if (gModalResponder || EndThrows()) {
         runModalHeadless();
         return;
@@ -446,7 +447,8 @@ void Form::keyPressEvent(QKeyEvent* e) {
 
 // The form's own key handlers, before the control of the key: the key is
 // swallowed when the handler sets the code to 0, or replaced by another.
-bool Form::previewKey(QObject* target, QKeyEvent* e) {
+bool Form::PreviewKey(QObject* target, QKeyEvent* e) {
+    if (!keyPreview_ || e == replacing_ || !isEnabled()) return false;
     if (onKeyDown) onKeyDown(e->key(), ShiftMask(e->modifiers()));
     int original = AsciiOfKey(e);
     if (!original || !onKeyPress) return false;
@@ -455,24 +457,12 @@ bool Form::previewKey(QObject* target, QKeyEvent* e) {
     if (ascii == original) return false;
     if (ascii != 0) {
         QKeyEvent replaced = MakeKeyEvent(ascii, e->modifiers());
-        lastPreviewed_ = &replaced;
+        const QEvent* outer = replacing_;
+        replacing_ = &replaced;
         QCoreApplication::sendEvent(target, &replaced);
-        lastPreviewed_ = nullptr;
+        replacing_ = outer;
     }
     return true;
-}
-
-bool Form::eventFilter(QObject* o, QEvent* e) {
-    if (keyPreview_ && e->type() == QEvent::KeyPress && o->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(o);
-        // A key travels up from the focused control through its parents;
-        // the form looks at it once.
-        if (w->window() == this && e != lastPreviewed_ && isEnabled()) {
-            lastPreviewed_ = e;
-            return previewKey(o, static_cast<QKeyEvent*>(e));
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void SetModalResponder(ModalResponder responder) {
@@ -528,24 +518,24 @@ PictureBox::PictureBox(QWidget* parent, std::string_view name) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     NameAndShow(this, name);
-    canvas_.Resize(std::max(1, width()), std::max(1, height()));
+    syncCanvas();
 }
 
 void PictureBox::SetBorder(bool singleLine) {
     if (singleLine == border_) return;
     border_ = singleLine;
-    canvas_.Resize(std::max(1, width() - 2 * inset()), std::max(1, height() - 2 * inset()));
+    syncCanvas();
     update();
 }
 
 void PictureBox::SetBackColor(Color c) {
-    canvas_.SetBackColor(c);
+    C().SetBackColor(c);
     update();
 }
 
 void PictureBox::SetPicture(const QImage& picture) {
     if (autoSize_) resize(picture.width() + 2 * inset(), picture.height() + 2 * inset());
-    canvas_.LoadPicture(picture, autoSize_);
+    C().LoadPicture(picture, autoSize_);
     update();
 }
 
@@ -561,7 +551,7 @@ void PictureBox::Refresh() {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     int b = inset();
-    p.drawImage(b, b, canvas_.Image());
+    p.drawImage(b, b, C().Image());
     if (border_) {
         p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);
@@ -569,9 +559,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
+void PictureBox::syncCanvas() const {
+    int w = std::max(1, width() - 2 * inset()), h = std::max(1, height() - 2 * inset());
+    if (w != canvas_.Width() || h != canvas_.Height()) canvas_.Resize(w, h);
+}
+
 void PictureBox::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    canvas_.Resize(std::max(1, width() - 2 * inset()), std::max(1, height() - 2 * inset()));
+    syncCanvas();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
@@ -579,7 +574,7 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
     if (onMouseDown) {
         QPoint p = e->position().toPoint();
         onMouseDown(ButtonCode(e->button()), ShiftMask(e->modifiers()),
-                    canvas_.FromPixelX(p.x() - inset()), canvas_.FromPixelY(p.y() - inset()));
+                    C().FromPixelX(p.x() - inset()), C().FromPixelY(p.y() - inset()));
     }
 }
 
@@ -600,8 +595,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
                   (e->buttons() & Qt::RightButton ? 2 : 0) |
                   (e->buttons() & Qt::MiddleButton ? 4 : 0);
     QPoint p = e->position().toPoint();
-    onMouseMove(buttons, ShiftMask(e->modifiers()), canvas_.FromPixelX(p.x() - inset()),
-                canvas_.FromPixelY(p.y() - inset()));
+    onMouseMove(buttons, ShiftMask(e->modifiers()), C().FromPixelX(p.x() - inset()),
+                C().FromPixelY(p.y() - inset()));
 }
 
 // --- label ------------------------------------------------------------------

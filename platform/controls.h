@@ -93,6 +93,12 @@ class Form : public QWidget {
     void Unload();
     bool Modal() const { return modal_; }
 
+    // Called by the application for every key press inside the window while
+    // key preview is on, before the control sees it; true when the form
+    // swallowed or replaced the key.
+    bool PreviewKey(QObject* target, class QKeyEvent* e);
+    bool KeyPreview() const { return keyPreview_; }
+
     // Events.
     std::function<void()> onActivate;
     std::function<void(int key, int shift)> onKeyDown;  // Qt key code
@@ -108,7 +114,6 @@ class Form : public QWidget {
     void hideEvent(class QHideEvent* e) override;
     bool event(QEvent* e) override;
     void keyPressEvent(class QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     QWidget* content_ = nullptr;
@@ -120,14 +125,13 @@ class Form : public QWidget {
     bool modal_ = false;
     QEventLoop* modalLoop_ = nullptr;
     std::string caption_;
-    double outerW_ = -1, outerH_ = -1;  // as given, twips
-    int clientW_ = -1, clientH_ = -1;   // content area asked for directly, pixels
-    const QEvent* lastPreviewed_ = nullptr;
+    double outerW_ = -1, outerH_ = -1;   // as given, twips
+    int clientW_ = -1, clientH_ = -1;    // content area asked for directly, pixels
+    const QEvent* replacing_ = nullptr;  // a replaced key on its way
     void applyOuterSize();
     void placeClient(int width, int contentHeight);
     void fireActivate();
     void runModalHeadless();
-    bool previewKey(QObject* target, class QKeyEvent* e);
     bool pressDefaultOrCancel(int key);
 };
 
@@ -158,8 +162,14 @@ class PictureBox : public QWidget {
   public:
     explicit PictureBox(QWidget* parent, std::string_view name = {});
 
-    Canvas& C() { return canvas_; }
-    const Canvas& C() const { return canvas_; }
+    Canvas& C() {
+        syncCanvas();
+        return canvas_;
+    }
+    const Canvas& C() const {
+        syncCanvas();
+        return canvas_;
+    }
     // Outer size including the border; the canvas is the inside.
     void SetBorder(bool singleLine);
     bool Border() const { return border_; }
@@ -188,12 +198,15 @@ class PictureBox : public QWidget {
     void mouseMoveEvent(class QMouseEvent* e) override;
 
   private:
-    Canvas canvas_;
+    // The canvas follows the box's size; a hidden widget gets no resize
+    // event, so it is matched whenever it is used.
+    mutable Canvas canvas_;
     bool border_ = false;
     bool autoSize_ = false;
     int refreshes_ = 0;
     bool pressed_ = false;
     int inset() const { return border_ ? 1 : 0; }
+    void syncCanvas() const;
 };
 
 class Label : public QLabel {

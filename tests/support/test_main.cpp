@@ -12,9 +12,11 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    auto app = plat::StartApplication(argc, argv);
+    // Before the application: a missing font must end the run with its
+    // message, not wait for a click on a box nobody sees.
     plat::SetEndThrows(true);
-    plat::InjectScreen(1024, 768, 96);
     geotest::InstallDefaultResponders();
+    auto app = plat::StartApplication(argc, argv);
+    plat::InjectScreen(1024, 768, 96);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,514 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/screen.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using plat::Form;
+
+class ControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        geotest::modals().Clear();
+        geotest::dialogs().Clear();
+    }
+    void TearDown() override { geotest::modals().Clear(); }
+};
+
+// --- placement in twips -------------------------------------------------------
+
+TEST_F(ControlsTest, ControlsArePlacedInTwipsRoundingHalfToEven) {
+    struct Case {
+        double left, top, width, height;
+        QRect pixels;
+    };
+    const Case cases[] = {
+        {150, 300, 1500, 450, QRect(10, 20, 100, 30)},
+        {22.5, 37.5, 52.5, 67.5, QRect(2, 2, 4, 4)},  // 1.5, 2.5, 3.5, 4.5 px
+        {7, 8, 15, 15, QRect(0, 1, 1, 1)},
+    };
+    Form f("frmPlace");
+    for (const Case& c : cases) {
+        plat::Label l(f.Content());
+        plat::MoveTwips(&l, c.left, c.top, c.width, c.height);
+        EXPECT_EQ(l.geometry(), c.pixels) << c.left << "," << c.top;
+    }
+    plat::Button b(f.Content());
+    plat::MoveTwips(&b, 150, 300, 1500, 450);
+    plat::MoveTwips(&b, 300, 600);  // size kept
+    EXPECT_EQ(plat::LeftTwips(&b), 300);
+    EXPECT_EQ(plat::TopTwips(&b), 600);
+    EXPECT_EQ(plat::WidthTwips(&b), 1500);
+    EXPECT_EQ(plat::HeightTwips(&b), 450);
+}
+
+TEST_F(ControlsTest, OuterSizeLeavesTheClientBelowTitleBarAndMenu) {
+    struct Case {
+        double outerW, outerH;
+        bool menu;
+        int clientW, contentH;
+    };
+    const Case cases[] = {
+        {13380, 10635, true, 892, 663},  // the lesson window
+        {5700, 5010, false, 380, 308},
+        {13005, 10395, true, 867, 647},
+    };
+    for (const Case& c : cases) {
+        Form f("frmSize");
+        if (c.menu) f.MenuBar();
+        f.SetOuterSizeTwips(c.outerW, c.outerH);
+        EXPECT_EQ(f.Content()->width(), c.clientW) << c.outerW;
+        EXPECT_EQ(f.Content()->height(), c.contentH) << c.outerH;
+        EXPECT_EQ(f.Content()->y(), c.menu ? plat::kMenuBarPixels : 0);
+        EXPECT_EQ(f.FormWidthTwips(), c.outerW);
+        EXPECT_EQ(f.FormHeightTwips(), c.outerH);
+    }
+}
+
+TEST_F(ControlsTest, MenuAddedAfterSizingStillLeavesTheContentBelowIt) {
+    Form f("frmLate");
+    f.SetOuterSizeTwips(13380, 10635);
+    f.MenuBar();
+    EXPECT_EQ(f.Content()->geometry(), QRect(0, 20, 892, 663));
+}
+
+TEST_F(ControlsTest, ClientSizeIsTheContentArea) {
+    Form f("frmClient");
+    f.MenuBar();
+    f.SetClientSizeTwips(892 * 15, 663 * 15);
+    EXPECT_EQ(f.Content()->size(), QSize(892, 663));
+    EXPECT_EQ(f.FormHeightTwips(), (663 + 20 + 26) * 15);
+}
+
+TEST_F(ControlsTest, FormPositionIsInScreenTwips) {
+    Form f("frmPos");
+    f.SetOuterSizeTwips(6000, 4500);
+    double left = (plat::ScreenWidthTwips() - f.FormWidthTwips()) / 2;
+    double top = (plat::ScreenHeightTwips() - f.FormHeightTwips()) / 2;
+    f.MoveFormTwips(left, top);
+    EXPECT_EQ(f.FormLeftTwips(), 4680);  // (15360 - 6000) / 2
+    EXPECT_EQ(f.FormTopTwips(), 3510);   // (11520 - 4500) / 2
+}
+
+// --- load, show, unload, activation -------------------------------------------
+
+class CountingForm : public Form {
+  public:
+    explicit CountingForm(std::string_view name) : Form(name) {}
+    int loads = 0, unloads = 0;
+    std::function<void()> onLoad;
+
+  protected:
+    void Form_Load() override {
+        ++loads;
+        if (onLoad) onLoad();
+    }
+    void Form_Unload() override { ++unloads; }
+};
+
+TEST_F(ControlsTest, LoadRunsOncePerLoad) {
+    CountingForm f("frmCount");
+    f.Load();
+    f.Show();
+    f.Load();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_TRUE(f.Loaded());
+    f.Unload();
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_FALSE(plat::IsVisible(&f));
+    f.Unload();  // a second unload does nothing more
+    EXPECT_EQ(f.unloads, 1);
+    f.Show();
+    EXPECT_EQ(f.loads, 2);
+}
+
+TEST_F(ControlsTest, FirstShowCountsAsActivationOncePerShow) {
+    Form f("frmAct");
+    int activations = 0;
+    f.onActivate = [&] { ++activations; };
+    f.Show();
+    plat::DoEvents();
+    plat::DoEvents();
+    EXPECT_EQ(activations, 1);
+    f.HideForm();
+    f.Show();
+    plat::DoEvents();
+    EXPECT_EQ(activations, 2);
+}
+
+TEST_F(ControlsTest, CloseRequestAsksQueryUnloadAndNeverDeletes) {
+    CountingForm f("frmClose");
+    f.Show();
+    bool allow = false;
+    f.onQueryUnload = [&] { return allow; };
+    f.close();
+    EXPECT_TRUE(f.Loaded());
+    allow = true;
+    f.close();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(f.unloads, 1);
+
+    CountingForm noBox("frmNoBox");
+    noBox.SetControlBox(false);
+    noBox.Show();
+    noBox.close();
+    EXPECT_TRUE(noBox.Loaded());
+    EXPECT_TRUE(noBox.isVisible());
+}
+
+// --- modal windows ------------------------------------------------------------
+
+// A dialog whose OK button unloads it, as the program's dialogs do.
+class OkDialog : public CountingForm {
+  public:
+    explicit OkDialog(std::string_view name) : CountingForm(name) {
+        ok = new plat::Button(Content(), "cmdOK");
+        ok->SetCaption("&OK");
+        ok->onClick = [this] {
+            if (onOk) onOk();
+            Unload();
+        };
+    }
+    plat::Button* ok;
+    std::function<void()> onOk;
+};
+
+TEST_F(ControlsTest, ResponderPressingANamedButtonEndsShowModal) {
+    OkDialog d("frmAsk");
+    bool sawModal = false;
+    geotest::modals().actions["frmAsk"] = [&](Form& f) {
+        sawModal = f.Modal() && f.isVisible();
+        geotest::Press(f, "cmdOK");
+    };
+    d.ShowModal();
+    EXPECT_TRUE(sawModal);
+    EXPECT_FALSE(d.Modal());
+    EXPECT_FALSE(d.Loaded());
+    EXPECT_EQ(d.loads, 1);
+
+    // By caption, the access-key mark left out.
+    geotest::modals().actions["frmAsk"] = [](Form& f) { geotest::Press(f, "OK"); };
+    d.ShowModal();
+    EXPECT_EQ(d.unloads, 2);
+}
+
+TEST_F(ControlsTest, ModalNobodyAnswersFailsAtOnceNamingTheWindow) {
+    OkDialog d("frmStuck");
+    geotest::modals().actions["frmStuck"] = [](Form&) {};  // does nothing
+    try {
+        d.ShowModal();
+        FAIL() << "ShowModal returned";
+    } catch (const plat::WaitFailed& e) {
+        EXPECT_NE(std::string(e.what()).find("frmStuck"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.Modal());
+
+    geotest::modals().actions.clear();  // no action at all for the window
+    try {
+        d.ShowModal();
+        FAIL() << "ShowModal returned";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("frmStuck"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ControlsTest, DisabledOrHiddenButtonIsNotPressed) {
+    OkDialog d("frmDisabled");
+    d.Load();
+    plat::SetEnabled(d.ok, false);
+    d.ok->Press();
+    EXPECT_TRUE(d.Loaded());
+    plat::SetEnabled(d.ok, true);
+    plat::SetVisible(d.ok, false);
+    d.ok->Press();
+    EXPECT_TRUE(d.Loaded());
+    plat::SetVisible(d.ok, true);
+    d.ok->Press();
+    EXPECT_FALSE(d.Loaded());
+}
+
+TEST_F(ControlsTest, ModalWindowsNestFromALoadStep) {
+    // menu load -> login -> roster -> add dialog, each modal inside the last.
+    CountingForm menu("frmMenu");
+    OkDialog login("frmLogin"), roster("frmStudents"), add("frmAddStudent");
+    std::vector<std::string> closed;
+    menu.onLoad = [&] { login.ShowModal(); };
+    login.onLoad = [&] { roster.ShowModal(); };
+    roster.onOk = [&] { add.ShowModal(); };
+    add.onOk = [&] { closed.push_back("add"); };
+    auto& a = geotest::modals().actions;
+    a["frmLogin"] = [&](Form& f) {
+        closed.push_back("login");
+        geotest::Press(f, "cmdOK");
+    };
+    a["frmStudents"] = [&](Form& f) { geotest::Press(f, "cmdOK"); };
+    a["frmAddStudent"] = [&](Form& f) { geotest::Press(f, "cmdOK"); };
+    menu.Show();
+    EXPECT_EQ(geotest::modals().shown,
+              (std::vector<std::string>{"frmStudents", "frmAddStudent", "frmLogin"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"add", "login"}));
+    EXPECT_FALSE(login.Loaded());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+// --- keys -----------------------------------------------------------------------
+
+TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    Form f("frmKeys");
+    plat::Button ok(f.Content(), "cmdOK"), cancel(f.Content(), "cmdCancel");
+    plat::TextBox t(f.Content(), "txtName");
+    int oks = 0, cancels = 0;
+    ok.onClick = [&] { ++oks; };
+    cancel.onClick = [&] { ++cancels; };
+    ok.SetDefault(true);
+    cancel.SetCancel(true);
+    f.Show();
+    t.Type("ab\r");
+    t.Type("\x1b");
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(t.Text(), "ab");
+}
+
+TEST_F(ControlsTest, KeyPreviewSeesKeysBeforeTheControlAndMaySwallowThem) {
+    Form f("frmPreview");
+    std::string seen;
+    f.onKeyPress = [&](int& a) {
+        seen += char(a);
+        if (a == 27) a = 0;     // Esc is the form's
+        if (a == 'x') a = 'y';  // and it may change a key
+    };
+    f.Show();
+    plat::TextBox before(f.Content(), "txtBefore");
+    before.Type("ax\x1b");
+    EXPECT_EQ(seen, "\x1b");  // only the key the text box leaves
+    EXPECT_EQ(before.Text(), "ax");
+
+    f.SetKeyPreview(true);
+    seen.clear();
+    plat::TextBox t(f.Content(), "txt");
+    t.Type("ax\x1b");
+    EXPECT_EQ(seen, "ax\x1b");
+    EXPECT_EQ(t.Text(), "ay");
+    f.SetKeyPreview(false);
+}
+
+// --- text box -------------------------------------------------------------------
+
+TEST_F(ControlsTest, TextBoxKeyFilterDiscardsReplacesAndSeesBackspace) {
+    struct Case {
+        const char* name;
+        std::function<void(int&)> filter;
+        const char* typed;
+        int maxLength;
+        const char* expected;
+    };
+    std::vector<int> codes;
+    const Case cases[] = {
+        {"no filter", nullptr, "Abc", 0, "Abc"},
+        {"digits discarded",
+         [](int& a) {
+             if (a >= '0' && a <= '9') a = 0;
+         },
+         "a1b2", 0, "ab"},
+        {"upper case",
+         [](int& a) {
+             if (a >= 'a' && a <= 'z') a -= 32;
+         },
+         "aBc", 0, "ABC"},
+        {"backspace seen as 8", [&](int& a) { codes.push_back(a); }, "abc\b", 0, "ab"},
+        {"backspace discarded",
+         [](int& a) {
+             if (a == 8) a = 0;
+         },
+         "abc\b", 0, "abc"},
+        {"maximum length", nullptr, "abcdef", 4, "abcd"},
+        {"maximum length after a change", [](int& a) { a = 'z'; }, "abcdef", 3, "zzz"},
+        {"Windows-1252 character", nullptr, "caf\xE9", 0, "caf\xE9"},
+    };
+    for (const Case& c : cases) {
+        Form f("frmText");
+        plat::TextBox t(f.Content(), "txt");
+        t.onKeyPress = c.filter;
+        if (c.maxLength) t.SetMaxLength(c.maxLength);
+        t.Type(c.typed);
+        EXPECT_EQ(t.Text(), c.expected) << c.name;
+    }
+    EXPECT_EQ(codes, (std::vector<int>{'a', 'b', 'c', 8}));
+}
+
+TEST_F(ControlsTest, TextBoxRefusesPasteWhenAsked) {
+    QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+    for (bool allow : {true, false}) {
+        Form f("frmPaste");
+        plat::TextBox t(f.Content(), "txt");
+        t.SetAllowPaste(allow);
+        t.Type("x");
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QCoreApplication::sendEvent(&t, &paste);
+        EXPECT_EQ(t.Text(), allow ? "xPASTED" : "x") << allow;
+    }
+}
+
+TEST_F(ControlsTest, TextBoxTextIsWindows1252Bytes) {
+    Form f("frmBytes");
+    plat::TextBox t(f.Content());
+    int changes = 0;
+    t.onChange = [&] { ++changes; };
+    t.SetText("\x93quoted\x94");
+    EXPECT_EQ(t.Text(), "\x93quoted\x94");
+    EXPECT_EQ(t.text(), QString::fromUtf8("\u201Cquoted\u201D"));
+    EXPECT_EQ(changes, 1);
+}
+
+// --- list box, options ------------------------------------------------------------
+
+TEST_F(ControlsTest, SortedListBoxKeepsBytesAndSettingTheIndexClicks) {
+    Form f("frmList");
+    plat::ListBox l(f.Content(), "lstNames");
+    l.SetSorted(true);
+    int clicks = 0;
+    l.onClick = [&] { ++clicks; };
+    for (const char* s : {"martin", "Adams", "\xC9mile", "baker"}) l.AddItem(s);
+    std::vector<std::string> items;
+    for (int i = 0; i < l.ListCount(); ++i) items.push_back(l.List(i));
+    EXPECT_EQ(items, (std::vector<std::string>{"Adams", "baker", "martin", "\xC9mile"}));
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_EQ(clicks, 0);  // adding lines is no click
+    l.SetListIndex(2);
+    EXPECT_EQ(l.ListIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    l.RemoveItem(0);
+    EXPECT_EQ(l.List(0), "baker");
+    l.ClearItems();
+    EXPECT_EQ(l.ListCount(), 0);
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_EQ(l.List(5), "");
+}
+
+TEST_F(ControlsTest, OptionButtonsInOneContainerExcludeEachOther) {
+    Form f("frmOpt");
+    plat::OptionButton a(f.Content(), "optA"), b(f.Content(), "optB");
+    int aClicks = 0;
+    a.onClick = [&] { ++aClicks; };
+    a.SetValue(true);
+    EXPECT_EQ(aClicks, 1);
+    b.SetValue(true);
+    EXPECT_FALSE(a.Value());
+    b.SetValue(false);
+    EXPECT_FALSE(b.Value());
+}
+
+// --- picture box -------------------------------------------------------------------
+
+TEST_F(ControlsTest, PictureBoxCanvasIsTheInsideOfItsBorder) {
+    Form f("frmPic");
+    plat::PictureBox p(f.Content(), "pic");
+    p.MovePixels(0, 0, 100, 50);
+    EXPECT_EQ(p.C().Width(), 100);
+    p.SetBorder(true);
+    EXPECT_EQ(p.C().Width(), 98);
+    EXPECT_EQ(p.C().Height(), 48);
+    p.SetBackColor(plat::kRed);
+    EXPECT_EQ(p.C().Pixel(10, 10), plat::kRed);
+    p.C().SetPixel(5, 5, plat::kBlue);
+    p.MovePixels(0, 0, 120, 60);  // content kept
+    EXPECT_EQ(p.C().Pixel(5, 5), plat::kBlue);
+    EXPECT_EQ(p.C().Width(), 118);
+
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    p.SetAutoSize(true);
+    p.SetPicture(picture);
+    EXPECT_EQ(p.size(), QSize(32, 22));
+    EXPECT_EQ(p.C().Pixel(29, 19), plat::kGreen);
+
+    int before = p.RefreshCount();
+    p.Refresh();
+    p.Refresh();
+    EXPECT_EQ(p.RefreshCount(), before + 2);
+}
+
+TEST_F(ControlsTest, PictureBoxClickIsPressAndReleaseInsideInScaleUnits) {
+    Form f("frmClick");
+    plat::PictureBox p(f.Content(), "pic");
+    p.MovePixels(0, 0, 100, 100);
+    p.C().SetScale(0, 10, 10, 0);  // 10 units each way, y pointing up
+    int clicks = 0;
+    double downX = -1, downY = -1;
+    p.onClick = [&] { ++clicks; };
+    p.onMouseDown = [&](int button, int, double x, double y) {
+        EXPECT_EQ(button, 1);
+        downX = x;
+        downY = y;
+    };
+    auto send = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent e(type, at, p.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&p, &e);
+    };
+    send(QEvent::MouseButtonPress, QPointF(20, 30));
+    send(QEvent::MouseButtonRelease, QPointF(25, 35));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(downX, 2.0, 1e-9);
+    EXPECT_NEAR(downY, 7.0, 1e-9);
+    send(QEvent::MouseButtonPress, QPointF(20, 30));
+    send(QEvent::MouseButtonRelease, QPointF(150, 30));  // released outside
+    EXPECT_EQ(clicks, 1);
+}
+
+// --- label ---------------------------------------------------------------------------
+
+TEST_F(ControlsTest, AutoSizedLabelFitsItsCaption) {
+    Form f("frmLabel");
+    plat::Label l(f.Content(), "lbl");
+    f.Show();  // sizes follow at once only on the screen
+    plat::MoveTwips(&l, 0, 0, 1500, 300);
+    l.SetAutoSize(true);
+    l.SetCaption("A rather long caption for a label");
+    int oneLine = l.height();
+    EXPECT_GT(l.width(), 100);
+    l.SetWordWrap(true);
+    plat::MoveTwips(&l, 0, 0, 1500, 300);
+    EXPECT_EQ(l.width(), 100);
+    EXPECT_GT(l.height(), 2 * oneLine - 2);
+    l.SetCaption("Line 1\r\nLine 2");
+    EXPECT_EQ(l.Caption(), "Line 1\r\nLine 2");
+    EXPECT_EQ(l.text(), QStringLiteral("Line 1\nLine 2"));
+}
+
+TEST_F(ControlsTest, ControlsAreFoundByName) {
+    Form f("frmFind");
+    plat::Frame fra(f.Content(), "fraGroup");
+    plat::CheckBox chk(&fra, "chkOption");
+    EXPECT_EQ(plat::FindControl<plat::CheckBox>(f, "chkOption"), &chk);
+    EXPECT_EQ(plat::FindControl<plat::Button>(f, "chkOption"), nullptr);
+    EXPECT_THROW(geotest::FindButton(f, "cmdMissing"), std::logic_error);
+}
+
+TEST_F(ControlsTest, MenuItemsAreClickedByName) {
+    Form f("frmMenuBar");
+    QMenu* file = f.AddMenu("mnuFile", "&File");
+    int exits = 0;
+    QAction* exitItem = plat::AddMenuItem(file, "mnuFileExit", "E&xit", [&] { ++exits; });
+    plat::AddMenuItem(file, "mnuSep", "-");
+    EXPECT_EQ(plat::FindMenuItem(f, "mnuFileExit"), exitItem);
+    plat::ClickMenuItem(exitItem);
+    plat::SetMenuItemEnabled(exitItem, false);
+    plat::ClickMenuItem(exitItem);
+    EXPECT_EQ(exits, 1);
+}
+
+}  // namespace
