@@ -158,7 +158,7 @@ int Printer::PrintLine(std::string_view bytes) {
     QRectF sheet = p.paperRect(QPrinter::DevicePixel);
     double sx = sheet.width() / ScaleWidth();
     double sy = sheet.height() / ScaleHeight();
-    FontSpec spec{fontName_, fontSize_};
+    FontSpec spec{fontName_, fontSize_, fontBold_};
     QFont f = MakeQFont(spec);
     f.setPointSizeF(fontSize_);
     f.setStyleStrategy(QFont::PreferDefault);

@@ -28,6 +28,7 @@ class Printer {
 
     void SetFontName(std::string_view name);
     void SetFontSize(double points);
+    void SetFontBold(bool bold) { fontBold_ = bold; }
     std::string FontName() const { return fontName_; }
     double FontSize() const { return fontSize_; }
 
@@ -63,6 +64,7 @@ class Printer {
     Orientation orientation_ = Orientation::Portrait;
     std::string fontName_ = "Courier New";
     double fontSize_ = 12;
+    bool fontBold_ = false;
     double x1_ = 0, y1_ = 0, x2_ = 8.5, y2_ = 11;
     double curX_ = 0, curY_ = 0;
     int page_ = 0;

@@ -1,0 +1,45 @@
+#pragma once
+// The record list window: the listing in a fixed-pitch list under its
+// column headings, the sort options and the two footnotes.
+#include <array>
+
+#include "platform/controls.h"
+
+class frmDisplay : public plat::Form {
+    Q_OBJECT
+  public:
+    frmDisplay();
+
+    std::array<plat::Label*, 11> lblHeading{};  // 1..10
+    plat::ListBox* lstRecords = nullptr;
+    plat::Frame* fraSort = nullptr;
+    std::array<plat::OptionButton*, 5> optSort{};  // 1..4: Name, Percent, Date, Lesson
+    plat::Frame* fraSortDir = nullptr;
+    std::array<plat::OptionButton*, 3> optSortDir{};  // 1..2: Increasing, Decreasing
+    plat::Label* lblPracticeGradeComment = nullptr;
+    plat::Label* lblTestPassingGradeComment = nullptr;
+    plat::Button* cmdOK = nullptr;
+
+    void cmdOK_Click();
+    void optSortDir_Click(int index);
+    void optSort_Click(int index);
+
+    bool Unloaded() const { return unloaded_; }
+
+  protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+  private:
+    bool unloaded_ = false;
+};
+
+namespace rec {
+
+// The one record list window: the loaded instance, or a new one when there
+// is none (a closed window is replaced, so its options start afresh).
+frmDisplay& DisplayWindow();
+frmDisplay* LoadedDisplayWindow();
+void UnloadDisplayWindow();
+
+}  // namespace rec

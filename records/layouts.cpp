@@ -1,0 +1,125 @@
+#include "records/layouts.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "records/record_keeping.h"
+
+namespace rec {
+
+bool SeriesProduct(std::string_view productCode) {
+    return !productCode.empty() && productCode[0] == kProductCode[0];
+}
+
+long long LeadingNumber(std::string_view field) {
+    size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    long long n = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        if (n > 100000000000000LL) break;  // far beyond any field's width
+        n = n * 10 + (field[i] - '0');
+    }
+    return n;
+}
+
+bool AllDigits(std::string_view field) {
+    return !field.empty() &&
+           std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string ZeroPadded(long long n, int width) {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    if (int(digits.size()) < width) digits.insert(0, size_t(width) - digits.size(), '0');
+    return n < 0 ? "-" + digits : digits;
+}
+
+std::string RightAligned(long long n, int width) {
+    std::string s = std::to_string(n);
+    if (int(s.size()) < width) s.insert(0, size_t(width) - s.size(), ' ');
+    return s;
+}
+
+std::string TodayMmddyy() {
+    plat::Date d = plat::Today();
+    return ZeroPadded(d.month, 2) + ZeroPadded(d.day, 2) + ZeroPadded(d.year % 100, 2);
+}
+
+ActivityFields ParseActivity(std::string_view record) {
+    std::string r = PadRight(record, kActivityLength);
+    std::string_view v(r);
+    ActivityFields f;
+    f.product = r.substr(0, 2);
+    f.classNum = int(LeadingNumber(v.substr(2, 2)));
+    f.studentNum = int(LeadingNumber(v.substr(4, 2)));
+    f.date = r.substr(6, 6);
+    f.unit = int(LeadingNumber(v.substr(12, 2)));
+    f.lesson = int(LeadingNumber(v.substr(14, 2)));
+    f.attempted = int(LeadingNumber(v.substr(16, 3)));
+    f.correct = int(LeadingNumber(v.substr(19, 3)));
+    f.minutes = int(LeadingNumber(v.substr(22, 3)));
+    f.digits = AllDigits(v.substr(2, 4)) && AllDigits(v.substr(12, 13));
+    return f;
+}
+
+std::string DataFile(std::string_view name) {
+    return gDataPath + std::string(name);
+}
+
+plat::FileError RosterNames::Load() {
+    names_.clear();
+    plat::RecordFile f(kRosterLength);
+    std::vector<std::string> records;
+    if (plat::FileError e = f.Open(DataFile("STUDENTS.DAT"), plat::Access::Read)) return e;
+    if (plat::FileError e = f.ReadAll(records)) return e;
+    for (const std::string& r : records)
+        names_.emplace(int(LeadingNumber(std::string_view(r).substr(21, 2))), r.substr(0, 21));
+    return {};
+}
+
+std::string RosterNames::NameOf(int studentNum) const {
+    auto it = names_.find(studentNum);
+    return it == names_.end() ? std::string() : it->second;
+}
+
+}  // namespace rec
+
+std::string PadRight(std::string_view s, int n) {
+    if (n <= 0) return {};
+    std::string r(s.substr(0, std::min(s.size(), size_t(n))));
+    r.resize(size_t(n), ' ');
+    return r;
+}
+
+std::string LeftName(std::string_view s) {
+    return std::string(s.substr(0, std::min<size_t>(21, s.size())));
+}
+
+std::string MakeStudentRecord(std::string_view name, int number) {
+    return PadRight(name, 21) + PadRight(std::to_string(number), 2) + "99";
+}
+
+namespace {
+
+// The roster in file order; a file that cannot be read gives no records
+// (the look-ups report nothing, as before).
+std::vector<std::string> RosterRecords() {
+    plat::RecordFile f(rec::kRosterLength);
+    std::vector<std::string> records;
+    if (f.Open(rec::DataFile("STUDENTS.DAT"), plat::Access::Read) || f.ReadAll(records))
+        records.clear();
+    return records;
+}
+
+}  // namespace
+
+bool StudentNumberUsed(int n) {
+    for (const std::string& r : RosterRecords())
+        if (rec::LeadingNumber(std::string_view(r).substr(21, 2)) == n) return true;
+    return false;
+}
+
+std::string StudentNameFromNumber(int n) {
+    for (const std::string& r : RosterRecords())
+        if (rec::LeadingNumber(std::string_view(r).substr(21, 2)) == n) return r.substr(0, 21);
+    return {};
+}
