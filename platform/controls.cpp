@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -176,8 +177,7 @@ static void NameAndShow(QWidget* w, std::string_view name) {
 
 Form::Form(std::string_view name, QWidget* owner) : QWidget(owner, Qt::Window) {
     SetName(this, name);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    applyWindowFlags();
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("content"));
     content_->show();
@@ -212,6 +212,7 @@ QMenu* Form::AddMenu(std::string_view name, std::string_view caption) {
 void Form::SetCaption(std::string_view bytes) {
     caption_ = std::string(bytes);
     setWindowTitle(Q8(bytes));
+    applyWindowFlags();
 }
 
 std::string Form::Caption() const {
@@ -239,7 +240,8 @@ void Form::SetClientSizeTwips(double width, double height) {
 
 void Form::applyOuterSize() {
     int menuH = menu_ ? kMenuBarPixels : 0;
-    placeClient(TwipsToPixels(outerW_), TwipsToPixels(outerH_) - kTitleAndBorderPixels - menuH);
+    int titleH = TitleBar() ? kTitleAndBorderPixels : 0;
+    placeClient(TwipsToPixels(outerW_), TwipsToPixels(outerH_) - titleH - menuH);
 }
 
 void Form::placeClient(int width, int contentHeight) {
@@ -267,7 +269,7 @@ double Form::FormWidthTwips() const {
 
 double Form::FormHeightTwips() const {
     if (outerH_ >= 0) return outerH_;
-    return PixelsToTwips(height() + kTitleAndBorderPixels);
+    return PixelsToTwips(height() + (TitleBar() ? kTitleAndBorderPixels : 0));
 }
 
 void Form::SetBackColor(Color c) {
@@ -285,10 +287,23 @@ void Form::SetKeyPreview(bool on) {
 
 void Form::SetControlBox(bool on) {
     controlBox_ = on;
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (on) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    applyWindowFlags();
+}
+
+// A window with neither a caption nor a control box has no title bar: its
+// outer size is all client area.
+void Form::applyWindowFlags() {
+    Qt::WindowFlags f = Qt::Window;
+    if (!TitleBar())
+        f |= Qt::FramelessWindowHint;
+    else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox_) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (f == windowFlags()) return;
     bool shown = isVisible();
     setWindowFlags(f);  // hides the window
+    if (outerW_ >= 0) applyOuterSize();
     if (shown) show();
 }
 
@@ -474,11 +489,26 @@ bool HasModalResponder() {
 
 // --- menus ------------------------------------------------------------------
 
+namespace {
+// The handler of a menu entry, kept with the entry so that a click from code
+// calls it directly.
+class MenuHandler : public QObject {
+  public:
+    MenuHandler(QAction* item, std::function<void()> f) : QObject(item), f_(std::move(f)) {
+        connect(item, &QAction::triggered, this, [this] { f_(); });
+    }
+    void Run() { f_(); }
+
+  private:
+    std::function<void()> f_;
+};
+}  // namespace
+
 QAction* AddMenuItem(QMenu* menu, std::string_view name, std::string_view caption,
                      std::function<void()> onClick) {
     QAction* a = caption == "-" ? menu->addSeparator() : menu->addAction(MnemonicText(caption));
     a->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    if (onClick) QObject::connect(a, &QAction::triggered, a, [f = std::move(onClick)] { f(); });
+    if (onClick) new MenuHandler(a, std::move(onClick));
     return a;
 }
 
@@ -499,7 +529,11 @@ QAction* FindMenuItem(QWidget& window, std::string_view name) {
 }
 
 void ClickMenuItem(QAction* item) {
-    if (item && item->isEnabled() && item->isVisible()) item->trigger();
+    if (!item || !item->isEnabled() || !item->isVisible()) return;
+    if (auto* h = item->findChild<MenuHandler*>(QString(), Qt::FindDirectChildrenOnly))
+        h->Run();
+    else
+        item->trigger();
 }
 
 void SetBusyPointer(bool busy) {
@@ -705,9 +739,11 @@ void Button::SetCancel(bool on) {
     cancel_ = on;
 }
 
+// Calls the handler directly, not through Qt's signal: what it throws (the
+// end of the program under tests) then reaches the caller's stack intact.
 void Button::Press() {
     if (!isEnabled() || isHidden()) return;
-    click();
+    if (onClick) onClick();
 }
 
 // --- list box ---------------------------------------------------------------
@@ -818,7 +854,12 @@ void OptionButton::SetCaption(std::string_view bytes) {
 
 void OptionButton::SetValue(bool on) {
     if (on) {
-        setChecked(true);
+        if (isChecked()) return;
+        {
+            QSignalBlocker quiet(this);
+            setChecked(true);
+        }
+        if (onClick) onClick();
         return;
     }
     // An exclusive option cannot be unchecked directly.
@@ -832,7 +873,7 @@ bool OptionButton::Value() const {
 }
 
 CheckBox::CheckBox(QWidget* parent, std::string_view name) : QCheckBox(parent) {
-    connect(this, &QCheckBox::toggled, this, [this] {
+    connect(this, &QCheckBox::clicked, this, [this] {
         if (onClick) onClick();
     });
     NameAndShow(this, name);
@@ -842,7 +883,12 @@ void CheckBox::SetCaption(std::string_view bytes) {
     setText(MnemonicText(bytes));
 }
 void CheckBox::SetValue(bool on) {
-    setChecked(on);
+    if (on == isChecked()) return;
+    {
+        QSignalBlocker quiet(this);
+        setChecked(on);
+    }
+    if (onClick) onClick();
 }
 bool CheckBox::Value() const {
     return isChecked();

@@ -64,7 +64,8 @@ class Form : public QWidget {
     void SetCaption(std::string_view bytes);
     std::string Caption() const;
     // Outer size as the original platform gives it: the client area is what
-    // is left inside a title bar and borders (and the menu bar, if any).
+    // is left inside a title bar and borders (and the menu bar, if any);
+    // a window without title bar is all client area.
     void SetOuterSizeTwips(double width, double height);
     // The client area (below the menu bar) directly.
     void SetClientSizeTwips(double width, double height);
@@ -79,6 +80,7 @@ class Form : public QWidget {
     // Without a control box the title bar has no close button and close
     // requests of the window manager are refused.
     void SetControlBox(bool on);
+    bool TitleBar() const { return controlBox_ || !caption_.empty(); }
 
     // Load runs Form_Load once; Show loads first when needed.
     void Load();
@@ -129,6 +131,7 @@ class Form : public QWidget {
     int clientW_ = -1, clientH_ = -1;    // content area asked for directly, pixels
     const QEvent* replacing_ = nullptr;  // a replaced key on its way
     void applyOuterSize();
+    void applyWindowFlags();
     void placeClient(int width, int contentHeight);
     void fireActivate();
     void runModalHeadless();

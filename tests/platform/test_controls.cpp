@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <memory>
 
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "platform/fatal.h"
 #include "platform/screen.h"
 #include "tests/support/test_support.h"
 
@@ -72,6 +74,16 @@ TEST_F(ControlsTest, OuterSizeLeavesTheClientBelowTitleBarAndMenu) {
         EXPECT_EQ(f.FormWidthTwips(), c.outerW);
         EXPECT_EQ(f.FormHeightTwips(), c.outerH);
     }
+}
+
+TEST_F(ControlsTest, WindowWithoutCaptionOrControlBoxIsAllClientArea) {
+    Form f("frmLogo");
+    f.SetOuterSizeTwips(8010, 4695);
+    f.SetControlBox(false);
+    EXPECT_EQ(f.Content()->size(), QSize(534, 313));
+    EXPECT_EQ(f.FormHeightTwips(), 4695);
+    f.SetCaption("Welcome");  // a caption brings the title bar back
+    EXPECT_EQ(f.Content()->size(), QSize(534, 287));
 }
 
 TEST_F(ControlsTest, MenuAddedAfterSizingStillLeavesTheContentBelowIt) {
@@ -220,6 +232,62 @@ TEST_F(ControlsTest, ModalNobodyAnswersFailsAtOnceNamingTheWindow) {
         FAIL() << "ShowModal returned";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("frmStuck"), std::string::npos) << e.what();
+    }
+}
+
+// The program's own path: no responder, a real event loop per modal window.
+TEST_F(ControlsTest, OutsideTestsModalWindowsWaitInTheirOwnNestedLoops) {
+    struct Headed {
+        Headed() {
+            plat::SetModalResponder({});
+            plat::SetEndThrows(false);
+        }
+        ~Headed() {
+            plat::SetEndThrows(true);
+            geotest::InstallDefaultResponders();
+        }
+    } headed;
+    OkDialog outer("frmOuter"), inner("frmInner");
+    std::vector<std::string> order;
+    outer.onActivate = [&] {
+        if (!outer.Modal()) return;
+        order.push_back("outer shown");
+        QTimer::singleShot(5, &outer, [&] { outer.ok->Press(); });
+    };
+    outer.onOk = [&] {
+        inner.ShowModal();
+        order.push_back("inner closed");
+    };
+    inner.onActivate = [&] {
+        order.push_back("inner shown");
+        QTimer::singleShot(5, &inner, [&] { inner.ok->Press(); });
+    };
+    outer.ShowModal();
+    order.push_back("outer closed");
+    EXPECT_EQ(order, (std::vector<std::string>{"outer shown", "inner shown", "inner closed",
+                                               "outer closed"}));
+    EXPECT_FALSE(outer.Loaded());
+    EXPECT_FALSE(inner.Loaded());
+}
+
+TEST_F(ControlsTest, EndWhileAModalIsOpenReachesTheCallerOfShowModal) {
+    for (bool fromQtHandler : {false, true}) {
+        OkDialog d("frmEnd");
+        d.onOk = [] { plat::EndProgram("Failed in attempt to read file CLASSES.DAT"); };
+        geotest::modals().actions["frmEnd"] = [&](Form& f) {
+            if (fromQtHandler)
+                QTimer::singleShot(0, &f, [&] { d.ok->Press(); });  // through Qt's dispatch
+            else
+                geotest::Press(f, "cmdOK");
+        };
+        try {
+            d.ShowModal();
+            ADD_FAILURE() << "ShowModal returned";
+        } catch (const plat::ProgramEnded& e) {
+            EXPECT_EQ(e.message, "Failed in attempt to read file CLASSES.DAT");
+        }
+        EXPECT_FALSE(d.Modal());
+        EXPECT_FALSE(plat::HasPendingEnd());
     }
 }
 
