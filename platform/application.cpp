@@ -59,8 +59,9 @@ std::uint64_t DeliveredEvents() {
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     auto app = std::make_unique<GeoApplication>(argc, argv);
+    // Only the name: a display name would be appended to every window's
+    // caption, and the captions are the program's own texts.
     QApplication::setApplicationName(kAppTitle);
-    QApplication::setApplicationDisplayName(kAppTitle);
     InstallFontSubstitutes();
     std::vector<std::string> missing = MissingFontPackages();
     if (!missing.empty()) {

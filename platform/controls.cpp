@@ -709,6 +709,11 @@ void Label::resizeEvent(QResizeEvent* e) {
     if (wordWrap()) fit();
 }
 
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fit();
+}
+
 void Label::mousePressEvent(QMouseEvent* e) {
     QLabel::mousePressEvent(e);
     if (e->button() == Qt::LeftButton && onClick) onClick();

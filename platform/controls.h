@@ -231,6 +231,7 @@ class Label : public QLabel {
   protected:
     void mousePressEvent(class QMouseEvent* e) override;
     void resizeEvent(class QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     std::string caption_;
