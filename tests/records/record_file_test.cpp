@@ -1,0 +1,247 @@
+// The record files of the platform: layout, names, locks, append and rewrite.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "records_fixture.h"
+
+namespace {
+
+using plat::Access;
+using plat::Lock;
+using plat::RecordFile;
+using rectest::ReadBytes;
+using rectest::TempFolder;
+using rectest::WriteBytes;
+
+std::string Rec(char c, int length = 5) {
+    return std::string(size_t(length), c);
+}
+
+TEST(RecordFile, CountComesFromTheLengthAndATailIsIgnored) {
+    TempFolder dir;
+    struct Row {
+        size_t bytes;
+        long long count;
+    } rows[] = {{0, 0}, {4, 0}, {5, 1}, {6, 1}, {12, 2}, {15, 3}};
+    for (const Row& r : rows) {
+        WriteBytes(dir / "DATA.DAT", std::string(r.bytes, 'x'));
+        RecordFile f(5);
+        ASSERT_FALSE(f.Open(dir / "DATA.DAT", Access::Read));
+        EXPECT_EQ(f.Count(), r.count) << r.bytes << " bytes";
+        std::vector<std::string> all;
+        ASSERT_FALSE(f.ReadAll(all));
+        EXPECT_EQ(all.size(), size_t(r.count));
+    }
+}
+
+TEST(RecordFile, RecordsAreAddressedFromOne) {
+    TempFolder dir;
+    WriteBytes(dir / "DATA.DAT", "aaaaabbbbbccccc");
+    RecordFile f(5);
+    ASSERT_FALSE(f.Open(dir / "DATA.DAT", Access::Read));
+    std::string r;
+    ASSERT_FALSE(f.Read(1, r));
+    EXPECT_EQ(r, "aaaaa");
+    ASSERT_FALSE(f.Read(3, r));
+    EXPECT_EQ(r, "ccccc");
+    EXPECT_EQ(f.Read(0, r).code, ERANGE);
+    EXPECT_EQ(f.Read(4, r).code, ERANGE);
+}
+
+TEST(RecordFile, NamesMatchWithoutCaseAndNewFilesAreUpperCase) {
+    TempFolder dir;
+    {
+        RecordFile f(5);
+        ASSERT_FALSE(f.Open(dir / "records.dat", Access::ReadWrite));
+        EXPECT_EQ(f.Path(), dir / "RECORDS.DAT");
+        ASSERT_FALSE(f.Append("one"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "RECORDS.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "records.dat"));
+
+    // A file another program wrote in lower case is the same file.
+    WriteBytes(dir / "students.dat", Rec('s'));
+    RecordFile f(5);
+    ASSERT_FALSE(f.Open(dir / "STUDENTS.DAT", Access::ReadWrite));
+    EXPECT_EQ(f.Path(), dir / "students.dat");
+    ASSERT_FALSE(f.Append("two"));
+    EXPECT_EQ(ReadBytes(dir / "students.dat"), "ssssstwo  ");
+    EXPECT_FALSE(std::filesystem::exists(dir / "STUDENTS.DAT"));
+
+    // With both spellings present, the exact one, then the upper-case one.
+    WriteBytes(dir / "STUDENTS.DAT", Rec('U'));
+    EXPECT_EQ(plat::FindFileNoCase(dir.Path(), "students.dat"), "students.dat");
+    EXPECT_EQ(plat::FindFileNoCase(dir.Path(), "Students.Dat"), "STUDENTS.DAT");
+    EXPECT_EQ(plat::FindFileNoCase(dir.Path(), "none.dat"), "");
+}
+
+TEST(RecordFile, AMissingFileReadsEmptyWithoutBeingCreated) {
+    TempFolder dir;
+    RecordFile f(25);
+    ASSERT_FALSE(f.Open(dir / "RECORDS.DAT", Access::Read, Lock::Read));
+    EXPECT_TRUE(f.Missing());
+    EXPECT_EQ(f.Count(), 0);
+    std::vector<std::string> all;
+    EXPECT_FALSE(f.ReadAll(all));
+    EXPECT_TRUE(all.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "RECORDS.DAT"));
+}
+
+TEST(RecordFile, WritesArePaddedOrCutToTheRecord) {
+    TempFolder dir;
+    RecordFile f(5);
+    ASSERT_FALSE(f.Open(dir / "DATA.DAT", Access::ReadWrite));
+    long long n = 0;
+    ASSERT_FALSE(f.Append("ab", &n));
+    EXPECT_EQ(n, 1);
+    ASSERT_FALSE(f.Append("abcdefgh", &n));
+    EXPECT_EQ(n, 2);
+    ASSERT_FALSE(f.Write(1, "XY"));
+    EXPECT_EQ(ReadBytes(dir / "DATA.DAT"), "XY   abcde");
+}
+
+TEST(RecordFile, AnAppendLandsOnTheRecordBoundaryOverAPartialTail) {
+    TempFolder dir;
+    // 52 bytes of 25-byte records: two records and two stray bytes.
+    WriteBytes(dir / "RECORDS.DAT", Rec('a', 25) + Rec('b', 25) + "zz");
+    RecordFile f(25);
+    ASSERT_FALSE(f.Open(dir / "RECORDS.DAT", Access::ReadWrite, Lock::Write));
+    long long n = 0;
+    ASSERT_FALSE(f.Append(Rec('c', 25), &n));
+    EXPECT_EQ(n, 3);
+    f.Close();
+    EXPECT_EQ(ReadBytes(dir / "RECORDS.DAT"), Rec('a', 25) + Rec('b', 25) + Rec('c', 25));
+}
+
+TEST(RecordFile, ADirectoryOrAnUnopenableFileIsAnError) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "RECORDS.DAT");
+    for (Access access : {Access::Read, Access::ReadWrite}) {
+        RecordFile f(25);
+        plat::FileError e = f.Open(dir / "RECORDS.DAT", access);
+        EXPECT_TRUE(e.Failed());
+        EXPECT_FALSE(e.description.empty());
+        EXPECT_FALSE(f.IsOpen());
+    }
+    RecordFile f(25);
+    EXPECT_EQ(f.Open(dir / "NOFOLDER/RECORDS.DAT", Access::ReadWrite).code, ENOENT);
+}
+
+TEST(RecordFile, LocksConflictBetweenOpenFilesOfOneProcess) {
+    TempFolder dir;
+    const std::string path = dir / "RECORDS.DAT";
+    RecordFile holder(25);
+    ASSERT_FALSE(holder.Open(path, Access::ReadWrite, Lock::Write));
+
+    struct Row {
+        Access access;
+        Lock lock;
+        bool opens;
+    } rows[] = {
+        {Access::Read, Lock::None, true},
+        {Access::Read, Lock::Read, false},
+        {Access::ReadWrite, Lock::Write, false},
+    };
+    for (const Row& r : rows) {
+        RecordFile other(25);
+        plat::FileError e = other.Open(path, r.access, r.lock);
+        EXPECT_EQ(!e.Failed(), r.opens);
+        if (!r.opens) {
+            EXPECT_EQ(e.code, EAGAIN);
+        }
+    }
+    holder.Close();
+    RecordFile after(25);
+    EXPECT_FALSE(after.Open(path, Access::ReadWrite, Lock::Write));
+
+    // Readers share: two read locks together, a writer kept out.
+    after.Close();
+    RecordFile r1(25), r2(25), w(25);
+    ASSERT_FALSE(r1.Open(path, Access::Read, Lock::Read));
+    EXPECT_FALSE(r2.Open(path, Access::Read, Lock::Read));
+    EXPECT_EQ(w.Open(path, Access::ReadWrite, Lock::Write).code, EAGAIN);
+}
+
+TEST(RecordFile, ClosingAnotherDescriptorKeepsTheLock) {
+    TempFolder dir;
+    const std::string path = dir / "RECORDS.DAT";
+    RecordFile holder(25);
+    ASSERT_FALSE(holder.Open(path, Access::ReadWrite, Lock::Write));
+    {
+        // Process-wide locks would be dropped when this descriptor closes.
+        RecordFile reader(25);
+        ASSERT_FALSE(reader.Open(path, Access::Read));
+        std::vector<std::string> all;
+        ASSERT_FALSE(reader.ReadAll(all));
+    }
+    RecordFile other(25);
+    EXPECT_EQ(other.Open(path, Access::ReadWrite, Lock::Write).code, EAGAIN);
+}
+
+TEST(RecordFile, RewriteReplacesTheFileWholeKeepingNameAndMode) {
+    TempFolder dir;
+    WriteBytes(dir / "records.dat", Rec('a', 25) + Rec('b', 25) + Rec('c', 25) + "tail");
+    chmod((dir / "records.dat").c_str(), 0664);
+    RecordFile f(25);
+    ASSERT_FALSE(f.Open(dir / "RECORDS.DAT", Access::ReadWrite, Lock::Write));
+    ASSERT_FALSE(f.Rewrite({Rec('a', 25), Rec('c', 25)}));
+    // The object now holds the new file, still locked.
+    EXPECT_EQ(f.Count(), 2);
+    RecordFile other(25);
+    EXPECT_EQ(other.Open(dir / "RECORDS.DAT", Access::ReadWrite, Lock::Write).code, EAGAIN);
+    f.Close();
+
+    EXPECT_EQ(ReadBytes(dir / "records.dat"), Rec('a', 25) + Rec('c', 25));
+    EXPECT_FALSE(std::filesystem::exists(dir / "RECORDS.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "RECORDS.TMP"));
+    struct stat st;
+    ASSERT_EQ(stat((dir / "records.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+}
+
+TEST(RecordFile, RewriteNeedsTheWriteLock) {
+    TempFolder dir;
+    WriteBytes(dir / "RECORDS.DAT", Rec('a', 25));
+    RecordFile f(25);
+    ASSERT_FALSE(f.Open(dir / "RECORDS.DAT", Access::ReadWrite));
+    EXPECT_EQ(f.Rewrite({}).code, EBADF);
+    EXPECT_EQ(ReadBytes(dir / "RECORDS.DAT"), Rec('a', 25));
+}
+
+TEST(RecordFile, AWaiterOnAReplacedFileOpensTheNewOne) {
+    TempFolder dir;
+    const std::string path = dir / "RECORDS.DAT";
+    WriteBytes(path, Rec('a', 25) + Rec('x', 25));
+    RecordFile eraser(25);
+    ASSERT_FALSE(eraser.Open(path, Access::ReadWrite, Lock::Write));
+    // An appender that opened the old file waits for its lock meanwhile.
+    plat::FileError appended;
+    std::thread appender([&] {
+        RecordFile f(25);
+        appended = f.Open(path, Access::ReadWrite, Lock::Write, true);
+        if (!appended) appended = f.Append(Rec('c', 25));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(eraser.Rewrite({Rec('a', 25)}));
+    eraser.Close();
+    appender.join();
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(ReadBytes(path), Rec('a', 25) + Rec('c', 25));
+}
+
+TEST(RecordFile, TruncateEmptiesTheFile) {
+    TempFolder dir;
+    WriteBytes(dir / "RECORDS.DAT", Rec('a', 50));
+    RecordFile f(25);
+    ASSERT_FALSE(f.Open(dir / "RECORDS.DAT", Access::ReadWrite, Lock::Write));
+    ASSERT_FALSE(f.Truncate());
+    EXPECT_EQ(f.Count(), 0);
+    f.Close();
+    EXPECT_EQ(ReadBytes(dir / "RECORDS.DAT"), "");
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// Saving finished activities: the record's bytes, when the file is written,
+// the session list, the status marks and the 45-second retry.
+#include <chrono>
+#include <cstdio>
+
+#include "output/engine_state.h"
+#include "platform/fatal.h"
+#include "records_fixture.h"
+
+namespace {
+
+using rectest::Activity;
+using rectest::RecordsTest;
+
+class Saving : public RecordsTest {
+  protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        LogIn("Bob", 7);
+        rec::StartLessonTimer();
+    }
+    void Practice(int unit, int lesson, int attempted, int correct) {
+        gUnitNum = unit;
+        gLessonNum = lesson;
+        gProbsAttempted = attempted;
+        gProbsCorrect = correct;
+        SavePracticeRecord();
+    }
+    void LessonTest(int unit, int lesson, int attempted, int correct) {
+        gUnitNum = unit;
+        gLessonNum = lesson;
+        gLessonTestActive = 1;
+        gChapterTestActive = 0;
+        gProbsAttempted = attempted;
+        gProbsCorrect = correct;
+        SaveTestRecord();
+        gLessonTestActive = 0;
+    }
+};
+
+TEST_F(Saving, MinutesCountFromTheLessonStart) {
+    struct Row {
+        double seconds;
+        int minutes;
+    } rows[] = {{0, 1},       {30, 1},      {58.5, 1},    {59.5, 2},    {90, 2},
+                {59879, 998}, {59880, 999}, {60000, 999}, {200000, 999}};
+    for (const Row& r : rows) {
+        rec::StartLessonTimer();
+        plat::AdvanceClock(r.seconds);
+        EXPECT_EQ(rec::ActivityMinutes(), r.minutes) << r.seconds << " s";
+    }
+}
+
+TEST_F(Saving, MinutesWithoutTheTimerUseTheClockAcrossMidnight) {
+    plat::UseVirtualClock(true, 86370, {2026, 1, 5});  // 23:59:30
+    gLessonStartTime = 86370;                          // set without the timer
+    plat::AdvanceClock(100);                           // 00:01:10
+    EXPECT_EQ(rec::ActivityMinutes(), 2);
+    gLessonStartTime = 70;  // the same second: no wrap of a whole day
+    EXPECT_EQ(rec::ActivityMinutes(), 1);
+}
+
+TEST_F(Saving, APracticeIsSavedWhole) {
+    plat::AdvanceClock(90);
+    Practice(3, 2, 6, 4);
+    const std::string expected =
+        "Q5990701052603020060040"
+        "02";
+    EXPECT_EQ(RecordsBytes(), expected);
+    ASSERT_EQ(gSessionRecords.size(), 1u);
+    EXPECT_EQ(gSessionRecords[0], expected);
+    EXPECT_EQ(gLessonStatus[3][2], "W");
+    EXPECT_EQ(gLessonStatus[3][0], "W");
+    EXPECT_EQ(gProbsAttempted, 0);
+    EXPECT_EQ(gProbsCorrect, 0);
+}
+
+TEST_F(Saving, APracticeWithNothingAttemptedSavesNothing) {
+    Practice(1, 2, 0, 0);
+    EXPECT_TRUE(gSessionRecords.empty());
+    EXPECT_EQ(gLessonStatus[1][2], "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "RECORDS.DAT"));
+}
+
+TEST_F(Saving, WhenTheRecordsFileIsWritten) {
+    struct Row {
+        int enabled, mode;
+        const char *className, *studentName;
+        bool written;
+    } rows[] = {
+        {0, kSingleUser, "Non-Network", "Bob", false}, {1, kSingleUser, "", "Bob", true},
+        {1, kSingleUser, "Non-Network", "", false},    {1, kNetwork, "", "Bob", false},
+        {1, kNetwork, "Class A", "", false},           {1, kNetwork, "Class A", "Bob", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.enabled << " " << r.mode << " '" << r.className
+                                        << "' '" << r.studentName << "'");
+        std::filesystem::remove(folder / "RECORDS.DAT");
+        rec::ResetSaving();
+        rec::ResetLessonStatus();
+        gRecordKeepingEnabled = r.enabled;
+        gversion = r.mode;
+        gClassName = r.className;
+        gStudentName = r.studentName;
+        Practice(1, 2, 3, 2);
+        EXPECT_EQ(RecordsBytes().size(), r.written ? 25u : 0u);
+        // The session list and the marks follow every activity.
+        EXPECT_EQ(gSessionRecords.size(), 1u);
+        EXPECT_EQ(gLessonStatus[1][2], "W");
+    }
+}
+
+TEST_F(Saving, TestRecordsCarryTheirMarkers) {
+    struct Row {
+        int chapter, lesson;
+        const char* fields;  // unit and lesson fields of the record
+    } rows[] = {{1, 0, "5304"}, {0, 1, "0354"}, {2, 1, "0354"}};
+    for (const Row& r : rows) {
+        std::filesystem::remove(folder / "RECORDS.DAT");
+        gUnitNum = 3;
+        gLessonNum = 4;
+        gChapterTestActive = r.chapter;
+        gLessonTestActive = r.lesson;
+        gProbsAttempted = 5;
+        gProbsCorrect = 3;
+        SaveTestRecord();
+        EXPECT_EQ(RecordsBytes().substr(12, 4), r.fields) << r.chapter << r.lesson;
+        // The status uses the plain unit and lesson.
+        EXPECT_EQ(gLessonStatus[3][4], "C");
+    }
+}
+
+TEST_F(Saving, AnUnclearTestStateEndsTheProgramBeforeAnything) {
+    for (int both : {0, 1}) {
+        gChapterTestActive = both;
+        gLessonTestActive = both;
+        gProbsAttempted = 0;  // checked before the count
+        try {
+            SaveTestRecord();
+            ADD_FAILURE() << "no end";
+        } catch (const plat::ProgramEnded& e) {
+            EXPECT_EQ(e.message, "Not clear if you are doing a test or not");
+        }
+    }
+    EXPECT_TRUE(gSessionRecords.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "RECORDS.DAT"));
+}
+
+TEST_F(Saving, ATestWithNothingAttemptedIsNotSaved) {
+    LessonTest(2, 1, 0, 0);
+    EXPECT_TRUE(gSessionRecords.empty());
+    EXPECT_EQ(gLessonStatus[2][1], "");
+}
+
+TEST_F(Saving, TheLatestTestDecidesAndPracticeNeverHidesIt) {
+    LessonTest(1, 2, 5, 3);  // 60 % at 60: passed
+    EXPECT_EQ(gLessonStatus[1][2], "C");
+    LessonTest(1, 2, 5, 2);  // a failed retake
+    EXPECT_EQ(gLessonStatus[1][2], "T");
+    Practice(1, 2, 4, 4);
+    EXPECT_EQ(gLessonStatus[1][2], "T");
+    rec::SetTestPassPercent(70);
+    LessonTest(1, 3, 5, 3);
+    EXPECT_EQ(gLessonStatus[1][3], "T");
+    EXPECT_EQ(gSessionRecords.size(), 4u);
+    EXPECT_EQ(RecordsBytes().size(), 100u);
+}
+
+TEST_F(Saving, CountsBeyondTheirFieldAreHeldAt999) {
+    Practice(1, 2, 1200, 1100);
+    ASSERT_EQ(RecordsBytes().size(), 25u);
+    EXPECT_EQ(RecordsBytes().substr(16, 6), "999999");
+    gProbsAttempted = 1500;
+    gProbsCorrect = 12;
+    SavePracticeRecord();
+    EXPECT_EQ(RecordsBytes().substr(25 + 16, 6), "999012");
+}
+
+TEST_F(Saving, EveryActivityOfALongRunIsKept) {
+    for (int i = 0; i < 150; ++i) Practice(1, 2, 1, 1);
+    EXPECT_EQ(gSessionRecords.size(), 150u);
+    EXPECT_EQ(RecordsBytes().size(), 150u * 25);
+    rec::ClearSessionRecords();
+    EXPECT_TRUE(gSessionRecords.empty());
+}
+
+TEST_F(Saving, AFileLockedForTenSecondsIsWrittenOnALaterAttempt) {
+    plat::RecordFile holder(25);
+    ASSERT_FALSE(holder.Open(folder / "RECORDS.DAT", plat::Access::ReadWrite, plat::Lock::Write));
+    int attempts = 0;
+    int delayingSeen = -1;
+    rec::SetSaveRetryHook([&](double elapsed) {
+        ++attempts;
+        delayingSeen = gDelaying;
+        if (elapsed >= 10) holder.Close();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    Practice(1, 2, 3, 3);
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("[ figures  ] lock held 10 s: saved after %d failed attempts, %.3f s real time\n",
+                attempts, real);
+    EXPECT_EQ(RecordsBytes().size(), 25u);
+    EXPECT_GE(attempts, 4900);  // 10 s in steps of 0.002 s
+    EXPECT_LE(attempts, 5100);
+    EXPECT_EQ(delayingSeen, 0);
+    EXPECT_EQ(gDelaying, 0);
+    EXPECT_LT(real, 5.0);
+}
+
+TEST_F(Saving, AFileLockedFor45SecondsEndsTheProgramAndChangesNothing) {
+    WriteRecords({Activity(99, 3, 1, 1, 1, 1)});
+    plat::RecordFile holder(25);
+    ASSERT_FALSE(holder.Open(folder / "RECORDS.DAT", plat::Access::ReadWrite, plat::Lock::Write));
+    double lastElapsed = 0;
+    rec::SetSaveRetryHook([&](double elapsed) { lastElapsed = elapsed; });
+    const double clockBefore = plat::Counter();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Practice(1, 2, 3, 3);
+        ADD_FAILURE() << "no end";
+    } catch (const plat::ProgramEnded& e) {
+        EXPECT_EQ(e.message,
+                  "We have tried to save your data, \r\nbut after 45 seconds it is still not "
+                  "possible.");
+    }
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "[ figures  ] lock held past 45 s: gave up after %.3f s of virtual time, %.3f s "
+        "real time\n",
+        plat::Counter() - clockBefore, real);
+    EXPECT_NEAR(plat::Counter() - clockBefore, 45.0, 0.01);
+    EXPECT_GE(lastElapsed, 44.99);
+    EXPECT_EQ(RecordsBytes(), Activity(99, 3, 1, 1, 1, 1));
+    EXPECT_LT(real, 5.0);
+}
+
+TEST_F(Saving, AMissingDataFolderIsRetriedThenReported) {
+    gDataPath = folder / "gone/";
+    EXPECT_THROW(Practice(1, 2, 1, 1), plat::ProgramEnded);
+}
+
+TEST_F(Saving, DiagnosticResultsReplaceInPlaceOrAppend) {
+    const std::string older(72, 'o');
+    rectest::WriteBytes(folder / "Diag.dat", older + older);
+    for (int i = 1; i <= 30; ++i) {
+        gDiagTestItems[i][3] = i <= 28 ? "A" : "";  // two items left unanswered
+        gDiagTestItems[i][4] = "B";
+    }
+    gProbsAttempted = 30;
+    SaveDiagnosticRecord(1);
+    const std::string record = "Q59907010526" + std::string(28, 'A') + "  " + std::string(30, 'B');
+    EXPECT_EQ(rectest::ReadBytes(folder / "Diag.dat"), record + older);
+    EXPECT_EQ(gProbsAttempted, 0);
+    EXPECT_TRUE(gSessionRecords.empty());
+
+    SaveDiagnosticRecord(-1);
+    EXPECT_EQ(rectest::ReadBytes(folder / "Diag.dat"), record + older + record);
+}
+
+TEST_F(Saving, ADiagnosticFileLockedFor45SecondsNamesTheError) {
+    plat::RecordFile holder(72);
+    ASSERT_FALSE(holder.Open(folder / "Diag.dat", plat::Access::ReadWrite, plat::Lock::Write));
+    try {
+        SaveDiagnosticRecord(-1);
+        ADD_FAILURE() << "no end";
+    } catch (const plat::ProgramEnded& e) {
+        EXPECT_EQ(e.message.rfind("We have tried to save your data, \r\nbut after 45 seconds it "
+                                  "is still not possible.\r\n\r\nError message: 11 - ",
+                                  0),
+                  0u)
+            << e.message;
+    }
+}
+
+}  // namespace
