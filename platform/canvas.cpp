@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
@@ -379,7 +380,8 @@ void Canvas::Plot(int x, int y, Color c, std::optional<DrawMode> mode) {
 
 void Canvas::LoadPicture(const QImage& picture, bool resizeToPicture) {
     QImage pic = picture.convertToFormat(QImage::Format_RGB32);
-    if (resizeToPicture) {
+    // No picture clears the surface and keeps its size.
+    if (resizeToPicture && !pic.isNull()) {
         image_ = pic;
     } else {
         image_.fill(ToQ(back_));
@@ -463,9 +465,27 @@ Rect Bounds(const Canvas& c) {
 // Draws what a mask holds: pen pixels in penColor, brush pixels in
 // brushColor, each once, with the drawing mode.
 void Paint(Canvas& canvas, const PixelMask& mask, Color penColor, Color brushColor, DrawMode mode) {
+    if (canvas.Monochrome()) penColor = MonoOf(penColor), brushColor = MonoOf(brushColor);
+    QImage& img = canvas.MutableImage();
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
     mask.ForEach([&](int x, int y, std::uint8_t tag) {
-        canvas.Plot(x, y, tag == PixelMask::kPen ? penColor : brushColor, mode);
+        QRgb& px = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+        px = ToQ(Mix(FromQ(px), tag == PixelMask::kPen ? penColor : brushColor, mode));
     });
+}
+
+// A solid rectangle with the drawing mode; its pixels are distinct by
+// construction, so no mask is needed.
+void PaintRect(Canvas& canvas, Rect r, Color c, DrawMode mode) {
+    r = r.Intersect(Bounds(canvas));
+    if (r.Empty()) return;
+    if (canvas.Monochrome()) c = MonoOf(c);
+    QImage& img = canvas.MutableImage();
+    for (int y = r.top; y <= r.bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = r.left; x <= r.right; ++x) row[x] = ToQ(Mix(FromQ(row[x]), c, mode));
+    }
 }
 
 // Outline of a row shape with a pen, inside with a brush (when given).
@@ -533,10 +553,7 @@ void Canvas::BoxFill(double x1, double y1, double x2, double y2, std::optional<C
     const Rect r{std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d)};
     const Color col = color.value_or(fore_);
     if (drawWidth_ <= 1) {
-        const Rect clip = r.Intersect(Bounds(*this));
-        for (int y = clip.top; y <= clip.bottom; ++y) {
-            for (int x = clip.left; x <= clip.right; ++x) Plot(x, y, col);
-        }
+        PaintRect(*this, r, col, drawMode_);
     } else {
         DrawShape(*this, RoundedBox(r.left, r.top, r.right, r.bottom, 0, 0), r, drawWidth_, col,
                   col, drawMode_);
@@ -552,6 +569,7 @@ void Canvas::Circle(double x, double y, double radius, std::optional<Color> colo
     const int cx = ToPixelX(x), cy = ToPixelY(y);
     // The radius is in units of the x scale; a true circle on the screen.
     double r = std::abs(radius * (userScale_ ? std::max(1, Width()) / scaleW_ : 1.0));
+    if (!std::isfinite(r)) return;
     r = std::min(r, kCoordLimit);
     double a = r, b = r;
     aspect = std::abs(aspect);
@@ -611,7 +629,8 @@ void Canvas::Circle(double x, double y, double radius, std::optional<Color> colo
     const bool filled = fillStyle_ == FillStyle::Solid && (!arc || radiusAtStart || radiusAtEnd);
     if (filled) {
         for (const auto& run : inside) {
-            for (int px = run[1]; px <= run[2]; ++px) {
+            const int x0 = std::max(run[1], area.left), x1 = std::min(run[2], area.right);
+            for (int px = x0; px <= x1; ++px) {
                 const bool centre = px == cx && run[0] == cy;
                 if (span >= kTwoPi || centre || OnArc(ScreenAngle(px - cx, run[0] - cy), s, span)) {
                     mask.Mark(px, run[0], PixelMask::kBrush);
@@ -878,6 +897,17 @@ void Canvas::BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, 
     clip(y, sy, h, dst.Height(), src.Height());
     if (w <= 0 || h <= 0) return;
 
+    if (rop == Rop::SrcCopy && src.mono_ == dst.mono_) {
+        // Row by row in the order that never reads a row already written.
+        const bool upward = &src == &dst && y > sy;
+        for (int k = 0; k < h; ++k) {
+            const int j = upward ? h - 1 - k : k;
+            std::memmove(reinterpret_cast<QRgb*>(dst.image_.scanLine(y + j)) + x,
+                         reinterpret_cast<const QRgb*>(src.image_.constScanLine(sy + j)) + sx,
+                         std::size_t(w) * sizeof(QRgb));
+        }
+        return;
+    }
     // The source is read whole before anything is written, so a copy within
     // one surface behaves like memmove whatever the overlap.
     std::vector<Color> source;

@@ -167,6 +167,10 @@ TEST(CanvasLines, FarOffCoordinatesAreClippedQuickly) {
     c.SetDrawWidth(3);
     c.Line(25, -1e12, 25, 1e12, kBlack);
     c.Circle(0, 0, 1e7, kBlack);
+    c.SetFillStyle(FillStyle::Solid);
+    c.SetFillColor(kBlack);
+    c.Circle(0, 0, 1e7, kBlack);
+    c.Circle(1e9, -1e9, 1e12, kBlack, -1.0, -2.0);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
     for (int x = 0; x < 50; ++x) EXPECT_EQ(c.Pixel(x, 25), kBlack) << x;
     for (int y = 0; y < 50; ++y) EXPECT_EQ(c.Pixel(25, y), kBlack) << y;
