@@ -1,5 +1,5 @@
 #pragma once
-// A loaded and shown lesson window (offscreen) with the engine's state as a
+// A loaded lesson window (offscreen, not shown) with the engine's state as a
 // fresh program start leaves it, for every test; unloaded afterwards.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@ class LessonFixture : public ::testing::Test {
         dialogs().Clear();
         frm = &run::LessonWindow();
         frm->Load();
-        frm->Show();
         Locate(2, 1);
     }
     void TearDown() override {
