@@ -10,6 +10,7 @@
 #include "platform/fatal.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/units.h"
 
 namespace {
 
@@ -206,17 +207,21 @@ TEST(Rounding, TwoPlaces) {
 class CenterFormTest : public ::testing::Test {
   protected:
     void TearDown() override { plat::InjectScreen(1024, 768, 96); }
+    // Windows sit on whole pixels: a twip position shows rounded to one.
+    static double OnPixelGrid(double twips) {
+        return plat::PixelsToTwips(double(plat::RoundHalfEven(twips / plat::kTwipsPerPixel)));
+    }
 };
 
 TEST_F(CenterFormTest, HalvesAreTakenSeparately) {
-    // A 1020-twip screen and a 1005-twip window: 510 - 502, one more than
-    // half the difference.
+    // A 1020-twip screen and a 1005-twip window: 510 - 502 = 8 twips, which
+    // shows as 1 pixel; half the difference (7) would show as 0.
     plat::InjectScreen(68, 40, 96);
     plat::Form form("frmCentred");
     form.SetOuterSizeTwips(1005, 300);
     CenterForm(form);
-    EXPECT_EQ(form.FormLeftTwips(), 8);
-    EXPECT_EQ(form.FormTopTwips(), 600 / 2 - 300 / 2);
+    EXPECT_EQ(form.FormLeftTwips(), 15);
+    EXPECT_EQ(form.FormTopTwips(), OnPixelGrid(600 / 2 - 300 / 2));
 }
 
 TEST_F(CenterFormTest, LargerThanTheScreenGoesNegative) {
@@ -224,8 +229,8 @@ TEST_F(CenterFormTest, LargerThanTheScreenGoesNegative) {
     plat::Form form("frmLarge");
     form.SetOuterSizeTwips(13380, 10635);
     CenterForm(form);
-    EXPECT_EQ(form.FormLeftTwips(), 4800 - 6690);
-    EXPECT_EQ(form.FormTopTwips(), 3600 - 5317);
+    EXPECT_EQ(form.FormLeftTwips(), OnPixelGrid(4800 - 6690));
+    EXPECT_EQ(form.FormTopTwips(), OnPixelGrid(3600 - 5317));
 }
 
 }  // namespace
