@@ -110,9 +110,11 @@ void LoadLessonStatus(int classNum, int studentNum) {
     } else {
         // Another workstation's append holds the file for a moment: retry
         // like the appends do.
-        e = rec::RetryFor45Seconds([&] {
-            return f.Open(rec::DataFile("records.dat"), plat::Access::Read, plat::Lock::Read);
-        });
+        e = rec::RetryFor45Seconds(
+            [&] {
+                return f.Open(rec::DataFile("records.dat"), plat::Access::Read, plat::Lock::Read);
+            },
+            true);
     }
     if (!e) e = f.ReadAll(records);
     f.Close();

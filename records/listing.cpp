@@ -295,9 +295,11 @@ void EraseStudentRecords(int n, int eraseCase) {
     plat::RecordFile f(rec::kActivityLength);
     // Appends of other programs hold the file for a moment; the rewrite keeps
     // them out from the first read to the rename.
-    plat::FileError e = rec::RetryFor45Seconds([&] {
-        return f.Open(rec::DataFile("RECORDS.DAT"), plat::Access::ReadWrite, plat::Lock::Write);
-    });
+    plat::FileError e = rec::RetryFor45Seconds(
+        [&] {
+            return f.Open(rec::DataFile("RECORDS.DAT"), plat::Access::ReadWrite, plat::Lock::Write);
+        },
+        true);
     if (!e) {
         if (eraseCase == 2) {
             e = f.Truncate();

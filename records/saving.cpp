@@ -1,6 +1,7 @@
 #include "records/saving.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "output/engine_state.h"
 #include "platform/clock.h"
@@ -72,11 +73,12 @@ int ActivityMinutes() {
     return minutes < 0 || minutes > 999 ? 999 : int(minutes);
 }
 
-plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attempt) {
+plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attempt,
+                                  bool onlyWhileLocked) {
     const double start = plat::Counter();
     for (;;) {
         plat::FileError e = attempt();
-        if (!e) return e;
+        if (!e || (onlyWhileLocked && e.code != EAGAIN)) return e;
         if (gRetryHook) gRetryHook(plat::Counter() - start);
         // The lesson window ignores clicks while a delay runs.
         const int wasDelaying = gDelaying;

@@ -37,7 +37,10 @@ int ActivityMinutes();
 // Tries `attempt` until it succeeds or 45 seconds have passed, waiting
 // 0.002 seconds between tries (events keep flowing); the last error when
 // time ran out.
-plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attempt);
+// With onlyWhileLocked, other errors (a directory, no rights) end the
+// retries at once: only another program's lock goes away by itself.
+plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attempt,
+                                  bool onlyWhileLocked = false);
 
 // The Clear Session Records command of the menu.
 void ClearSessionRecords();
