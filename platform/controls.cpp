@@ -168,6 +168,10 @@ void SetName(QWidget* w, std::string_view name) {
     w->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
+void SetFocus(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+}
+
 static void NameAndShow(QWidget* w, std::string_view name) {
     if (!name.empty()) SetName(w, name);
     w->show();
@@ -787,6 +791,11 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
     QListWidget::mousePressEvent(e);
 }
 
+void ListBox::SetClipLongLines(bool on) {
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
+}
+
 void ListBox::AddItem(std::string_view bytes) {
     auto* item = new QListWidgetItem(Q8(bytes));
     std::string b(bytes);
@@ -907,6 +916,13 @@ void Frame::SetCaption(std::string_view bytes) {
     setTitle(Q8(bytes));
 }
 
+void Frame::SetBackColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(c));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
 // --- text box ---------------------------------------------------------------
 
 TextBox::TextBox(QWidget* parent, std::string_view name) : QLineEdit(parent) {
@@ -921,6 +937,10 @@ void TextBox::SetText(std::string_view bytes) {
 }
 std::string TextBox::Text() const {
     return Bytes(text());
+}
+bool TextBox::TextBytes(std::string& out) const {
+    out.clear();
+    return Utf8ToCp1252(text().toStdString(), out);
 }
 
 void TextBox::SetMaxLength(int n) {

@@ -37,6 +37,8 @@ void SetControlFont(QWidget* w, const FontSpec& font);
 void BringToFront(QWidget* w);
 // Sets an object name, so that tests and responders can find a control.
 void SetName(QWidget* w, std::string_view name);
+// Gives the control the keyboard focus (when its window is active).
+void SetFocus(QWidget* w);
 // The control of that object name inside a window (nullptr when none).
 template <class T>
 T* FindControl(QWidget& window, std::string_view name) {
@@ -262,6 +264,9 @@ class ListBox : public QListWidget {
   public:
     explicit ListBox(QWidget* parent, std::string_view name = {});
     void SetSorted(bool on) { sorted_ = on; }
+    // Lines longer than the box are cut at its right edge: no horizontal
+    // scroll bar and no ellipsis (lines may carry fields meant to stay unseen).
+    void SetClipLongLines(bool on);
     void AddItem(std::string_view bytes);
     void RemoveItem(int index);
     void ClearItems();
@@ -306,6 +311,7 @@ class Frame : public QGroupBox {
   public:
     explicit Frame(QWidget* parent, std::string_view name = {});
     void SetCaption(std::string_view bytes);
+    void SetBackColor(Color c);
 };
 
 class TextBox : public QLineEdit {
@@ -314,6 +320,9 @@ class TextBox : public QLineEdit {
     explicit TextBox(QWidget* parent, std::string_view name = {});
     void SetText(std::string_view bytes);
     std::string Text() const;  // bytes
+    // The text as bytes; false when a character has no Windows-1252 code
+    // (out then holds what could be converted).
+    bool TextBytes(std::string& out) const;
     void SetMaxLength(int n);
     void SetPasswordChar(char c);  // 0: none
     void SetAllowPaste(bool on);
