@@ -5,6 +5,7 @@
 
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
+#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
@@ -19,7 +20,9 @@ class LessonFixture : public ::testing::Test {
         run::UnloadLessonWindow();
         out::ResetEngineState();
         out::ResetLessonSurfaces();
+        out::ResetSpecialChars();
         out::SetStartupValues();
+        BuildSpecialCharList();
         dialogs().Clear();
         frm = &run::LessonWindow();
         frm->Load();
@@ -29,6 +32,7 @@ class LessonFixture : public ::testing::Test {
         run::UnloadLessonWindow();
         out::ResetEngineState();
         out::ResetLessonSurfaces();
+        out::ResetSpecialChars();
     }
 
     plat::Canvas& Panel() { return frm->pnlLesson->C(); }

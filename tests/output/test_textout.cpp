@@ -124,3 +124,165 @@ TEST_F(TextOut, OrdinaryTextIsOneRunWithOneRefresh) {
 }
 
 }  // namespace
+
+// --- text runs with the drawn special characters
+
+namespace {
+
+std::string Ch(int code) {
+    return std::string(1, char(code));
+}
+
+// The drawn codes, each once, with letters between and beside them.
+std::vector<std::string> MixedLines() {
+    const int codes[] = {127, 129, 130, 131, 132, 133, 134, 135, 136, 141, 157, 161, 162,
+                         163, 164, 165, 166, 167, 168, 169, 170, 171, 173, 174, 176, 177,
+                         191, 216, 217, 218, 219, 221, 226, 230, 231, 248, 249, 253, 255};
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < std::size(codes); ++i) {
+        line += (i % 3 == 0 ? "Ab" : "x") + Ch(codes[i]);
+        if (i % 3 == 1) line += Ch(codes[i + 1 < std::size(codes) ? i + 1 : 0]);  // adjacent pair
+        if (line.size() > 20) {
+            lines.push_back(line + "z");
+            line.clear();
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// Each character of a mixed text lands in its own cell: the whole text in one
+// call draws exactly what the font and the recipes draw, character by
+// character, at the cells from the cursor on.
+TEST_F(TextOut, MixedRunsLandInTheirCells) {
+    std::vector<std::string> texts = MixedLines();
+    texts.push_back("AB" + Ch(217) + "C");               // angle in cell 3, C in cell 4
+    texts.push_back(Ch(249) + Ch(218) + "q" + Ch(136));  // Symbol characters side by side
+    std::string many;                                    // more than 30 runs
+    for (int i = 0; i < 20; ++i) many += "a" + Ch(i % 2 ? 169 : 217);
+    texts.push_back(many);
+
+    for (plat::Color start : {plat::kWhite, plat::kRed}) {
+        for (const std::string& s : texts) {
+            SCOPED_TRACE(::testing::PrintToString(s));
+            Panel().Cls();
+            // No erase, so that both draw over the same blue alike.
+            SetDontEraseBackground();
+            SetColor(start);
+            Locate(3, 1);
+            isTextOut(s);
+            SetColor(start);
+            Locate(6, 1);
+            for (size_t i = 0; i < s.size(); ++i) {
+                const int code = static_cast<unsigned char>(s[i]);
+                const int x = 16 + 16 * int(i);
+                if (IsDrawnSpecialCode(code)) {
+                    isDrawSpecialChar(code, x, gPrintY);
+                } else {
+                    Panel().TextOut(x, gPrintY, s.substr(i, 1));
+                }
+            }
+            int inked = 0, differ = 0;
+            for (int y = 18; y < 70; ++y)
+                for (int x = 0; x < 672; ++x) {
+                    if (Px(x, y) != Px(x, y + 75)) ++differ;
+                    if (Px(x, y) != plat::kBlue) ++inked;
+                }
+            EXPECT_EQ(differ, 0);
+            EXPECT_GT(inked, 0);
+        }
+    }
+}
+
+TEST_F(TextOut, EveryCharacterOfAMixedLineHasItsOwnCell) {
+    // "x" then an angle, with the fill on: each cell shows its own drawing,
+    // and the angle's cell alone matches the angle printed by itself.
+    Locate(2, 1);
+    isTextOut(Ch(217));
+    Locate(5, 1);
+    isTextOut("AB" + Ch(217) + "C");
+    int angleInk = 0;
+    for (int y = 9; y < 34; ++y)
+        for (int x = 20; x < 28; ++x) {  // the middle of the cell, clear of neighbours
+            EXPECT_EQ(Px(x, y), Px(x + 32, y + 75)) << x << "," << y;
+            if (Px(x, y) == plat::kWhite) ++angleInk;
+        }
+    EXPECT_GT(angleInk, 0);
+    for (int cell : {0, 1, 3}) EXPECT_GT(CellCount(16 + 16 * cell, 80, plat::kWhite), 0) << cell;
+    EXPECT_EQ(CellCount(16 + 16 * 4, 80, plat::kWhite), 0);
+}
+
+TEST_F(TextOut, OneRefreshPerRun) {
+    struct Case {
+        std::string text;
+        int runs;
+    };
+    const Case cases[] = {
+        {"AB" + Ch(217) + "C", 3},         {Ch(217) + Ch(169), 2}, {Ch(217) + "x" + Ch(169), 3},
+        {"half " + Ch(189) + " of it", 1},  // 189 is the font's own character
+        {"a" + Ch(255) + "b", 3},           // the hard blank is a run of its own
+        {Ch(128) + Ch(250) + Ch(254), 1},
+    };
+    for (const auto& c : cases) {
+        const int before = frm->pnlLesson->RefreshCount();
+        isTextOut(c.text);
+        EXPECT_EQ(frm->pnlLesson->RefreshCount() - before, c.runs) << c.text;
+    }
+}
+
+TEST_F(TextOut, CodesOutsideTheDrawnSetPrintAsTheFontsCharacters) {
+    Locate(2, 1);
+    isTextOut("a" + Ch(189) + "b");
+    EXPECT_GT(CellCount(32, 5, plat::kWhite), 0);  // the font's one-half
+    Locate(4, 1);
+    isTextOut("a" + Ch(255) + "b");
+    EXPECT_EQ(CellCount(32, 55, plat::kWhite), 0);  // a blank cell
+    EXPECT_GT(CellCount(48, 55, plat::kWhite), 0);
+}
+
+TEST_F(TextOut, GlyphImagesKeepTheirColoursInColouredText) {
+    // A sheet of one colour per glyph cell shows which cell landed where.
+    QImage sheet(921, 455, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    const int codes[] = {135, 226, 230, 231};
+    for (int i = 0; i < 4; ++i) {
+        const int code = codes[i];
+        const int sx = 20 + 16 * ((code - 127) % 43), sy = 200 + 25 * ((code - 127) / 43);
+        for (int y = sy; y < sy + 25; ++y)
+            for (int x = sx; x < sx + 16; ++x) sheet.setPixel(x, y, qRgb(10 + i, 20, 30));
+    }
+    out::SetGlyphSheet(sheet);
+    SetColor(plat::kRed);
+    Locate(3, 2);  // (32, 30)
+    isTextOut("r" + Ch(135) + Ch(226) + "r" + Ch(230) + Ch(231));
+    const int cells[] = {1, 2, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 32 + 16 * cells[i];
+        EXPECT_EQ(Count(x, 34, x + 16, 59, plat::Rgb(10 + i, 20, 30)), 16 * 25) << codes[i];
+    }
+    EXPECT_GT(CellCount(32, 30, plat::kRed), 0);
+    EXPECT_GT(CellCount(32 + 48, 30, plat::kRed), 0);  // the text colour is unchanged by them
+    EXPECT_EQ(gForeColor, plat::kRed);
+}
+
+TEST_F(TextOut, SymbolCharactersTurnTheRestOfTheCallWhite) {
+    isColorPrints("a" + Ch(249) + "b", plat::kRed);
+    EXPECT_GT(CellCount(16, 5, plat::kRed), 0);
+    EXPECT_GT(CellCount(32, 5, plat::kRed), 0);  // the pi in the piece's colour
+    EXPECT_EQ(CellCount(48, 5, plat::kRed), 0);
+    EXPECT_GT(CellCount(48, 5, plat::kWhite), 0);  // then white, as the lesson font's reset does
+    EXPECT_EQ(Panel().Font(), (plat::FontSpec{"Courier New", 20, true}));
+}
+
+TEST_F(TextOut, SuppressedSpecialCharactersChangeNoState) {
+    SetColor(plat::kRed);
+    gSuppressOutput = 1;
+    const QImage before = Panel().Image().copy();
+    isTextOut(Ch(249) + Ch(216) + Ch(127));
+    EXPECT_TRUE(Panel().Image() == before);
+    EXPECT_EQ(gForeColor, plat::kRed);
+    EXPECT_EQ(Panel().ForeColor(), plat::kRed);
+}
