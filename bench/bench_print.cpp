@@ -10,12 +10,11 @@
 
 namespace {
 
+// The window stays loaded for the other benchmarks of the run.
 void LoadLessonWindow() {
-    static bool loaded = false;
-    if (loaded) return;
+    if (run::LoadedLessonWindow() != nullptr) return;
     out::SetStartupValues();
     run::LessonWindow().Load();
-    loaded = true;
 }
 
 void BM_PrintFullScreen(benchmark::State& state) {
