@@ -92,6 +92,10 @@ const Measures& MeasuresOf(const FontSpec& spec) {
     }
     if (IsSymbolName(spec.name)) {
         m.symbolTwin = QFontInfo(m.font).family().startsWith(QLatin1String("Standard Symbols"));
+        // The twin's ascent is far below the Windows face's (about one em),
+        // and text is placed by its top: use the Windows ascent so that pi,
+        // infinity and the arrow sit where the lessons expect them.
+        if (m.symbolTwin) m.ascent = int(RoundHalfEven(PointsToPixels(spec.size) * 1.005));
     }
     return cache.emplace(key, m).first->second;
 }
