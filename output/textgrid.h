@@ -2,8 +2,10 @@
 // The text grid of the lesson window and its plain line printer: cells of
 // gColWidth x gRowHeight pixels, rows counted from 2, columns from 1, with the
 // cursor (gPrintX, gPrintY) in pixels. Rows and columns may be fractional.
+#include <concepts>
 #include <string>
 
+#include "output/utilities.h"
 #include "platform/color.h"
 
 // Lesson font and grid sizes, margins, navigation flags back to 0.
@@ -18,7 +20,14 @@ void UpdateTextPos();
 // into lines. Without s: a line feed.
 void isPrint();
 void isPrint(const std::string& s);
-void isPrint(double n);  // its decimal text
+// A number prints as its decimal text (NumStr).
+void isPrint(double n);
+void isPrint(float n);
+// (A char is no number here: isPrint('A') does not compile.)
+template <std::integral T>
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) void isPrint(T n) {
+    isPrint(NumStr(n));
+}
 // isPrint with the cursor staying behind the text.
 void isPrints(const std::string& s);
 void isSkipLines();

@@ -7,6 +7,7 @@
 
 frmGeoUtility::frmGeoUtility() : plat::Form("frmGeoUtility") {
     SetCaption("Reasons - Explanations");
+    SetControlBox(false);
     picUtility = new plat::PictureBox(Content(), "picUtility");
     picUtility->SetBorder(false);
     picUtility->SetBackColor(plat::kWhite);
