@@ -5,7 +5,6 @@
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/textout.h"
-#include "output/utilities.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
 #include "platform/units.h"
@@ -115,6 +114,10 @@ void isPrint(const std::string& s) {
 }
 
 void isPrint(double n) {
+    isPrint(NumStr(n));
+}
+
+void isPrint(float n) {
     isPrint(NumStr(n));
 }
 
