@@ -1,7 +1,14 @@
 #include "output/figures.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
+#include "output/textgrid.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
 #include "platform/units.h"
@@ -31,6 +38,10 @@ void ResetFigures() {
 }  // namespace out
 
 namespace {
+
+plat::PictureBox& PanelBox() {
+    return out::LessonPanel();
+}
 
 plat::Canvas& Panel() {
     return out::LessonPanel().C();
@@ -112,6 +123,70 @@ PixelBox VertBar(double col, double rp1, double rp2, int thickness) {
             Px16(gTopMargin + H * (rp2 - 2) + H - 4)};
 }
 
+// The cells (rp1, cp1) to (rp2, cp2) on a surface: the outline box uses the
+// text rows, the filled box their bands (4 pixels lower on the panel and
+// the wiper box; a comment box has one rectangle for both).
+PixelBox CellBox(SurfaceKind kind, bool band, double rp1, double cp1, double rp2, double cp2) {
+    const double W = gColWidth, H = gRowHeight;
+    switch (kind) {
+        case SurfaceKind::Panel: {
+            const double shift = band ? 4 : 0;
+            return {Px16(gLeftMargin + W * (cp1 - 1)), Px16(gTopMargin + H * (rp1 - 2) + shift),
+                    Px16(gLeftMargin + W * (cp2 - 1) + W - 1),
+                    Px16(gTopMargin + H * (rp2 - 2) + shift + H - 1)};
+        }
+        case SurfaceKind::Wiper: {
+            const double shift = band ? 4 : 0;
+            return {Px16(gwbLeftMargin + W * (cp1 - 1)), Px16(gwbTopMargin + H * (rp1 - 1) + shift),
+                    Px16(gwbLeftMargin + W * (cp2 - 1) + W - 1),
+                    Px16(gwbTopMargin + H * (rp2 - 1) + shift + H - 1)};
+        }
+        case SurfaceKind::Comment:
+            break;
+    }
+    // The right edge leaves out the 4-pixel offset of the left one.
+    return {Px16(W * (cp1 - 1) + 4), Px16(H * (rp1 - 1) + 2), Px16(W * (cp2 - 1) + 4 + 11),
+            Px16(H * (rp2 - 1) + 2 + H - 1)};
+}
+
+// The centre of the whole cell at the rounded row and column of a corner.
+plat::Point PolyCorner(int k) {
+    const int r = Px16(gPoly(k, 1));
+    const int c = Px16(gPoly(k, 2));
+    return {ColToPixel(1, c), RowToPixel(1, r)};
+}
+
+// A corner count of the polygon routines: whole, at least 3 and no more
+// than the table holds.
+int PolyCount(double np) {
+    plat::Check(np >= 3 && np <= out::PolyTable::kCorners && np == std::floor(np));
+    return int(np);
+}
+
+// A flood-fill start pixel as a 32-bit value; anything beyond the panel
+// stays beyond it.
+int StartPixel(double v) {
+    if (std::isnan(v)) return -1;
+    constexpr double kFar = 1e9;
+    return int(plat::RoundHalfEven(std::clamp(v, -kFar, kFar)));
+}
+
+// Rounded-rectangle edges as 32-bit values, the unshifted cells.
+struct RoundRectEdges {
+    int left, top, right, bottom;
+};
+
+RoundRectEdges RoundRectOf(double rp1, double cp1, double rp2, double cp2) {
+    const double W = gColWidth, H = gRowHeight;
+    auto px32 = [](double v) {
+        const long long p = plat::RoundHalfEven(v);
+        plat::Check(p >= std::numeric_limits<int>::min() && p <= std::numeric_limits<int>::max());
+        return int(p);
+    };
+    return {px32(gLeftMargin + W * (cp1 - 1)), px32(gTopMargin + H * (rp1 - 2)),
+            px32(gLeftMargin + W * (cp2 - 1) + W - 1), px32(gTopMargin + H * (rp2 - 2) + H - 1)};
+}
+
 }  // namespace
 
 void isDrawHorizLine(float rp, float col1, float col2, int thickness) {
@@ -130,4 +205,178 @@ void isDrawVertLine(float col, float rp1, float rp2, int thickness) {
 
 void isDrawVertLineWithColor(float col, float rp1, float rp2, int thickness, plat::Color colr) {
     FillBox(Panel(), VertBar(col, rp1, rp2, thickness), colr);
+}
+
+void isDrawDiagonalLineWithColor(double rp1, double col1, double rp2, double col2, double thickness,
+                                 plat::Color colr) {
+    plat::Canvas& c = Panel();
+    const int saved = c.DrawWidth();
+    const double W = gColWidth, H = gRowHeight;
+    const double x1 = gLeftMargin + W * (col1 - 1) + W / 2;
+    const double y1 = gTopMargin + H * (rp1 - 2) + H / 2;
+    const double x2 = gLeftMargin + W * (col2 - 1) + W / 2;
+    const double y2 = gTopMargin + H * (rp2 - 2) + H / 2;
+    c.SetDrawWidth(Px16(thickness));
+    c.Line(x1, y1, x2, y2, colr);
+    c.SetDrawWidth(saved);
+}
+
+void isDrawBox(float rp1, float cp1, float rp2, float cp2, plat::Color colr, int thickness) {
+    ConsumeDrawTarget consume;
+    const Target t = ChosenTarget();
+    const PixelBox b = CellBox(t.kind, false, rp1, cp1, rp2, cp2);
+    for (int i = 0; i < thickness; ++i) {
+        t.canvas->Box(b.left + i, b.top + i, b.right - i, b.bottom - i, colr);
+    }
+}
+
+void isDrawBoxFilled(float rp1, float cp1, float rp2, float cp2, plat::Color colr) {
+    ConsumeDrawTarget consume;
+    const Target t = ChosenTarget();
+    FillBox(*t.canvas, CellBox(t.kind, true, rp1, cp1, rp2, cp2), colr);
+}
+
+void isDrawBoxInverse(double rp1, double cp1, double rp2, double cp2) {
+    plat::Canvas& c = Panel();
+    const double W = gColWidth, H = gRowHeight;
+    // Not rounded here: the surface places the corners. x2 is the first pixel
+    // of the next column, one further right than the filled box.
+    const double x1 = gLeftMargin + W * (cp1 - 1);
+    const double y1 = gTopMargin + H * (rp1 - 2) + 4;
+    const double x2 = gLeftMargin + W * cp2;
+    const double y2 = gTopMargin + H * (rp2 - 1) + 3;
+    c.SetDrawMode(plat::DrawMode::NotXorPen);
+    c.BoxFill(x1, y1, x2, y2, plat::kBlue);
+    c.SetDrawMode(plat::DrawMode::CopyPen);
+}
+
+void EraseRows(double rp1, double rp2) {
+    // Counted in whole steps from rp1, so that the rows are exactly rp1 + k.
+    for (long long k = 0; rp1 + double(k) <= rp2; ++k) {
+        isDrawBoxFilled(float(rp1 + double(k)), 0.5f, float(rp1 + double(k)), 40.5f, plat::kBlue);
+    }
+    isDrawBoxFilled(float(rp2), 0.5f, float(rp2), 40.5f, plat::kBlue);
+}
+
+void Paint2(double rp, double cp, plat::Color paintColor, plat::Color boundaryColor) {
+    const double W = gColWidth, H = gRowHeight;
+    const double x = std::floor(gLeftMargin + W * (cp - 1) + W / 2);
+    const double y = std::floor(gTopMargin + H * (rp - 2) + H / 2);
+    isPaint(y, x, paintColor, boundaryColor);
+}
+
+void isPaint(double pixelRow, double pixelCol, plat::Color paintColor, plat::Color boundaryColor) {
+    plat::PictureBox& box = PanelBox();
+    plat::Canvas& c = box.C();
+    gBrush = plat::Brush{false, paintColor};
+    const plat::Brush previous = c.SelectBrush(gBrush);
+    // A start outside the panel or on the boundary colour fills nothing.
+    c.FloodFill(StartPixel(pixelCol), StartPixel(pixelRow), boundaryColor);
+    c.SelectBrush(previous);
+    gBrush = plat::Brush{};
+    box.Refresh();
+}
+
+void isDrawPoly(double np, plat::Color colr) {
+    const int n = PolyCount(np);
+    plat::Canvas& c = Panel();
+    const plat::Point first = PolyCorner(1);
+    const plat::Point second = PolyCorner(2);
+    c.Line(first.x, first.y, second.x, second.y, colr);
+    for (int k = 2; k <= n; ++k) {
+        const plat::Point next = k == n ? first : PolyCorner(k + 1);
+        c.LineTo(next.x, next.y, colr);
+    }
+}
+
+void isDrawPolyFilled(double np, plat::Color lineColr, plat::Color fillColr, int drawWidth) {
+    const int n = PolyCount(np);
+    plat::PictureBox& box = PanelBox();
+    plat::Canvas& c = box.C();
+    const plat::FillStyle savedStyle = c.GetFillStyle();
+    const plat::Color savedFill = c.FillColor();
+    const plat::Color savedFore = c.ForeColor();
+    const int savedWidth = c.DrawWidth();
+    for (int k = 1; k <= n; ++k) gPolyPoints[size_t(k - 1)] = PolyCorner(k);
+    c.SetFillStyle(plat::FillStyle::Solid);
+    c.SetFillColor(fillColr);
+    c.SetForeColor(lineColr);
+    c.SetDrawWidth(drawWidth);
+    c.Polygon(std::vector<plat::Point>(gPolyPoints.begin(), gPolyPoints.begin() + n));
+    box.Refresh();
+    c.SetFillStyle(savedStyle);
+    c.SetFillColor(savedFill);
+    c.SetForeColor(savedFore);
+    c.SetDrawWidth(savedWidth);
+}
+
+void isDrawRoundRect(double rp1, double cp1, double rp2, double cp2, int drawwid,
+                     plat::Color colr1) {
+    plat::PictureBox& box = PanelBox();
+    plat::Canvas& c = box.C();
+    const RoundRectEdges e = RoundRectOf(rp1, cp1, rp2, cp2);
+    c.SetForeColor(colr1);
+    c.SetDrawWidth(drawwid);
+    c.RoundRect(e.left, e.top, e.right, e.bottom, 15, 15);
+    box.Refresh();
+    RestoreColor();
+    c.SetDrawWidth(1);
+}
+
+void isDrawRoundRectFilled(double rp1, double cp1, double rp2, double cp2, int drawwid,
+                           plat::Color colr1, plat::Color /*colr2*/, std::optional<double> corner) {
+    const int ellipse = corner ? Px16(*corner) : 15;
+    plat::PictureBox& box = PanelBox();
+    plat::Canvas& c = box.C();
+    const RoundRectEdges e = RoundRectOf(rp1, cp1, rp2, cp2);
+    c.SetForeColor(colr1);
+    c.SetDrawWidth(drawwid);
+    const plat::Brush previous = c.SelectBrush(plat::Brush{false, colr1});
+    c.RoundRect(e.left, e.top, e.right, e.bottom, ellipse, ellipse);
+    c.SelectBrush(previous);
+    box.Refresh();
+    RestoreColor();
+    c.SetDrawWidth(1);
+}
+
+void ShowScreenGrid(double mode) {
+    plat::Canvas& c = Panel();
+    const int W = gColWidth, H = gRowHeight;
+    constexpr plat::Color kYellow = 0x00FFFF, kCyan = 0xFFFF00;
+    if (mode == 1) {
+        for (int k = 0; k <= 21; ++k) {
+            const int y = gTopMargin + H * k;
+            c.SetCurrentX(0);
+            c.SetCurrentY(y);
+            c.Print(std::to_string((k + 2) % 10), true);
+        }
+        // The lines and points below leave the print position where the
+        // last digit left it.
+        const double printX = c.CurrentX(), printY = c.CurrentY();
+        for (int k = 0; k <= 21; ++k) {
+            const int y = gTopMargin + H * k;
+            c.Line(0, y, 8, y);
+        }
+        for (int i = 0; i <= 40; ++i) {
+            const int x = W * i + W;
+            if (i % 10 == 0) {
+                c.PSet(x, 1, kYellow);
+                c.PSet(x, 2, kYellow);
+                c.PSet(x, 402, kYellow);
+                c.PSet(x, 401, kYellow);
+            } else {
+                c.PSet(x, 1, kCyan);
+                c.PSet(x, 402, kCyan);
+            }
+        }
+        c.SetCurrentX(printX);
+        c.SetCurrentY(printY);
+    } else if (mode == 2) {
+        for (int r = 2; r <= 22; ++r) {
+            for (int col = 1; col <= 39; col += 2) {
+                const int x = gLeftMargin + W * (col - 1), y = gTopMargin + H * (r - 2);
+                c.Box(x, y, x + W - 1, y + H - 1, kYellow);
+            }
+        }
+    }
 }
