@@ -770,15 +770,12 @@ constexpr int kBytesRole = Qt::UserRole + 1;
 
 ListBox::ListBox(QWidget* parent, std::string_view name) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Keys that move the selection click; a current line without a selection
+    // (the view takes one with the focus) does not. Mouse presses click in
+    // mousePressEvent, once the line is selected.
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (settingIndex_ || row < 0) return;
-        changedByPress_ = true;
+        if (settingIndex_ || pressing_ || row < 0 || !item(row)->isSelected()) return;
         if (onClick) onClick();
-    });
-    connect(this, &QListWidget::itemClicked, this, [this] {
-        // A click on the line already selected is still a click.
-        if (!changedByPress_ && onClick) onClick();
-        changedByPress_ = false;
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
         if (onDblClick) onDblClick();
@@ -786,9 +783,34 @@ ListBox::ListBox(QWidget* parent, std::string_view name) : QListWidget(parent) {
     NameAndShow(this, name);
 }
 
+// A press on a line selects it and clicks, also on the line already
+// selected; a press on empty space leaves the selection as it was.
 void ListBox::mousePressEvent(QMouseEvent* e) {
-    changedByPress_ = false;
+    const int before = ListIndex();
+    const bool onLine = indexAt(e->position().toPoint()).isValid();
+    pressing_ = true;
     QListWidget::mousePressEvent(e);
+    pressing_ = false;
+    if (!onLine) {
+        if (before >= 0 && ListIndex() != before) {
+            settingIndex_ = true;
+            setCurrentRow(before);
+            settingIndex_ = false;
+        }
+        return;
+    }
+    if (ListIndex() >= 0 && onClick) onClick();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    const int before = ListIndex();
+    const bool onLine = indexAt(e->position().toPoint()).isValid();
+    QListWidget::mouseReleaseEvent(e);
+    if (!onLine && before >= 0 && ListIndex() != before) {
+        settingIndex_ = true;
+        setCurrentRow(before);
+        settingIndex_ = false;
+    }
 }
 
 void ListBox::SetClipLongLines(bool on) {

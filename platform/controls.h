@@ -279,11 +279,12 @@ class ListBox : public QListWidget {
 
   protected:
     void mousePressEvent(class QMouseEvent* e) override;
+    void mouseReleaseEvent(class QMouseEvent* e) override;
 
   private:
     bool sorted_ = false;
     bool settingIndex_ = false;
-    bool changedByPress_ = false;
+    bool pressing_ = false;
 };
 
 class OptionButton : public QRadioButton {
