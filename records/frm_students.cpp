@@ -1,0 +1,232 @@
+#include "records/frm_students.h"
+
+#include <vector>
+
+#include "output/utilities.h"
+#include "platform/dialogs.h"
+#include "records/frm_add_student.h"
+#include "records/listing.h"
+#include "records/roster_file.h"
+#include "records/roster_lines.h"
+
+namespace {
+
+constexpr plat::Color kRosterBack = 0x00CEAD31;
+
+std::string Indexed(const char* name, int i) {
+    return std::string(name) + "(" + std::to_string(i) + ")";
+}
+
+}  // namespace
+
+frmStudents::frmStudents() : plat::Form("frmStudents") {
+    SetCaption("Managing Student Names");
+    SetControlBox(false);
+    SetBackColor(kRosterBack);
+    SetOuterSizeTwips(8175, 6390);
+    QWidget* content = Content();
+
+    Label1_1 = new plat::Label(content, "Label1(1)");
+    Label1_1->SetCaption("Student List");
+    plat::SetControlFont(Label1_1, {"MS Sans Serif", 9.75, true});
+    Label1_1->SetForeColor(plat::kWhite);
+    Label1_1->SetTransparent(true);
+    plat::MoveTwips(Label1_1, 240, 120, 4050, 300);
+
+    lstStudents = new plat::ListBox(content, "lstStudents");
+    lstStudents->SetSorted(true);
+    lstStudents->SetClipLongLines(true);
+    plat::SetControlFont(lstStudents, {"Courier New", 12, true});
+    lstStudents->onClick = [this] { lstStudents_Click(); };
+    plat::MoveTwips(lstStudents, 240, 450, 4050, 5340);
+
+    const char* captions[] = {"&Add a Student", "&Edit Selected Student's Name",
+                              "&Delete Selected Student", "&Clear List of Student Names"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* b = new plat::Button(content, Indexed("cmdStudent", i));
+        b->SetCaption(captions[i - 1]);
+        b->onClick = [this, i] { cmdStudent_Click(i); };
+        plat::MoveTwips(b, 4575, 450 + (i - 1) * 840, 3360, 600);
+        cmdStudent[size_t(i)] = b;
+    }
+
+    cmdMenu = new plat::Button(content, "cmdMenu");
+    cmdMenu->SetCaption("&Return to Menu");
+    cmdMenu->SetCancel(true);
+    cmdMenu->onClick = [this] { cmdMenu_Click(); };
+    plat::MoveTwips(cmdMenu, 4575, 5190, 3360, 600);
+}
+
+void frmStudents::Form_Load() {
+    CenterForm(*this);
+    UpdateStudentList();
+}
+
+void frmStudents::SetStudentButtons(int add, int edit, int del, int clear) {
+    const int states[] = {add, edit, del, clear};
+    for (int i = 1; i <= 4; ++i) {
+        const int s = states[i - 1];
+        if (s == 0 || s == 1) plat::SetEnabled(cmdStudent[size_t(i)], s == 1);
+    }
+}
+
+void frmStudents::UpdateStudentList() {
+    lstStudents->ClearItems();
+    std::vector<std::string> records;
+    if (rec::ReadRoster(records)) {
+        plat::MsgBox("Failed in attempt to read file STUDENTS.DAT", plat::kOkOnly);
+        records.clear();
+    }
+    for (const std::string& r : records) lstStudents->AddItem(rec::RosterListLine(r));
+    lstStudents->SetListIndex(-1);
+    SetStudentButtons(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);
+}
+
+void frmStudents::lstStudents_Click() {
+    // The list reports a click also when it only moves its current line
+    // (as it takes the focus); buttons follow a chosen line alone.
+    if (lstStudents->ListIndex() < 0) return;
+    SetStudentButtons(1, 1, 1, 1);
+}
+
+void frmStudents::cmdStudent_Click(int index) {
+    switch (index) {
+        case 1:
+            AddStudent();
+            break;
+        case 2:
+            EditStudent();
+            break;
+        case 3:
+            DeleteStudent();
+            break;
+        case 4:
+            EraseAllStudents();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmStudents::cmdMenu_Click() {
+    Unload();
+}
+
+void frmStudents::AddStudent() {
+    // Refused before a name is asked for: a 100th student has no number.
+    std::vector<std::string> records;
+    if (!rec::ReadRoster(records) && rec::FreeStudentNumber(records) == 0) {
+        plat::MsgBox(rec::kRosterFull, plat::kOkOnly | plat::kExclamation, "");
+        return;
+    }
+    frmAddStudent dialog(lstStudents);
+    dialog.SetCaption("Add Student");
+    dialog.Label2->SetCaption("In the box below, enter name of student to add");
+    gAddStudentOK = 0;
+    dialog.ShowModal();
+    if (gAddStudentOK == 0 || rec::LTrim(gAddStudentName).empty()) return;
+    FileAddStudent(gAddStudentName);
+    UpdateStudentList();
+    SetStudentButtons(1, 0, 0, 1);
+}
+
+void frmStudents::EditStudent() {
+    const int i = lstStudents->ListIndex();
+    if (i < 0) {
+        plat::MsgBox("You must select a student from the class roster.", plat::kOkOnly);
+        return;
+    }
+    const std::string line = lstStudents->List(i);
+    const std::string name = rec::Trim(rec::LineField(line, 1, 21));
+    const int number = rec::LastTwoNumber(line);
+
+    frmAddStudent dialog(lstStudents);
+    dialog.SetCaption("Edit Student Name");
+    dialog.Label2->SetCaption("In the box below, enter new name of student: " + name);
+    gAddStudentOK = 0;
+    dialog.ShowModal();
+    if (gAddStudentOK == 0 || rec::LTrim(gAddStudentName).empty()) return;
+    FileEditStudent(number, gAddStudentName);
+    UpdateStudentList();
+}
+
+void frmStudents::DeleteStudent() {
+    const int i = lstStudents->ListIndex();
+    if (i < 0) {
+        plat::MsgBox("You must select a student to delete from the class roster.", plat::kOkOnly);
+        return;
+    }
+    const std::string line = lstStudents->List(i);
+    const int number = rec::LastTwoNumber(line);
+    const std::string nameField = rec::LineField(line, 1, 21);
+    const int answer =
+        plat::MsgBox("Are you sure you want to delete this student?\r\n\r\n" + nameField,
+                     plat::kYesNo | plat::kExclamation, "");
+    if (answer != plat::kYes) {
+        lstStudents->SetListIndex(-1);
+        SetStudentButtons(1, 0, 0, 1);
+        return;
+    }
+    EraseStudentRecords(number, 1);
+    // Records left behind would pass to the next student given this number:
+    // the student stays on the roster until they are gone.
+    if (rec::StudentRecordsRemain(number)) return;
+    FileDeleteStudent(number, 1);
+    UpdateStudentList();
+}
+
+void frmStudents::EraseAllStudents() {
+    const int answer = plat::MsgBox("Are you sure you want to clear ALL student names?",
+                                    plat::kYesNo | plat::kExclamation, "");
+    if (answer != plat::kYes) return;
+    EraseStudentRecords(0, 2);
+    if (rec::StudentRecordsRemain(-1)) return;
+    if (!FileDeleteStudent(0, 2)) return;
+    lstStudents->ClearItems();
+    SetStudentButtons(1, 0, 0, 0);
+}
+
+bool frmStudents::FileAddStudent(std::string_view studentnam) {
+    int number = 0;
+    if (rec::AppendRosterStudent(studentnam, number)) {
+        plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
+        return false;
+    }
+    if (number == 0) {
+        plat::MsgBox(rec::kRosterFull, plat::kOkOnly | plat::kExclamation, "");
+        return false;
+    }
+    return true;
+}
+
+bool frmStudents::FileDeleteStudent(int studentnum, int deletecase) {
+    plat::FileError e;
+    if (deletecase == 1)
+        e = rec::RemoveRosterStudent(studentnum);
+    else if (deletecase == 2)
+        e = rec::EmptyRoster();
+    else
+        return false;
+    if (e) {
+        plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
+        return false;
+    }
+    return true;
+}
+
+bool frmStudents::FileEditStudent(int studentnum, std::string_view Newstudentnam) {
+    if (rec::RenameRosterStudent(studentnum, Newstudentnam)) {
+        plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
+        return false;
+    }
+    return true;
+}
+
+namespace rec {
+
+void ShowRosterManager() {
+    frmStudents roster;
+    roster.ShowModal();
+}
+
+}  // namespace rec

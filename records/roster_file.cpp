@@ -1,0 +1,98 @@
+#include "records/roster_file.h"
+
+#include <set>
+
+#include "records/layouts.h"
+
+namespace rec {
+namespace {
+
+int RecordNumber(const std::string& record) {
+    return int(LeadingNumber(std::string_view(record).substr(21, 2)));
+}
+
+std::string RosterPath() {
+    return DataFile("STUDENTS.DAT");
+}
+
+// Opens the roster for a change: read-write, created when missing, locked
+// against every other writer.
+plat::FileError OpenForChange(plat::RecordFile& f) {
+    return f.Open(RosterPath(), plat::Access::ReadWrite, plat::Lock::Write);
+}
+
+}  // namespace
+
+plat::FileError ReadRoster(std::vector<std::string>& records) {
+    records.clear();
+    plat::RecordFile f(kRosterLength);
+    if (plat::FileError e = f.Open(RosterPath(), plat::Access::Read)) return e;
+    return f.ReadAll(records);
+}
+
+int FreeStudentNumber(const std::vector<std::string>& records) {
+    if (records.size() >= 99) return 0;
+    std::set<int> used;
+    for (const std::string& r : records) used.insert(RecordNumber(r));
+    for (int n = 1; n <= 99; ++n)
+        if (!used.count(n)) return n;
+    return 0;
+}
+
+plat::FileError AppendRosterStudent(std::string_view name, int& number) {
+    number = 0;
+    plat::RecordFile f(kRosterLength);
+    std::vector<std::string> records;
+    if (plat::FileError e = OpenForChange(f)) return e;
+    if (plat::FileError e = f.ReadAll(records)) return e;
+    const int n = FreeStudentNumber(records);
+    if (n == 0) return {};
+    if (plat::FileError e = f.Append(MakeStudentRecord(name, n))) return e;
+    number = n;
+    return {};
+}
+
+plat::FileError RemoveRosterStudent(int number) {
+    plat::RecordFile f(kRosterLength);
+    std::vector<std::string> records, kept;
+    if (plat::FileError e = OpenForChange(f)) return e;
+    if (plat::FileError e = f.ReadAll(records)) return e;
+    for (std::string& r : records)
+        if (RecordNumber(r) != number) kept.push_back(std::move(r));
+    if (kept.size() == records.size()) return {};
+    return f.Rewrite(kept);
+}
+
+plat::FileError EmptyRoster() {
+    plat::RecordFile f(kRosterLength);
+    if (plat::FileError e = OpenForChange(f)) return e;
+    return f.Truncate();
+}
+
+plat::FileError RenameRosterStudent(int number, std::string_view name) {
+    plat::RecordFile f(kRosterLength);
+    std::vector<std::string> records;
+    if (plat::FileError e = OpenForChange(f)) return e;
+    if (plat::FileError e = f.ReadAll(records)) return e;
+    bool changed = false;
+    for (std::string& r : records) {
+        if (RecordNumber(r) != number) continue;
+        r = PadRight(name, 21) + r.substr(21);
+        changed = true;
+    }
+    // Rewritten whole rather than record by record: a failure part-way then
+    // leaves the old roster, not half of a new one.
+    return changed ? f.Rewrite(records) : plat::FileError{};
+}
+
+bool StudentRecordsRemain(int studentNum) {
+    plat::RecordFile f(kActivityLength);
+    std::vector<std::string> records;
+    if (f.Open(DataFile("RECORDS.DAT"), plat::Access::Read) || f.ReadAll(records)) return true;
+    if (studentNum == -1) return !records.empty();
+    for (const std::string& r : records)
+        if (LeadingNumber(std::string_view(r).substr(4, 2)) == studentNum) return true;
+    return false;
+}
+
+}  // namespace rec

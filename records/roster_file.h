@@ -1,0 +1,35 @@
+#pragma once
+// The single-user roster's file operations for the roster manager: every
+// change is made under the write lock, and every removal goes through the
+// atomic rewrite, so that a failure leaves the roster as it was.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/record_file.h"
+
+namespace rec {
+
+// The roster's records in file order.
+plat::FileError ReadRoster(std::vector<std::string>& records);
+
+// The smallest student number from 1 to 99 that no record uses, or 0 when
+// the roster is full (99 records, or every number taken).
+int FreeStudentNumber(const std::vector<std::string>& records);
+
+// Appends the name under the smallest free number; `number` gets it (0 when
+// the roster is full, which changes nothing).
+plat::FileError AppendRosterStudent(std::string_view name, int& number);
+// Removes every record with this number.
+plat::FileError RemoveRosterStudent(int number);
+// Empties the roster.
+plat::FileError EmptyRoster();
+// Gives every record with this number the new name; number and class stay.
+plat::FileError RenameRosterStudent(int number, std::string_view name);
+
+// Whether the records file still holds records of this student (-1: of
+// anyone); true as well when it cannot be read, since nothing is then known
+// to be gone.
+bool StudentRecordsRemain(int studentNum);
+
+}  // namespace rec
