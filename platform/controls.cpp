@@ -528,6 +528,14 @@ void SetMenuItemChecked(QAction* item, bool checked) {
     item->setChecked(checked);
 }
 
+void SetMenuItemCaption(QAction* item, std::string_view caption) {
+    item->setText(MnemonicText(caption));
+}
+
+std::string MenuItemCaption(const QAction* item) {
+    return Bytes(item->text());
+}
+
 QAction* FindMenuItem(QWidget& window, std::string_view name) {
     return window.findChild<QAction*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }

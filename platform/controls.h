@@ -153,6 +153,9 @@ QAction* AddMenuItem(QMenu* menu, std::string_view name, std::string_view captio
 void SetMenuItemVisible(QAction* item, bool visible);
 void SetMenuItemEnabled(QAction* item, bool enabled);
 void SetMenuItemChecked(QAction* item, bool checked);
+// The entry's caption ('&' marks the access key), as bytes.
+void SetMenuItemCaption(QAction* item, std::string_view caption);
+std::string MenuItemCaption(const QAction* item);
 // The entry of that object name in a window's menus (nullptr when none), and
 // a click on it as a user makes one (ignored while disabled or hidden).
 QAction* FindMenuItem(QWidget& window, std::string_view name);
