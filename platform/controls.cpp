@@ -756,6 +756,12 @@ void Button::SetCancel(bool on) {
     cancel_ = on;
 }
 
+void Button::SetBackColor(Color c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Button, ToQColor(c));
+    setPalette(p);
+}
+
 // Calls the handler directly, not through Qt's signal: what it throws (the
 // end of the program under tests) then reaches the caller's stack intact.
 void Button::Press() {

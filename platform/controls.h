@@ -254,6 +254,7 @@ class Button : public QPushButton {
     void SetDefault(bool on);  // Enter presses it
     void SetCancel(bool on);   // Esc presses it
     bool IsCancel() const { return cancel_; }
+    void SetBackColor(Color c);
     void Press();  // as a click (ignored while disabled or hidden)
     std::function<void()> onClick;
 
