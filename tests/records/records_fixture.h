@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,11 @@ namespace rectest {
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "geo-records-XXXXXX").string();
+    // Under `base`, or the system's temporary folder when none is given.
+    explicit TempFolder(const std::string& base = {}) {
+        std::filesystem::path root =
+            base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base);
+        std::string pattern = (root / "geo-records-XXXXXX").string();
         char* made = mkdtemp(pattern.data());
         if (!made) throw std::runtime_error("cannot make a temporary folder");
         path_ = made;

@@ -1,5 +1,7 @@
 // The lesson status rebuilt from the records file, the unit summaries and
 // the progress marks drawn into the menu's boxes.
+#include <cstdio>
+
 #include "platform/controls.h"
 #include "platform/fatal.h"
 #include "records_fixture.h"
@@ -143,16 +145,22 @@ TEST_F(Status, MalformedRecordsAreSkippedAndTheFileIsLeftAlone) {
         {"test with nothing attempted", Activity(99, 7, 1, 53, 0, 5) + good, true, 1, 3},
         {"more correct than attempted", Activity(99, 7, 1, 3, 2, 5) + good, true, 1, 3},
     };
+    std::string figures;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         rectest::WriteBytes(folder / "RECORDS.DAT", r.bytes);
         LoadLessonStatus(99, 7);
+        figures += std::string("\n[ figures  ]   ") + r.name + ": " +
+                   (gLessonStatus[1][2].empty() ? "no mark" : "the whole record marked") +
+                   (RecordsBytes() == r.bytes ? ", file unchanged" : ", FILE CHANGED");
         EXPECT_EQ(gLessonStatus[1][2], r.goodMarked ? "W" : "");
         if (r.badUnit) {
             EXPECT_EQ(gLessonStatus[r.badUnit][r.badLesson], "");
         }
         EXPECT_EQ(RecordsBytes(), r.bytes);
     }
+    std::printf("[ figures  ] malformed records files, each loaded without an end:%s\n",
+                figures.c_str());
 }
 
 TEST_F(Status, AFileThatCannotBeReadEndsTheProgram) {

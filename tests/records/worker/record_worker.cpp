@@ -1,0 +1,124 @@
+// A helper process of the records reliability tests: it appends, erases,
+// holds a lock or is killed at a chosen step, in a data folder it is given.
+//
+//   record_worker append FOLDER WORKER COUNT
+//   record_worker erase-loop FOLDER STOPFILE
+//   record_worker hold-lock FOLDER
+//   record_worker crash-append FOLDER STEP
+//   record_worker crash-rewrite FOLDER STEP INDEX
+//   record_worker status-load FOLDER
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/fatal.h"
+#include "platform/record_file.h"
+#include "records/layouts.h"
+#include "records/lesson_status.h"
+#include "records/listing.h"
+#include "records/record_keeping.h"
+#include "records/saving.h"
+
+namespace {
+
+// The record of a worker's n-th append: the worker in the class and student
+// fields, the sequence number in the unit and lesson fields.
+std::string WorkerRecord(int worker, int seq) {
+    return "Q5" + rec::ZeroPadded(worker, 2) + rec::ZeroPadded(worker, 2) + "010526" +
+           rec::ZeroPadded(seq, 4) + "000000001";
+}
+
+int Append(int worker, int count) {
+    double longest = 0;
+    for (int seq = 1; seq <= count; ++seq) {
+        auto start = std::chrono::steady_clock::now();
+        AppendRecord(WorkerRecord(worker, seq));
+        double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (took > longest) longest = took;
+    }
+    std::printf("longest %.6f\n", longest);
+    return 0;
+}
+
+int EraseLoop(const std::string& stopFile) {
+    gRecordKeepingEnabled = 0;  // no status to rebuild
+    int erases = 0;
+    struct stat st;
+    while (stat(stopFile.c_str(), &st) != 0) {
+        AppendRecord(WorkerRecord(77, 1));
+        EraseStudentRecords(77, 1);
+        ++erases;
+    }
+    std::printf("erases %d\n", erases);
+    return 0;
+}
+
+int HoldLock() {
+    plat::RecordFile f(rec::kActivityLength);
+    if (f.Open(rec::DataFile("RECORDS.DAT"), plat::Access::ReadWrite, plat::Lock::Write)) return 2;
+    std::printf("locked\n");
+    std::fflush(stdout);
+    pause();  // until killed
+    return 0;
+}
+
+void KillAt(const std::string& step, long long index) {
+    plat::SetCrashPointHook([step, index](const char* at, long long i) {
+        if (step == at && (index == 0 || index == i)) {
+            std::fflush(stdout);
+            raise(SIGKILL);
+        }
+    });
+}
+
+int StatusLoad() {
+    // Runs as an ordinary user, for whom a file of mode 000 is unreadable.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+    plat::SetEndThrows(true);
+    try {
+        LoadLessonStatus(99, 7);
+        std::printf("loaded\n");
+    } catch (const plat::ProgramEnded& e) {
+        std::printf("ended: %s\n", e.message.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 64;
+    QCoreApplication app(argc, argv);
+    plat::SetDialogResponder([](const plat::DialogShown& shown, std::string&) {
+        std::printf("message: %s\n", shown.prompt.c_str());
+        return int(plat::kOk);
+    });
+    const std::string mode = argv[1];
+    gDataPath = std::string(argv[2]) + "/";
+    if (mode == "append" && argc == 5) return Append(std::atoi(argv[3]), std::atoi(argv[4]));
+    if (mode == "erase-loop" && argc == 4) return EraseLoop(argv[3]);
+    if (mode == "hold-lock") return HoldLock();
+    if (mode == "crash-append" && argc == 4) {
+        KillAt(argv[3], 0);
+        AppendRecord(WorkerRecord(9, 1));
+        return 0;
+    }
+    if (mode == "crash-rewrite" && argc == 5) {
+        gRecordKeepingEnabled = 0;
+        KillAt(argv[3], std::atoll(argv[4]));
+        EraseStudentRecords(7, 1);
+        return 0;
+    }
+    if (mode == "status-load") return StatusLoad();
+    return 64;
+}
