@@ -135,6 +135,21 @@ TEST_F(Figures, BarsDrawInTheForegroundColourOfTheMoment) {
     EXPECT_EQ(Px(16, 18), kGreen);
 }
 
+TEST_F(Figures, DiagonalRunsBetweenExactCellCentres) {
+    // Centres (88, 217.5) and (328, 217.5): the half row goes to the even
+    // pixel, and a one-pixel line leaves out its last point.
+    isDrawDiagonalLineWithColor(10, 5, 10, 20, 1, kCyan);
+    ExpectOnly(Panel(), {88, 218, 327, 218}, kCyan);
+
+    Panel().Cls();
+    isDrawDiagonalLineWithColor(10, 5, 14, 5, 3, kCyan);  // down to (88, 317.5), 3 wide
+    for (int x : {87, 88, 89}) EXPECT_EQ(Px(x, 260), kCyan) << x;
+    EXPECT_EQ(Px(86, 260), plat::kBlue);
+    EXPECT_EQ(Px(90, 260), plat::kBlue);
+    EXPECT_EQ(Px(88, 318), kCyan);
+    EXPECT_EQ(Px(88, 321), plat::kBlue);
+}
+
 // --- outline boxes -------------------------------------------------------------
 
 TEST_F(Figures, OutlineBoxUsesTheUnshiftedRows) {
