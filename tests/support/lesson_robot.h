@@ -1,0 +1,130 @@
+#pragma once
+// The lesson robot: drives a real RunLesson headless on the virtual clock, the
+// way a student does. It acts at every flag wait of the lesson (a pause, an
+// answer, a choice): the next scripted step if there is one, else its policy
+// (the every-lesson walk, say). Before every action it moves the clock past
+// the 0.1 s guard of the navigation buttons. A wait it cannot act on fails at
+// once, naming the wait, the lesson and the screen. It answers message boxes
+// (queued answers, then rules by prompt, then Yes / OK) and modal windows by
+// name (OnModal).
+//
+// Needs geo_runner linked into the test executable. When GEO_ROBOT_SHOTS
+// names a folder, a PNG of the lesson window is saved there at every action.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runner/frm_pr.h"
+#include "runner/menu_host.h"
+#include "tests/support/window_driver.h"
+
+namespace geotest {
+
+// A stand-in for the main menu: its selection and whether it is shown.
+class FakeMenu : public run::MenuHost {
+  public:
+    int unitIndex = -1;
+    int lessonIndex = -1;
+    std::string title;
+    bool shown = true;
+    int hides = 0;
+    int shows = 0;
+
+    int SelectedUnitIndex() const override { return unitIndex; }
+    int SelectedLessonIndex() const override { return lessonIndex; }
+    std::string SelectedLessonTitle() const override { return title; }
+    void HideMenu() override {
+        shown = false;
+        ++hides;
+    }
+    void ShowMenu() override {
+        shown = true;
+        ++shows;
+    }
+};
+
+class LessonRobot {
+  public:
+    // Installs itself: the wait hook, the wait context, the message boxes,
+    // and the fake menu as the runner's menu. The virtual clock must be on.
+    explicit LessonRobot(int maxActions = 3000);
+    ~LessonRobot();
+    LessonRobot(const LessonRobot&) = delete;
+    LessonRobot& operator=(const LessonRobot&) = delete;
+
+    // Runs the lesson of that menu title as line `lessonRow` (from 1) of unit
+    // `unit` (from 1; 0 for none), and returns when the run is over.
+    void Run(const std::string& menuTitle, int unit = 0, int lessonRow = 0);
+
+    // --- what to do at the coming waits
+    using Step = std::function<void(LessonRobot&)>;
+    // The next wait, whatever its kind, runs the step.
+    LessonRobot& Then(Step step);
+    // The next wait must be of that kind ("Pause", "Answer", "Choice").
+    LessonRobot& Then(std::string kind, Step step);
+    // At a wait with no scripted step: true when it acted.
+    using Policy = std::function<bool(LessonRobot&, const std::string& kind)>;
+    void SetPolicy(Policy policy);
+    // The walk of the concept screens and the examples: CONTINUE through the
+    // concept screens (choice boxes clicked in turn), the first example
+    // CONTINUEd to its end and "Yes" to another one, the second ended with
+    // END EXAMPLE and "No"; at the practice problem back to the menu.
+    void UseConceptAndExampleWalk();
+
+    // --- message boxes
+    void AnswerNext(int answer);
+    void OnMessage(const std::string& prompt, std::function<int()> answer);
+
+    // --- actions (each one counts, after moving the clock 0.11 s on)
+    void ClickContinue() { ClickNav(2); }
+    void ClickNav(int index);  // cmdNavigate(index), as shown
+    void ClickPanel();
+    void ClickScreenSquare(int k);
+    void ClickSection(int i);  // picNav(i)
+    void ClickAnswer(int i);   // picAnswer(i)
+    void ClickChoice(int i);   // picTrigFunctions(i)
+    void PressEsc();
+    void FileMenu(const std::string& itemName);  // "mnuFileRestart", ...
+    void PickSpeed(int i);                       // optAnimSpeed(i)
+
+    // --- what happened
+    frmPR& Window() const;
+    FakeMenu& Menu() { return menu_; }
+    int Actions() const { return actions_; }
+    const std::vector<std::string>& Log() const { return log_; }
+    // The concept screens at whose pauses the robot acted.
+    const std::set<int>& ScreensSeen() const { return screensSeen_; }
+    // Calls of the lesson in example mode, and the example questions.
+    int ExamplePauses() const { return examplePauses_; }
+    int ExampleQuestions() const { return exampleQuestions_; }
+    // The lesson, section, mode and screen, for messages.
+    static std::string Where();
+
+  private:
+    struct Scripted {
+        std::string kind;  // "" any
+        Step step;
+    };
+    int maxActions_;
+    int actions_ = 0;
+    FakeMenu menu_;
+    std::vector<Scripted> script_;
+    Policy policy_;
+    std::vector<int> answers_;
+    std::map<std::string, std::function<int()>> messageRules_;
+    std::vector<std::string> log_;
+    std::set<int> screensSeen_;
+    int examplePauses_ = 0;
+    int exampleQuestions_ = 0;
+    std::string shotsFolder_;
+    std::string runTitle_;
+
+    bool act(const std::string& kind);
+    void beforeAction(const std::string& what);
+    void screenshot();
+    int answerBox(const plat::DialogShown& shown);
+};
+
+}  // namespace geotest
