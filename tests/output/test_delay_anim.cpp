@@ -288,8 +288,11 @@ TEST_F(Animation, ZeroOrNegativeDistanceMovesNothing) {
 }
 
 TEST_F(Animation, WhileItRunsTheWindowIsBusyAndAfterwardsNot) {
-    // A click on a speed option during the run is ignored.
-    duringWait = [this] { ChooseSpeed(3); };
+    // Clicks on a speed option and on the panel during the run are ignored.
+    duringWait = [this] {
+        ChooseSpeed(3);
+        frm->pnlLesson->onClick();
+    };
     Anim(10, 5, 3, 1, 4, 1, 50, 1);
     ASSERT_EQ(waits.size(), 16u);
     for (const WaitSeen& w : waits) {
@@ -299,10 +302,13 @@ TEST_F(Animation, WhileItRunsTheWindowIsBusyAndAfterwardsNot) {
         EXPECT_TRUE(w.hourglass);
     }
     EXPECT_EQ(gAnimDelayUnit, 0.005);
+    EXPECT_EQ(gContinue, 0);
     EXPECT_EQ(gAnimating, 0);
     EXPECT_EQ(gDelaying, 0);
     EXPECT_TRUE(plat::IsEnabled(frm->fraAnimSpeed));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    frm->pnlLesson->onClick();  // and heard again afterwards
+    EXPECT_EQ(gContinue, 1);
 }
 
 TEST_F(Animation, AnEndOfTheProgramDuringTheRunLeavesNothingSwitchedOn) {
