@@ -78,8 +78,8 @@ QImage MakeNavFace(NavFace face) {
 }
 
 QImage MakeScreenBox() {
-    QImage img(kScreenBoxWidth, kScreenBoxHeight, QImage::Format_RGB32);
-    img.fill(QColor(0xC0, 0xC0, 0xC0));  // the window's grey around the box
+    // Around the box, the window's background where the box stands.
+    QImage img = MakeLessonBackground().copy(110, 600, kScreenBoxWidth, kScreenBoxHeight);
     QPainter p(&img);
     const QColor lightBlue(0xC8, 0xE6, 0xFF), blue(0x10, 0x30, 0xB0);
     const QRect box(1, 7, kScreenBoxWidth - 2, kScreenBoxHeight - 8);

@@ -29,8 +29,9 @@ enum class NavFace {
 QImage MakeNavFace(NavFace face);
 
 // The box that holds the screen squares: light blue with a blue outline and
-// "Lesson Concept Screen #" on its top edge. Squares sit from y 18 to 45 and
-// x 13 to 280 inside it.
+// "Lesson Concept Screen #" on its top edge, on the window's background at
+// its place (1650, 9000 twips). Squares sit from y 18 to 45 and x 13 to 280
+// inside it.
 constexpr int kScreenBoxWidth = 294;
 constexpr int kScreenBoxHeight = 52;
 QImage MakeScreenBox();

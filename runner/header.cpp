@@ -1,9 +1,12 @@
 #include "runner/header.h"
 
+#include "output/comment_boxes.h"
 #include "output/engine_state.h"
 #include "output/figures.h"
 #include "output/nonsable_wrap.h"
 #include "output/textgrid.h"
+#include "output/utility_resets.h"
+#include "output/wiper_box.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "runner/frm_pr.h"
@@ -12,18 +15,18 @@
 
 namespace run {
 
-// The order is the engine's. The routines marked "pending" are not built
-// yet (wiper boxes, utility window, overlays, answer-box fonts); each is
-// added here, one line, when it lands.
+// The order is the engine's. The lines marked "pending" wait for routines
+// not built yet (overlays, print cells, the utility window's line spacing,
+// the answer-box fonts); each becomes one call here when it lands.
 void ResetOutputTargets() {
     RestoreEraseBackground();
-    // pending: wbRestoreEraseBackground();
-    // pending: wb2RestoreEraseBackground();
-    // pending: picUtilityRestoreEraseBackground();
+    wbRestoreEraseBackground();
+    wb2RestoreEraseBackground();
+    picUtilityRestoreEraseBackground();
     RestoreSableFont();
-    // pending: wbRestoreSableFont();
-    // pending: wb2RestoreSableFont();
-    // pending: picUtilityRestoreSableFont();
+    wbRestoreSableFont();
+    wb2RestoreSableFont();
+    picUtilityRestoreSableFont();
     RestoreEraseColor();
 
     gDrawTarget = 0;
@@ -31,16 +34,16 @@ void ResetOutputTargets() {
     gChoiceEFontSize = 0;
     gSuppressOutput = 0;
     gExtraLineSpacing = 0;
-    // pending: gwbExtraLineSpacing = 0;
+    gwbExtraLineSpacing = 0;
     // pending: gpicUtilityExtraLineSpacing = 0;
     gChoiceEText.clear();
 
-    // pending: wbHide();
-    // pending: wb2Hide();
+    wbHide();
+    wb2Hide();
     frmPR& frm = LessonWindow();
     for (int i = 1; i <= 5; ++i) {
         plat::SetVisible(frm.picGraph2D[size_t(i)], false);
-        // pending: picCommentBoxHide(i);
+        picCommentBoxHide(i);
         // pending: lblNotesHide(i);
         // pending: picGalleryImageHide(i);
         // pending: picAnswerRestoreFont(i);

@@ -2,6 +2,7 @@
 
 #include "output/engine_state.h"
 #include "output/nonsable_wrap.h"
+#include "output/notation.h"
 #include "platform/fatal.h"
 #include "records/lesson_status.h"
 #include "records/record_keeping.h"
@@ -25,7 +26,7 @@ std::string FirstKey() {
 void ResetRunState() {
     const MenuHost* menu = GetMenuHost();
     gSection = 0;
-    // pending: gSmallArrowHeads = 0;  (lands with the engine's figure notation)
+    gSmallArrowHeads = 0;
     rec::StartLessonTimer();
     gPreviousSection.clear();
     gProbsAttempted = 0;

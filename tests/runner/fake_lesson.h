@@ -85,6 +85,7 @@ class FakeLesson : public les::LessonFrame {
     }
     void Explanation() override {
         FakeEvents().push_back("example " + Draws());
+        Locate(4, 1);  // below the banner
         for (int step = 1; step <= spec_.examplePauses; ++step) {
             isPrint("Example step " + std::to_string(step));
             Pause();

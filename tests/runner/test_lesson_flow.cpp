@@ -227,6 +227,30 @@ TEST_F(LessonFlow, TheRobotSavesAPictureAtEveryAction) {
     EXPECT_EQ(shot.width(), 892);
 }
 
+TEST_F(LessonFlow, AHelpWindowOpensModallyAndTheLessonGoesOn) {
+    RegisterFakeLesson(FakeLessonSpec().Screens(2, 1));
+    run::HelpOpeners openers;
+    openers.about = [] {
+        plat::Form about("frmAbout");
+        auto* ok = new plat::Button(about.Content(), "cmdOK");
+        ok->onClick = [&about] { about.Unload(); };
+        about.ShowModal();
+    };
+    run::SetHelpOpeners(openers);
+    LessonRobot robot;
+    robot.OnModal("frmAbout", geotest::Pressing("cmdOK"));
+    robot.Then("Pause", [](LessonRobot& r) {
+        r.FileMenu("mnuHelpAbout");
+        r.ClickContinue();
+    });
+    robot.Then("Pause", [](LessonRobot& r) {
+        EXPECT_EQ(gScreen, 2);
+        r.ClickNav(3);
+    });
+    robot.Run("Measuring Angles", 1, 3);
+    EXPECT_EQ(geotest::modals().shown, (std::vector<std::string>{"frmAbout"}));
+}
+
 // --- File > Exit -------------------------------------------------------------
 
 class ExitFromALesson : public geotest::RunnerFixture {

@@ -122,6 +122,9 @@ TEST_F(ScreenHeader, HeaderHidesWhatTheLastScreenLeftShown) {
     for (int i = 1; i <= 8; ++i) plat::SetVisible(frm.picTrigFunctions[size_t(i)], true);
     plat::SetVisible(frm.picGeoProof1, true);
     plat::SetVisible(frm.picRules1, true);
+    plat::SetVisible(frm.picWiperBox, true);
+    plat::SetVisible(frm.picWiperBox2, true);
+    for (int i = 1; i <= 5; ++i) plat::SetVisible(frm.picCommentBox[size_t(i)], true);
     frm.pnlLesson->C().SetPixel(40, 40, plat::kRed);
     gDrawTarget = 2;
     gSuppressOutput = 1;
@@ -140,6 +143,9 @@ TEST_F(ScreenHeader, HeaderHidesWhatTheLastScreenLeftShown) {
     for (int i = 1; i <= 8; ++i) EXPECT_FALSE(plat::IsVisible(frm.picTrigFunctions[size_t(i)]));
     EXPECT_FALSE(plat::IsVisible(frm.picGeoProof1));
     EXPECT_FALSE(plat::IsVisible(frm.picRules1));
+    EXPECT_FALSE(plat::IsVisible(frm.picWiperBox));
+    EXPECT_FALSE(plat::IsVisible(frm.picWiperBox2));
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(plat::IsVisible(frm.picCommentBox[size_t(i)]));
     EXPECT_EQ(frm.pnlLesson->C().Pixel(40, 40), plat::kBlue);
     EXPECT_EQ(frm.Caption(), "Here's a title");
     EXPECT_EQ(gPrintX, 16);

@@ -111,6 +111,10 @@ void LessonRobot::OnMessage(const std::string& prompt, std::function<int()> answ
     messageRules_[prompt] = std::move(answer);
 }
 
+void LessonRobot::OnModal(const std::string& name, std::function<void(plat::Form&)> action) {
+    geotest::OnModal(name, std::move(action));
+}
+
 int LessonRobot::answerBox(const plat::DialogShown& shown) {
     if (!answers_.empty()) {
         int a = answers_.front();

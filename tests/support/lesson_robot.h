@@ -76,6 +76,8 @@ class LessonRobot {
     // --- message boxes
     void AnswerNext(int answer);
     void OnMessage(const std::string& prompt, std::function<int()> answer);
+    // Modal windows by object name: every showing runs the action.
+    void OnModal(const std::string& name, std::function<void(plat::Form&)> action);
 
     // --- actions (each one counts, after moving the clock 0.11 s on)
     void ClickContinue() { ClickNav(2); }
