@@ -32,6 +32,7 @@ TEST_F(LocalLoginTest, FirstUseGoesThroughTheWelcomeWindowAndTheRosterManager) {
     OnModal("frmWelcome", [&](plat::Form& f) {
         welcomeHeading = Control<plat::Label>(f, "Label1").Caption();
         welcomeText = Control<plat::Label>(f, "Label2").Caption();
+        EXPECT_FALSE(geotest::RequestClose(f));
         // Enter presses OK, the default button.
         geotest::PressKey(f, Qt::Key_Return);
     });
@@ -162,6 +163,20 @@ TEST_F(LocalLoginTest, LoginIsEnabledOnlyByAClickOnALine) {
     EXPECT_EQ(gStudentNum, 2);
     EXPECT_EQ(gStudentName, PadRight("Ann", 21));
     EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
+TEST_F(LocalLoginTest, TheArrowKeysChooseALineToo) {
+    WriteRoster({{"Bob", 1}, {"Ann", 2}, {"Cy", 3}});
+    std::string chosen;
+    RunLogin([&](plat::Form& f) {
+        auto& list = Control<plat::ListBox>(f, "lstStudents");
+        geotest::PressKey(list, Qt::Key_Down);
+        ASSERT_GE(list.ListIndex(), 0);
+        EXPECT_TRUE(plat::IsEnabled(&Control<plat::Button>(f, "cmdLogin")));
+        chosen = list.List(list.ListIndex()).substr(0, 21);
+        geotest::PressKey(list, Qt::Key_Return);
+    });
+    EXPECT_EQ(gStudentName, chosen);
 }
 
 TEST_F(LocalLoginTest, EscSkipsTheLoginAndLeavesTheStudentAsItWas) {
