@@ -836,6 +836,8 @@ void ListBox::AddItem(std::string_view bytes) {
     auto* item = new QListWidgetItem(Q8(bytes));
     std::string b(bytes);
     item->setData(kBytesRole, QByteArray(b.data(), qsizetype(b.size())));
+    if (rowHeight_ > 0)
+        item->setSizeHint(QSize(fontMetrics().horizontalAdvance(item->text()) + 4, rowHeight_));
     int at = count();
     if (sorted_) {
         at = 0;

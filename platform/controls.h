@@ -271,6 +271,9 @@ class ListBox : public QListWidget {
     // Lines longer than the box are cut at its right edge: no horizontal
     // scroll bar and no ellipsis (lines may carry fields meant to stay unseen).
     void SetClipLongLines(bool on);
+    // Every line this many pixels high (0: as the font gives), for lists
+    // that other controls line up with row by row.
+    void SetRowHeight(int pixels) { rowHeight_ = pixels; }
     void AddItem(std::string_view bytes);
     void RemoveItem(int index);
     void ClearItems();
@@ -287,6 +290,7 @@ class ListBox : public QListWidget {
 
   private:
     bool sorted_ = false;
+    int rowHeight_ = 0;
     bool settingIndex_ = false;
     bool pressing_ = false;
 };
