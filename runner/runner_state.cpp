@@ -54,7 +54,7 @@ std::string gChoiceEText;
 int gChoiceCount = 0;
 int gPracticeNoCount = 0;
 
-void* gCtrl = nullptr;
+plat::PictureBox* gCtrl = nullptr;
 
 namespace run {
 

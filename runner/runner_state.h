@@ -10,6 +10,10 @@
 
 #include "records/record_keeping.h"
 
+namespace plat {
+class PictureBox;
+}
+
 // --- sections, modes and screens
 // LessonSection: 0 not chosen yet, 1 concept screens, 2 examples, 3 practice,
 // 4 lesson test, 5 unit-test item, 6 diagnostic item.
@@ -76,8 +80,9 @@ extern std::string gChoiceEText;
 extern int gChoiceCount;
 extern int gPracticeNoCount;
 
-// The shared control reference of the output engine (a control, or nothing).
-extern void* gCtrl;
+// The shared control reference through which a lesson draws into a control
+// (a comment box, say), or nothing.
+extern plat::PictureBox* gCtrl;
 
 namespace run {
 

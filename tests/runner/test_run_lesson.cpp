@@ -35,6 +35,8 @@ TEST_F(RunLessonTest, MeasuringAnglesFromUnit1Row3ShowsConceptScreen1) {
         EXPECT_EQ(frm.Caption(), "Measuring Angles");
         EXPECT_EQ(frm.Content()->width(), 892);
         EXPECT_EQ(frm.Content()->height(), 663);
+        // Centred on the 1024-pixel test screen: 7680 - 13380 / 2 twips.
+        EXPECT_EQ(frm.FormLeftTwips(), 990);
         EXPECT_EQ(frm.lblScreenNumber->Caption(), "Lesson\rConcept\rScreen\r1 of 5");
         EXPECT_TRUE(plat::IsVisible(frm.fraNav));
         EXPECT_EQ(Px(plat::LeftTwips(frm.cmdNavigate[2])), Px(6480));

@@ -203,8 +203,8 @@ TEST_F(ScreenHeader, RulesButtonOnlyWhenRulesAreAvailableInPractice) {
 }
 
 TEST_F(ScreenHeader, ReleaseCtrlForgetsTheControl) {
-    int control = 0;
-    gCtrl = &control;
+    frmPR& frm = LoadedWindow();
+    gCtrl = frm.picCommentBox[1];
     ReleaseCtrl();
     EXPECT_EQ(gCtrl, nullptr);
 }
