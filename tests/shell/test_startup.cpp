@@ -1,0 +1,267 @@
+// The program from its start to the main menu and back out: the start-up
+// sequence, the menu's contents by login and record-keeping mode, the first
+// start through the welcome window, a data file that cannot be read, and the
+// ways the program ends.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/units.h"
+#include "records/frm_logo.h"
+#include "shell/frm_menu.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+using geotest::Control;
+using geotest::OnModal;
+using geotest::Pressing;
+
+bool ItemVisible(frmMenu& m, const char* name) {
+    QAction* a = plat::FindMenuItem(m, name);
+    return a && a->isVisible();
+}
+bool ItemEnabled(frmMenu& m, const char* name) {
+    QAction* a = plat::FindMenuItem(m, name);
+    return a && a->isEnabled();
+}
+
+// The captions of the Help menu's entries as a user sees them, "-" for a
+// separator.
+std::vector<std::string> HelpMenu(frmMenu& m) {
+    std::vector<std::string> items;
+    for (QAction* a : m.findChild<QMenu*>("mnuHelp")->actions())
+        if (a->isVisible()) items.push_back(a->isSeparator() ? "-" : plat::MenuItemCaption(a));
+    return items;
+}
+
+// Twips on the whole pixels that the platform places windows at.
+double Whole(double twips) {
+    return plat::PixelsToTwips(plat::TwipsToPixels(twips));
+}
+
+// The progress controls that come and go together.
+std::vector<QWidget*> ProgressControls(frmMenu& m) {
+    return {m.picProgress2, m.picLegend, m.lblLessons[4], m.linLessons1, m.lblTestPassPercent};
+}
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, SkippingTheLoginShowsTheMenuWithoutProgress) {
+    frmMenu& menu = StartSkippingLogin();
+    Shot(menu, "menu_skipped_login");
+
+    EXPECT_EQ(geotest::modals().shown, (std::vector<std::string>{"frmLogo", "frmLogin"}));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.Caption(), "Quillix Software Series");
+    EXPECT_EQ(menu.FormWidthTwips(), 13005);
+    EXPECT_EQ(menu.FormHeightTwips(), 10395);
+    // Centred on the 1024 x 768 screen: (15360 \ 2 - 13005 \ 2, 11520 \ 2 - 10395 \ 2).
+    EXPECT_EQ(menu.FormLeftTwips(), Whole(7680 - 6502));
+    EXPECT_EQ(menu.FormTopTwips(), Whole(5760 - 5197));
+
+    EXPECT_EQ(gAnimSpeed, 1);
+    EXPECT_DOUBLE_EQ(gAnimDelayUnit, 0.005);
+    EXPECT_EQ(gRightColumn, 40);
+    EXPECT_EQ(gShowProgressCodes, -1);
+    EXPECT_EQ(gversion, kSingleUser);
+    EXPECT_EQ(gDataPath, program + "/");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_EQ(run::GetMenuHost(), &menu);
+
+    EXPECT_EQ(menu.Label1[1]->Caption(), "Geometry");
+    EXPECT_EQ(menu.Label1[2]->Caption(), "Corvane Series");
+    EXPECT_EQ(menu.lblProgramMenu->Caption(), "Program Menu");
+
+    const std::vector<std::string> units = geotest::Lines(menu, "lstChapter");
+    ASSERT_EQ(units.size(), 10u);
+    EXPECT_EQ(units.front(), " 1 - Basic Elements");
+    EXPECT_EQ(units[8], " 9 - The Language of Theorems");
+    EXPECT_EQ(units.back(), "10 - Introduction to Proofs");
+    EXPECT_EQ(menu.SelectedUnitIndex(), 0);
+    EXPECT_EQ(geotest::Lines(menu, "lstLesson"),
+              (std::vector<std::string>{"Introductory Terms", "Rays and Angles", "Measuring Angles",
+                                        "Types of Angles", "Unit Test"}));
+    EXPECT_EQ(menu.SelectedLessonIndex(), 0);
+    EXPECT_EQ(menu.lblLessons[2]->Caption(), "1");
+    EXPECT_EQ(menu.lblLessons[3]->Caption(), "Basic Elements");
+
+    EXPECT_FALSE(plat::IsVisible(menu.lblStudent));
+    EXPECT_FALSE(plat::IsVisible(menu.picProgress1));
+    EXPECT_FALSE(ItemVisible(menu, "mnuDiagnostics"));
+    EXPECT_EQ(HelpMenu(menu),
+              (std::vector<std::string>{"Program Overview", "-", "Technical Support", "-",
+                                        "&About Quillix Geometry"}));
+    EXPECT_EQ(menu.lblTestPassPercent->Caption(), "Test Passing Percent: 60%");
+    EXPECT_EQ(plat::LeftTwips(menu.lblTestPassPercent), Whole(9570));
+    EXPECT_EQ(plat::TopTwips(menu.lblTestPassPercent), Whole(9250));
+    EXPECT_TRUE(menu.ScreenChecksDone());
+    EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
+// Who logged in, in which record keeping, decides the student label, the
+// progress controls and the records items.
+struct LoginCase {
+    const char* name;
+    bool network;
+    bool logIn;
+    bool progressShown;
+    bool recordsItems;  // Manage Student Names and Records enabled
+    const char* percent;
+};
+
+class LoginTable : public ShellTest, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(LoginTable, StudentLabelProgressAndRecordsItems) {
+    const LoginCase& c = GetParam();
+    if (c.network) {
+        // The class list beside the program's folder makes it network record
+        // keeping; the data files lie there too.
+        rectest::WriteBytes(root / "CLASSES.DAT", rectest::ClassRecord("Geometry A", " 75", 3));
+        rectest::WriteBytes(root / "STUDENTS.DAT", rectest::NetworkStudent("ann", 12, 3));
+    } else {
+        WriteRoster({"ann"});
+    }
+    frmMenu& menu = Start([&c](plat::Form& f) {
+        if (!c.logIn) return geotest::Press(f, "cmdSkip");
+        if (c.network) geotest::ClickLineText(f, "lstClasses", "Geometry A");
+        geotest::ClickLineText(f, "lstStudents", "ann");
+        geotest::Press(f, "cmdLogin");
+    });
+
+    EXPECT_EQ(gDataPath, (c.network ? root.Path() : program) + "/");
+    EXPECT_EQ(plat::IsVisible(menu.lblStudent), c.logIn);
+    if (c.logIn) {
+        EXPECT_EQ(menu.lblStudent->Caption(), "Student: \r\nann" + std::string(18, ' '));
+    }
+    for (QWidget* w : ProgressControls(menu))
+        EXPECT_EQ(plat::IsVisible(w), c.progressShown) << w->objectName().toStdString();
+    EXPECT_FALSE(plat::IsVisible(menu.picProgress1));
+    EXPECT_EQ(ItemEnabled(menu, "mnuRecordsProgressCodes"), c.logIn);
+    EXPECT_EQ(ItemEnabled(menu, "mnuRecordsManageNames"), c.recordsItems);
+    EXPECT_EQ(ItemEnabled(menu, "mnuRecordsManageRecords"), c.recordsItems);
+    EXPECT_TRUE(ItemEnabled(menu, "mnuRecordsSeeSession"));
+    EXPECT_EQ(menu.lblTestPassPercent->Caption(),
+              std::string("Test Passing Percent: ") + c.percent + "%");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logins, LoginTable,
+    ::testing::Values(LoginCase{"SingleUserSkipped", false, false, false, true, "60"},
+                      LoginCase{"SingleUserLoggedIn", false, true, true, true, "60"},
+                      LoginCase{"NetworkSkipped", true, false, false, false, "60"},
+                      LoginCase{"NetworkLoggedIn", true, true, true, false, "75"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheLoggedInStudentsMarksStandBesideTheirLessons) {
+    rectest::WriteBytes(program + "/RECORDS.DAT",
+                        rectest::Join({rectest::Activity(99, 1, 1, 52, 5, 5),    // row 2 passed
+                                       rectest::Activity(99, 1, 1, 53, 5, 2),    // row 3 not passed
+                                       rectest::Activity(99, 1, 1, 4, 3, 2),     // row 4 worked
+                                       rectest::Activity(99, 2, 1, 1, 3, 2)}));  // another student
+    frmMenu& menu = StartLoggedIn({"ann", "Bob"}, "ann");
+    Shot(menu, "menu_logged_in");
+
+    EXPECT_EQ(gLessonStatus[1][2], "C");
+    EXPECT_EQ(gLessonStatus[1][3], "T");
+    EXPECT_EQ(gLessonStatus[1][4], "W");
+    EXPECT_EQ(gLessonStatus[1][1], "");
+    // The marks lie in the rows of their lessons: 20 pixels per list row.
+    const plat::Canvas& marks = menu.picProgress2->C();
+    auto count = [&marks](int row, plat::Color colour) {
+        int n = 0;
+        for (int y = 20 * (row - 1); y < 20 * row; ++y)
+            for (int x = 0; x < marks.Width(); ++x) n += marks.Pixel(x, y) == colour;
+        return n;
+    };
+    EXPECT_EQ(count(1, plat::kBlue) + count(1, plat::kRed), 0);
+    EXPECT_GT(count(2, plat::kBlue), 0);
+    EXPECT_GT(count(3, plat::kRed), 0);
+    EXPECT_GT(count(4, plat::kRed), 0);
+    EXPECT_EQ(count(5, plat::kBlue) + count(5, plat::kRed), 0);
+    EXPECT_EQ(menu.lstLesson->visualItemRect(menu.lstLesson->item(1)).height(), 20);
+    // The legend is our own picture: a blue check and red letters.
+    const plat::Canvas& legend = menu.picLegend->C();
+    int blue = 0, red = 0;
+    for (int y = 0; y < legend.Height(); ++y)
+        for (int x = 0; x < legend.Width(); ++x) {
+            blue += legend.Pixel(x, y) == plat::kBlue;
+            red += legend.Pixel(x, y) == plat::kRed;
+        }
+    EXPECT_EQ(legend.Width(), 206);
+    EXPECT_EQ(legend.Height(), 92);
+    EXPECT_GT(blue, 10);
+    EXPECT_GT(red, 10);
+}
+
+TEST_F(StartupTest, TheFirstStartGoesThroughTheWelcomeAndTheRosterManager) {
+    std::string welcome;
+    OnModal("frmWelcome", [&](plat::Form& f) {
+        welcome = Control<plat::Label>(f, "Label1").Caption();
+        geotest::Press(f, "cmdOK");
+    });
+    OnModal("frmStudents", [](plat::Form& roster) {
+        OnModal("frmAddStudent", [](plat::Form& add) {
+            geotest::TypeInto(add, "txtName", "Robin");
+            geotest::Press(add, "cmdOK");
+        });
+        geotest::Press(roster, "cmdStudent(1)");
+        geotest::Press(roster, "cmdMenu");
+    });
+    frmMenu& menu = Start([](plat::Form& f) {
+        geotest::ClickLineText(f, "lstStudents", "Robin");
+        geotest::Press(f, "cmdLogin");
+    });
+
+    EXPECT_EQ(welcome, "Welcome to GEOMETRY");
+    EXPECT_EQ(geotest::modals().shown,
+              (std::vector<std::string>{"frmLogo", "frmWelcome", "frmStudents", "frmAddStudent",
+                                        "frmLogin"}));
+    EXPECT_EQ(rectest::ReadBytes(program + "/STUDENTS.DAT"), MakeStudentRecord("Robin", 1));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.lblStudent->Caption(), "Student: \r\nRobin" + std::string(16, ' '));
+    EXPECT_TRUE(plat::IsVisible(menu.picLegend));
+    EXPECT_EQ(gClassNum, 99);
+    EXPECT_EQ(gStudentNum, 1);
+}
+
+TEST_F(StartupTest, ARosterThatCannotBeReadEndsTheProgramBeforeTheMenuShows) {
+    std::filesystem::create_directory(program + "/STUDENTS.DAT");  // a folder: no file to read
+    shell::PrepareProgram(program);
+    try {
+        shell::ShowMainMenu(program);
+        FAIL() << "the program went on";
+    } catch (const plat::ProgramEnded& e) {
+        EXPECT_EQ(e.message, "Failed in attempt to read file STUDENTS.DAT");
+    }
+    ASSERT_NE(shell::MainMenu(), nullptr);
+    EXPECT_FALSE(shell::MainMenu()->isVisible());
+}
+
+TEST_F(StartupTest, ClosingTheMenuEndsTheProgram) {
+    frmMenu& menu = StartSkippingLogin();
+    geotest::RequestClose(menu);
+    EXPECT_THROW(plat::RethrowPendingEnd(), plat::ProgramEnded);
+}
+
+TEST_F(StartupTest, ExitStartsTheSeriesLauncherWhenThereIsOneAndEnds) {
+    frmMenu& menu = StartSkippingLogin();
+    // Without a launcher Exit just ends.
+    EXPECT_THROW(menu.mnuFileExit_Click(), plat::ProgramEnded);
+
+    const std::string started = root / "started";
+    const std::string launcher = root / "quillixmenu";
+    rectest::WriteBytes(launcher, "#!/bin/sh\ntouch '" + started + "'\n");
+    chmod(launcher.c_str(), 0755);
+    EXPECT_THROW(plat::ClickMenuItem(plat::FindMenuItem(menu, "mnuFileExit")), plat::ProgramEnded);
+    // The launcher runs apart from us: give it a moment to leave its mark.
+    for (int i = 0; i < 250 && !std::filesystem::exists(started); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(started));
+}
+
+}  // namespace
+}  // namespace shelltest
