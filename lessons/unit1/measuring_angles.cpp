@@ -1,0 +1,7 @@
+#include "lessons/unit1/unit1_lessons.h"
+
+namespace les {
+
+void RegisterMeasuringAngles() {}
+
+}  // namespace les
