@@ -139,8 +139,8 @@ std::string FindFileNoCase(const std::string& folder, std::string_view name) {
     }
     closedir(dir);
     if (matches.empty()) return {};
-    for (const std::string& m : matches)
-        if (m == name) return m;
+    // Every spelling of a name must reach the same file, whichever the
+    // caller uses: the upper-case one first.
     const std::string upper = UpperName(name);
     for (const std::string& m : matches)
         if (m == upper) return m;
@@ -187,7 +187,15 @@ FileError RecordFile::OpenOnce(const std::string& path, Access access, Lock lock
                                bool& replaced) {
     path_ = DataFilePath(path);
     const bool rw = access == Access::ReadWrite;
-    int fd = open(path_.c_str(), (rw ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC, 0666);
+    int fd = rw ? open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+    if (fd >= 0) {
+        // A new file: its name must reach the disk with its first record.
+        std::string folder, name;
+        SplitPath(path_, folder, name);
+        SyncFolder(folder);
+    } else {
+        fd = open(path_.c_str(), (rw ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC, 0666);
+    }
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT && !rw) {

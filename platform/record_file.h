@@ -26,8 +26,8 @@ struct FileError {
 };
 
 // The entry of `folder` whose name equals `name` without regard to case
-// (an exact match first, then the upper-case spelling, then any); "" when
-// there is none.
+// (the upper-case spelling where several exist, else the first by name);
+// "" when there is none.
 std::string FindFileNoCase(const std::string& folder, std::string_view name);
 
 // The path a data file is opened under: the existing entry that matches the

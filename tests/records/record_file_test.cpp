@@ -72,10 +72,14 @@ TEST(RecordFile, NamesMatchWithoutCaseAndNewFilesAreUpperCase) {
     EXPECT_EQ(ReadBytes(dir / "students.dat"), "ssssstwo  ");
     EXPECT_FALSE(std::filesystem::exists(dir / "STUDENTS.DAT"));
 
-    // With both spellings present, the exact one, then the upper-case one.
+    // With two spellings present, every request reaches the same one.
     WriteBytes(dir / "STUDENTS.DAT", Rec('U'));
-    EXPECT_EQ(plat::FindFileNoCase(dir.Path(), "students.dat"), "students.dat");
-    EXPECT_EQ(plat::FindFileNoCase(dir.Path(), "Students.Dat"), "STUDENTS.DAT");
+    for (const char* asked : {"students.dat", "STUDENTS.DAT", "Students.Dat"})
+        EXPECT_EQ(plat::FindFileNoCase(dir.Path(), asked), "STUDENTS.DAT") << asked;
+    std::filesystem::remove(dir / "STUDENTS.DAT");
+    WriteBytes(dir / "Students.dat", Rec('M'));
+    for (const char* asked : {"students.dat", "STUDENTS.DAT"})
+        EXPECT_EQ(plat::FindFileNoCase(dir.Path(), asked), "Students.dat") << asked;
     EXPECT_EQ(plat::FindFileNoCase(dir.Path(), "none.dat"), "");
 }
 
