@@ -743,7 +743,39 @@ Button::Button(QWidget* parent, std::string_view name) : QPushButton(parent) {
 
 void Button::SetCaption(std::string_view bytes) {
     caption_ = std::string(bytes);
-    setText(MnemonicText(bytes));
+    wrapCaption();
+}
+
+void Button::wrapCaption() {
+    const QString text = MnemonicText(caption_);
+    const QFontMetrics m(font());
+    const int room = width() - 8;
+    auto advance = [&m](QString s) { return m.horizontalAdvance(s.remove(QChar('&'))); };
+    if (room <= 0 || advance(text) <= room || !text.contains(QChar(' '))) {
+        setText(text);
+        return;
+    }
+    QString wrapped, line;
+    for (const QString& word : text.split(QChar(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QChar(' ') + word;
+        if (!line.isEmpty() && advance(longer) > room) {
+            wrapped += line + QChar('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    setText(wrapped + line);
+}
+
+void Button::resizeEvent(QResizeEvent* e) {
+    QPushButton::resizeEvent(e);
+    wrapCaption();
+}
+
+void Button::changeEvent(QEvent* e) {
+    QPushButton::changeEvent(e);
+    if (e->type() == QEvent::FontChange) wrapCaption();
 }
 
 std::string Button::Caption() const {

@@ -258,9 +258,15 @@ class Button : public QPushButton {
     void Press();  // as a click (ignored while disabled or hidden)
     std::function<void()> onClick;
 
+  protected:
+    void resizeEvent(class QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
   private:
     std::string caption_;
     bool cancel_ = false;
+    // A caption wider than the button breaks between words onto more lines.
+    void wrapCaption();
 };
 
 class ListBox : public QListWidget {
