@@ -88,7 +88,7 @@ frmHelp::frmHelp() : plat::Form("frmHelp") {
     lblTip->SetCaption(
         "TIP - Use the Navigation Bar, shown in the right margin, to move directly to        "
         "       any of the four sections of the lesson.");
-    plat::MoveTwips(lblTip, 960, 2640, 5655, 540);
+    plat::MoveTwips(lblTip, 240, 2640, 7185, 540);
 
     QWidget* records = sstabHelp->AddTab(" Student &Records");
     Paragraph(records, "lblRecords(0)",

@@ -20,7 +20,7 @@ class frmTechSupport : public plat::Form {
 
 namespace shell {
 
-constexpr const char* kSupportWebSite = "www.quillixsoftware.example/support";
+constexpr const char* kSupportWebSite = "www.quillix.example";
 constexpr const char* kSupportTelephone = "1-800-555-0199";
 
 // Places a window by the screen's and its own halves (integer twips), moved
