@@ -15,6 +15,10 @@ namespace plat {
 class PictureBox;
 }
 
+// An output target: below 0 the wiper box (the print-state table has the one
+// row -1), 0 the lesson panel, 1 to 5 the comment boxes.
+using BoxIndex = int;
+
 // The columns of a print-state row, numbered 1 to 12.
 enum class PrintInfoColumn {
     FontSize = 1,
