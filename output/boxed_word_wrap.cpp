@@ -219,15 +219,21 @@ void WrapLoop(const Family& f, std::string t, double last) {
                     f.LineFeed();
                     continue;
                 }
-                // A word too long for a whole line would be moved down for
-                // ever: it is broken at the last usable column instead.
-                long long k = plat::RoundHalfEven(lastUsable - c + 1);
-                if (k < 1) {
-                    plat::Check(last - c + 1 >= 1);  // no column at all
-                    k = 1;
+                // At the start of a line a word that finds no blank would be
+                // moved down for ever. A glued word that fits the line
+                // exactly stays whole; a longer one is broken at the last
+                // usable column.
+                if (c + len - 1 <= last) {
+                    part = t;
+                } else {
+                    long long k = plat::RoundHalfEven(lastUsable - c + 1);
+                    if (k < 1) {
+                        plat::Check(last - c + 1 >= 1);  // no column at all
+                        k = 1;
+                    }
+                    part = t.substr(0, size_t(k));
+                    rest = t.substr(size_t(k));
                 }
-                part = t.substr(0, size_t(k));
-                rest = t.substr(size_t(k));
             }
         }
         if (gWordWrapSegmentIsExponent == 1) {

@@ -357,6 +357,26 @@ TEST_F(BoxedWordWrap, EveryInputTerminates) {
     }
 }
 
+TEST_F(BoxedWordWrap, GluedWordAsLongAsTheLineStaysWhole) {
+    // In the wiper box a glued word ending exactly at the last column moves
+    // to the next line; there it cannot do better, so it is printed whole.
+    Wiper(10);
+    wbWordWraps(std::string(10, 'g') + "\\r,");
+    for (int col = 1; col <= 10; ++col) EXPECT_GT(WbInk(1, col), 0) << col;
+    EXPECT_GT(WbInk(2, 1, plat::kRed), 0);
+    // A comment box keeps every line of a glued word one column short.
+    Comment();
+    picCommentBoxWordWraps(1, std::string(21, 'g') + "\\rh");
+    EXPECT_GT(CbInk(1, 21), 0);
+    EXPECT_GT(CbInk(1, 22, plat::kRed), 0);  // together on the line after all
+    Comment();
+    picCommentBoxWordWraps(1, std::string(22, 'g') + "\\rh");
+    EXPECT_GT(CbInk(1, 21), 0);
+    EXPECT_EQ(CbInk(1, 22), 0);
+    EXPECT_GT(CbInk(2, 1), 0);
+    EXPECT_GT(CbInk(2, 2, plat::kRed), 0);
+}
+
 TEST_F(BoxedWordWrap, AnOverlongWordIsBrokenAtTheLastColumn) {
     Comment();
     picCommentBoxWordWrap(1, "ab " + std::string(40, 'w'));
