@@ -10,13 +10,8 @@
 #include "runner/runner_state.h"
 #include "shell/catalogue/catalogue.h"
 
-int gDiagRecordNum = -1;
-int gDiagTestItemCount = 30;
-
 namespace shell {
 namespace {
-
-constexpr int kDefaultItemCount = 30;
 
 // The number of characters from..to (1-based) of s, or -1 when not a number.
 int FieldNumber(const std::string& s, size_t from, size_t count) {
@@ -114,11 +109,6 @@ void StartDiagnosticTest() {
     gDiagTestActive = 0;
     gHideNav = 0;
     if (frmPR* frm = run::LoadedLessonWindow()) frm->cmdNavigate[3]->SetCaption("Return to Menu");
-}
-
-void ResetDiagnosticStart() {
-    gDiagRecordNum = -1;
-    gDiagTestItemCount = kDefaultItemCount;
 }
 
 }  // namespace shell

@@ -4,10 +4,9 @@
 // Diag.dat, run the test and report its end.
 #include <string>
 
-// This student's earlier result in Diag.dat, or -1 (the result is appended).
-extern int gDiagRecordNum;
-// The diagnostic questions: the rows of the diagnostic item table.
-extern int gDiagTestItemCount;
+// gDiagRecordNum and gDiagTestItemCount live with the runner, which ends the
+// test and saves its record (runner/runner_state.h).
+#include "runner/runner_state.h"
 
 namespace shell {
 
@@ -18,7 +17,5 @@ std::string DiagnosticStartMessage();
 
 // The Click handler of Diagnostics > Diagnostic Test.
 void StartDiagnosticTest();
-
-void ResetDiagnosticStart();
 
 }  // namespace shell

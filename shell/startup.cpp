@@ -7,7 +7,6 @@
 #include "records/record_keeping.h"
 #include "runner/frm_pr.h"
 #include "runner/menu_host.h"
-#include "shell/diagnostic_start.h"
 #include "shell/frm_about.h"
 #include "shell/frm_help.h"
 #include "shell/frm_menu.h"
@@ -41,7 +40,6 @@ void ResetShell() {
     CloseMainMenu();
     ResetMenuState();
     ResetScreenChecks();
-    ResetDiagnosticStart();
 }
 
 }  // namespace shell
