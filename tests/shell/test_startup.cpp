@@ -4,6 +4,7 @@
 // ways the program ends.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -11,7 +12,9 @@
 #include "platform/units.h"
 #include "records/frm_logo.h"
 #include "shell/frm_menu.h"
+#include "tests/runner/fake_lesson.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/lesson_robot.h"
 
 namespace shelltest {
 namespace {
@@ -100,6 +103,41 @@ TEST_F(StartupTest, SkippingTheLoginShowsTheMenuWithoutProgress) {
     EXPECT_EQ(plat::TopTwips(menu.lblTestPassPercent), Whole(9250));
     EXPECT_TRUE(menu.ScreenChecksDone());
     EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
+TEST_F(StartupTest, AWholeRunFromTheStartThroughALessonToExit) {
+    geotest::FakeLessonSpec spec;
+    spec.title = "Rays and Angles";
+    spec.screens = 2;
+    spec.stepsPerScreen = 1;
+    frmMenu& menu = StartSkippingLogin();
+    // After the start, which registers the real lessons.
+    geotest::FakeEvents().clear();
+    geotest::RegisterFakeLesson(spec);
+    ASSERT_TRUE(menu.isVisible());
+    ASSERT_EQ(geotest::Lines(menu, "lstChapter").size(), 10u);
+
+    geotest::LessonRobot robot;
+    run::SetMenuHost(&menu);
+    int pauses = 0;
+    robot.SetPolicy([&](geotest::LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause") return false;
+        // Through the concept screens, then back to the menu.
+        if (++pauses < 2)
+            r.ClickContinue();
+        else
+            r.ClickNav(3);
+        return true;
+    });
+    geotest::ClickLineText(menu, "lstLesson", "Rays and Angles");
+    geotest::Press(menu, "cmdStart");
+    EXPECT_EQ(pauses, 2);
+    const auto& events = geotest::FakeEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "screen 2"), events.end());
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.SelectedLessonTitle(), "Rays and Angles");
+
+    EXPECT_THROW(plat::ClickMenuItem(plat::FindMenuItem(menu, "mnuFileExit")), plat::ProgramEnded);
 }
 
 // Who logged in, in which record keeping, decides the student label, the
