@@ -1,0 +1,227 @@
+// Measuring Angles: the angle-addition generator on scripted random
+// sequences and over many seeds, the draw that used to loop for ever, the
+// steps of the worked explanation, and the lesson driven by the robot.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+#include <set>
+
+#include "lessons/unit1/measuring_angles_problem.h"
+#include "platform/random.h"
+#include "tests/lessons/unit1_scripted_random.h"
+
+namespace {
+
+using geotest::Pick;
+using geotest::ScriptedRandom;
+using les::AngleAdditionProblem;
+
+const std::string A = les::kAngleSign;
+const std::string D = les::kDegreeSign;
+
+std::vector<double> Concat(std::initializer_list<std::vector<double>> parts) {
+    std::vector<double> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Measures 20, 30, 40, 25, 35. AKD asked with givens DKE, AKC, EKF, DKF,
+// AKE cannot be found (CKD is unknown): asked angle and givens drawn again,
+// AKC with AKB, BKD, CKD, CKF, BKF. Then the choices.
+const std::vector<double> kMeasures = {Pick(20, 60), Pick(30, 60), Pick(40, 60), Pick(25, 60),
+                                       Pick(35, 60)};
+const std::vector<double> kFirstAskedAngle = {Pick(10, 14), Pick(4, 5), Pick(1, 4), Pick(4, 5),
+                                              Pick(5, 5),   Pick(4, 4), Pick(1, 2)};
+const std::vector<double> kSecondAskedAngle = {Pick(6, 14),              // AKC asked
+                                               Pick(1, 5),               // AKB
+                                               Pick(1, 4),  Pick(2, 4),  // AKC is asked, so BKD
+                                               Pick(3, 5),  Pick(3, 3),
+                                               Pick(2, 2)};          // CKD, CKF, BKF
+const std::vector<double> kChoiceRows = {Pick(1, 15), Pick(2, 15),   // AKB given, BKC
+                                         Pick(4, 15),                // DKE
+                                         Pick(4, 15), Pick(15, 15),  // DKE again, AKF
+                                         Pick(9, 15), Pick(6, 15),
+                                         Pick(13, 15)};  // DKF found, AKC asked, AKE
+
+std::set<int> Givens(const AngleAdditionProblem& p) {
+    std::set<int> rows;
+    for (int j = 1; j <= les::kAngleRows; ++j)
+        if (p.status[size_t(j)] == les::kGiven) rows.insert(j);
+    return rows;
+}
+
+TEST(MeasuringAnglesGenerator, AScriptedSequenceGivesItsProblemAndChoices) {
+    for (double last : {0.5, 0.1}) {
+        SCOPED_TRACE(last);
+        ScriptedRandom script(
+            Concat({kMeasures, kFirstAskedAngle, kSecondAskedAngle, kChoiceRows, {last}}));
+        AngleAdditionProblem p;
+        les::MakeAngleAdditionProblem(std::ref(script), p);
+        les::BuildMeasureChoices(std::ref(script), p);
+        EXPECT_TRUE(script.AllUsed()) << script.Used();
+        EXPECT_EQ(p.target, 6);
+        EXPECT_EQ(Givens(p), (std::set<int>{1, 3, 7, 12, 14}));
+        EXPECT_EQ(p.status[9], les::kFound) << "DKF follows from BKD and BKF";
+        EXPECT_EQ(p.measure[6], 50);
+        EXPECT_EQ(p.measure[15], 150);
+        EXPECT_EQ(p.regenerations, 0);
+        const std::string first = last < 0.2 ? "115" : "50";
+        EXPECT_EQ(p.choices[1], first + D);
+        EXPECT_EQ(p.choices[2], "30" + D);
+        EXPECT_EQ(p.choices[3], "25" + D);
+        EXPECT_EQ(p.choices[4], "150" + D);
+        EXPECT_EQ(p.choices[5], "115" + D);
+        EXPECT_EQ(p.correctChoice, last < 0.2 ? 5 : 1);
+    }
+}
+
+// All five measures 1 and AKD asked with AKB, BKD, BKC, DKF and AKE given:
+// the rows left show only the measures 1, 4 and 5 besides the asked 3, so
+// four distinct wrong choices can never be drawn. The problem is drawn again
+// from the same sequence.
+TEST(MeasuringAnglesGenerator, TooFewDistinctWrongMeasuresDrawTheProblemAgain) {
+    const std::vector<double> degenerate = {Pick(1, 60), Pick(1, 60),  Pick(1, 60), Pick(1, 60),
+                                            Pick(1, 60), Pick(10, 14), Pick(1, 5),  Pick(2, 4),
+                                            Pick(2, 5),  Pick(4, 4),   Pick(1, 2)};
+    ScriptedRandom script(
+        Concat({degenerate, kMeasures, kFirstAskedAngle, kSecondAskedAngle, kChoiceRows, {0.5}}));
+    AngleAdditionProblem p;
+    les::MakeAngleAdditionProblem(std::ref(script), p);
+    EXPECT_EQ(p.regenerations, 1);
+    EXPECT_EQ(p.target, 6);
+    EXPECT_EQ(p.measure[1], 20);
+    les::BuildMeasureChoices(std::ref(script), p);
+    EXPECT_TRUE(script.AllUsed());
+    EXPECT_EQ(p.choices[1], "50" + D);
+    EXPECT_EQ(p.correctChoice, 1);
+
+    // What the first draw left: measures 1, 4 and 5 besides the asked 3.
+    AngleAdditionProblem q;
+    for (int j = 1; j <= les::kAngleRows; ++j)
+        q.measure[size_t(j)] = int(les::BasicParts(j).size());
+    q.target = 10;
+    q.status[10] = les::kAsked;
+    for (int g : {1, 2, 7, 9, 13}) q.status[size_t(g)] = les::kGiven;
+    for (int f : {6, 8}) q.status[size_t(f)] = les::kFound;
+    EXPECT_EQ(les::DistinctWrongMeasures(q), 3);
+}
+
+// Over many seeds: the rules of the problem hold for every draw.
+TEST(MeasuringAnglesGenerator, EveryProblemIsSolvableWithDistinctChoices) {
+    int noneOfTheAbove = 0;
+    std::set<int> asked;
+    for (int seed = 0; seed < 3000; ++seed) {
+        plat::RandomSeed(std::uint32_t(seed));
+        AngleAdditionProblem p;
+        les::MakeAngleAdditionProblem(plat::RandomNext, p);
+        les::BuildMeasureChoices(plat::RandomNext, p);
+        SCOPED_TRACE(seed);
+        int sum = 0;
+        for (int i = 1; i <= 5; ++i) {
+            ASSERT_GE(p.measure[size_t(i)], 1);
+            ASSERT_LE(p.measure[size_t(i)], 60);
+            sum += p.measure[size_t(i)];
+        }
+        ASSERT_LE(sum, 180);
+        ASSERT_EQ(p.measure[15], sum);
+        ASSERT_GE(p.target, 1);
+        ASSERT_LE(p.target, 14);
+        asked.insert(p.target);
+        ASSERT_EQ(p.status[size_t(p.target)], les::kAsked);
+        const std::set<int> givens = Givens(p);
+        ASSERT_EQ(givens.size(), 5u);
+        ASSERT_FALSE(givens.count(15));
+        const int fourPart = int(givens.count(13) + givens.count(14));
+        ASSERT_EQ(fourPart, p.target <= 12 ? 1 : 0);
+        ASSERT_EQ(p.targetDeducible, 1);
+
+        std::set<std::string> shown;
+        for (int i = 1; i <= 4; ++i) shown.insert(p.choices[size_t(i)]);
+        ASSERT_EQ(shown.size(), 4u) << "boxes A to D repeat a measure";
+        const std::string right = les::MeasureText(p, p.target) + D;
+        if (p.correctChoice == 5) {
+            ++noneOfTheAbove;
+            ASSERT_FALSE(shown.count(right));
+            ASSERT_EQ(p.choices[1], p.choices[5]);
+        } else {
+            ASSERT_EQ(p.correctChoice, 1);
+            ASSERT_EQ(p.choices[1], right);
+            ASSERT_EQ(std::count(shown.begin(), shown.end(), right), 1);
+        }
+        // Wrong measures come from rows not shown.
+        std::set<std::string> allowed;
+        for (int r = 1; r <= 15; ++r)
+            if (p.status[size_t(r)] == les::kNotShown) allowed.insert(les::MeasureText(p, r) + D);
+        for (int i = 2; i <= 5; ++i) ASSERT_TRUE(allowed.count(p.choices[size_t(i)])) << i;
+    }
+    EXPECT_EQ(asked.size(), 14u);
+    EXPECT_GT(noneOfTheAbove, 300);
+    EXPECT_LT(noneOfTheAbove, 900);
+}
+
+// The worked explanation: given basics first, then the rules in order until
+// the asked angle can be added up; it only ever uses what it has shown.
+TEST(MeasuringAnglesExplanation, RulesAlwaysReachTheAskedAngleFromWhatIsShown) {
+    std::set<les::ExplainRule> rulesSeen;
+    int askedInGivenBox = 0;
+    for (int seed = 0; seed < 3000; ++seed) {
+        plat::RandomSeed(std::uint32_t(seed));
+        AngleAdditionProblem p;
+        les::MakeAngleAdditionProblem(plat::RandomNext, p);
+        les::BuildMeasureChoices(plat::RandomNext, p);
+        const AngleAdditionProblem before = p;
+        SCOPED_TRACE(seed);
+
+        std::set<int> shown = Givens(p);  // rows whose measure the student has seen
+        std::array<bool, 6> basicShown{};
+        for (int i = 1; i <= 5; ++i)
+            basicShown[size_t(i)] = before.status[size_t(i)] == les::kGiven;
+        for (int g : shown)
+            if (g <= 5) basicShown[size_t(g)] = true;
+        auto seen = [&](int row) {
+            return row <= 5 ? basicShown[size_t(row)] : shown.count(row) > 0;
+        };
+
+        const std::vector<les::ExplainStep> steps = les::PlanExplanation(p);
+        int givenBoxRows = 0;
+        for (const les::ExplainStep& s : steps) {
+            rulesSeen.insert(s.rule);
+            ASSERT_TRUE(seen(s.whole)) << "the whole angle was never shown";
+            for (int k : s.known) ASSERT_TRUE(seen(k)) << "a part was never shown";
+            ASSERT_FALSE(seen(s.found)) << "an angle found twice";
+            // The parts add up.
+            int parts = p.measure[size_t(s.found)];
+            for (int k : s.known) parts += p.measure[size_t(k)];
+            ASSERT_EQ(parts, p.measure[size_t(s.whole)]);
+            if (s.found <= 5) {
+                basicShown[size_t(s.found)] = true;
+            } else {
+                shown.insert(s.found);
+                ++givenBoxRows;
+                if (s.found == p.target) ++askedInGivenBox;
+            }
+            for (const std::string& line : les::StepLines(s)) {
+                // The work area is 27 columns wide, the Given box beyond it.
+                ASSERT_LE(line.size(), 27u) << line;
+            }
+        }
+        ASSERT_EQ(p.targetDeducible, 1);
+        for (int b : les::BasicParts(p.target)) ASSERT_TRUE(basicShown[size_t(b)]) << b;
+        ASSERT_LE(givenBoxRows, 2) << "the Given box has room for two more rows";
+    }
+    EXPECT_EQ(rulesSeen.size(), 7u) << "every rule appears for some seed";
+    EXPECT_GT(askedInGivenBox, 0);
+}
+
+TEST(MeasuringAnglesExplanation, StepLinesNameTheAnglesOfTheRule) {
+    const les::ExplainStep r2{les::ExplainRule::R2, 10, 3, {6}, 20, true};
+    EXPECT_EQ(les::StepLines(r2),
+              (std::vector<std::string>{"Since " + A + "AKD is made up of",
+                                        "angles " + A + "AKC and " + A + "CKD, we",
+                                        "can find the measure of", "angle " + A + "CKD."}));
+    const les::ExplainStep r6{les::ExplainRule::R6, 13, 4, {1, 2, 3}, 22, true};
+    EXPECT_EQ(les::StepLines(r6)[2], A + "BKC, " + A + "CKD, and " + A + "DKE.");
+}
+
+}  // namespace
