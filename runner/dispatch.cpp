@@ -5,6 +5,7 @@
 #include "records/record_keeping.h"
 #include "runner/lesson_leave.h"
 #include "runner/runner_state.h"
+#include "runner/unit_test.h"
 
 namespace run {
 namespace {
@@ -59,6 +60,7 @@ std::vector<Entry> DesignTable() {
     };
     std::vector<Entry> table;
     for (const auto& [key, hide] : keys) table.push_back({key, hide, {}});
+    table.front().procedure = RunUnitTest;  // the runner's own driver
     return table;
 }
 

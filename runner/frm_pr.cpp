@@ -311,6 +311,7 @@ void frmPR::createOverlays() {
 
     for (int i = 1; i <= 5; ++i) {
         auto* box = NewPicture(content, Indexed("picAnswer", i), 0xFFFF80, plat::kBlack);
+        box->SetBorder(true);
         box->C().SetFont(plat::FontSpec{"Courier New", 20.25, true});
         plat::MoveTwips(box, 1500, 60, 3000, 600);
         box->onClick = [this, i] { picAnswer_Click(i); };

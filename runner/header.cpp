@@ -4,20 +4,22 @@
 #include "output/engine_state.h"
 #include "output/figures.h"
 #include "output/nonsable_wrap.h"
+#include "output/overlays.h"
+#include "output/print_cells.h"
 #include "output/textgrid.h"
 #include "output/utility_resets.h"
 #include "output/wiper_box.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
+#include "runner/answer_text.h"
 #include "runner/frm_pr.h"
 #include "runner/frm_rules_and_hints.h"
 #include "runner/runner_state.h"
 
 namespace run {
 
-// The order is the engine's. The lines marked "pending" wait for routines
-// not built yet (overlays, print cells, the utility window's line spacing,
-// the answer-box fonts); each becomes one call here when it lands.
+// The order is the engine's. The utility window's line spacing belongs to
+// the proofs viewer and is reset here once that viewer exists.
 void ResetOutputTargets() {
     RestoreEraseBackground();
     wbRestoreEraseBackground();
@@ -44,12 +46,12 @@ void ResetOutputTargets() {
     for (int i = 1; i <= 5; ++i) {
         plat::SetVisible(frm.picGraph2D[size_t(i)], false);
         picCommentBoxHide(i);
-        // pending: lblNotesHide(i);
-        // pending: picGalleryImageHide(i);
-        // pending: picAnswerRestoreFont(i);
+        lblNotesHide(i);
+        picGalleryImageHide(i);
+        picAnswerRestoreFont(i);
     }
-    // pending: picPrintCellBoxHide();
-    // pending: lstDrawingSubsHide();
+    picPrintCellBoxHide();
+    lstDrawingSubsHide();
 }
 
 int ScreenSquareLeft(int i, int n) {

@@ -1,6 +1,7 @@
 #include "runner/lesson_mode.h"
 
 #include "output/figures.h"
+#include "output/headings.h"
 #include "platform/color.h"
 #include "platform/fatal.h"
 #include "records/record_keeping.h"
@@ -158,7 +159,6 @@ void ShowProblemHeading(double rowOffset) {
     const plat::Color lightCyan = plat::Rgb(128, 255, 255);
     isDrawRoundRectFilled(rowOffset + 2.3, 1, rowOffset + 2.6, w / 16 + 2, 1, lightCyan, lightCyan,
                           5);
-    // pending: PrintNiceHeading(0, " " + text + " ", rowOffset + 2.4, 1.5, "", true, false, 18,
-    //                           plat::kBlue, plat::kBlue, 0, true);
-    // lands with the engine's shadowed headings.
+    PrintNiceHeading(0, " " + text + " ", float(rowOffset + 2.4), 1.5f, "", 1, 0, 18, plat::kBlue,
+                     plat::kBlue, 0, 0);
 }

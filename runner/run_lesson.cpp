@@ -11,6 +11,7 @@
 #include "runner/frm_pr.h"
 #include "runner/menu_host.h"
 #include "runner/runner_state.h"
+#include "runner/unit_test.h"
 
 namespace run {
 namespace {
@@ -85,8 +86,8 @@ void RunLesson() {
 
     do {
         run::StartPass(frm);
-        // The unit-test and diagnostic branches choose the key of the pass
-        // here; they come with the unit test.
+        // A running unit test or diagnostic test chooses the pass's key.
+        if (!run::ChooseTestPassKey()) break;
         run::Dispatch(gLessonKey);
     } while (gRestartLesson == 1);
 

@@ -1,6 +1,9 @@
 #include "runner/runner_state.h"
 
 #include "records/record_keeping.h"
+#include "runner/answer_boxes.h"
+#include "runner/answer_check.h"
+#include "runner/answer_text.h"
 
 int gSection = 0;
 int gLessonMode = 0;
@@ -45,6 +48,8 @@ int gDiagTestActive = 0;
 int gDiagTestStatus = 0;
 int gDiagTestProbNum = 0;
 int gDiagTestAbandoned = 0;
+int gDiagRecordNum = -1;
+int gDiagTestItemCount = 30;
 
 std::array<std::array<std::string, 7>, kChapterTestItems + 1> gChapterTestItems;
 
@@ -87,10 +92,15 @@ void ResetRunnerState() {
     gChapterTestType = 1;
     gChapterTestProbCount = gChapterTestLessonCount = gChapterTestProbsPerLesson = 0;
     gDiagTestActive = gDiagTestStatus = gDiagTestProbNum = gDiagTestAbandoned = 0;
+    gDiagRecordNum = -1;
+    gDiagTestItemCount = 30;
     for (auto& item : gChapterTestItems) item = {};
     gAnswerParamsSet = gChoiceEFontSize = gChoiceCount = gPracticeNoCount = 0;
     gChoiceEText.clear();
     gCtrl = nullptr;
+    ResetAnswerBoxes();
+    ResetAnswerText();
+    ResetAnswerCheck();
 }
 
 }  // namespace run

@@ -67,6 +67,10 @@ extern int gDiagTestActive;
 extern int gDiagTestStatus;
 extern int gDiagTestProbNum;
 extern int gDiagTestAbandoned;
+// This student's earlier result in Diag.dat, or -1 (the result is appended).
+extern int gDiagRecordNum;
+// The number of diagnostic items, after which the diagnostic test ends.
+extern int gDiagTestItemCount;
 
 // Unit-test items 1 to 30, columns 1 to 6: lesson key, seed, correct letter,
 // chosen letter, description, problem number (row and column 0 unused).

@@ -9,7 +9,9 @@
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
+#include "runner/answer_check.h"
 #include "runner/frm_pr.h"
+#include "runner/frm_test_results.h"
 #include "runner/header.h"
 #include "runner/lesson_leave.h"
 #include "runner/lesson_mode.h"
@@ -45,13 +47,19 @@ void LessonFrame::Run() {
         case 10:
         case 11:
         case 13:
-            ProblemSection();
+            if (ConceptOnly())
+                EndOfProblem();
+            else
+                ProblemSection();
             break;
         case 3:
         case 4:
         case 8:
         case 12:
-            SolutionSection();
+            if (ConceptOnly())
+                EndOfExplanation();
+            else
+                SolutionSection();
             break;
         case 9:
             ConceptScreens();
@@ -88,15 +96,18 @@ void LessonFrame::Explanation() {
 
 void LessonFrame::ProblemSection() {
     NewScreen();
-    ShowProblemHeading();
+    ShowProblemHeading(ProblemBannerOffset());
     Problem();
-    AskQuestion();
+    if (answerBoxesFilled)
+        AskFilledQuestion();
+    else
+        AskQuestion();
     EndOfProblem();
 }
 
 void LessonFrame::SolutionSection() {
     NewScreen();
-    ShowProblemHeading();
+    ShowProblemHeading(ExplanationBannerOffset());
     try {
         Explanation();
     } catch (const EndOfExplanationJump&) {
@@ -164,31 +175,41 @@ void LessonFrame::WaitForChoice() {
                     -1, "Choice");
 }
 
-// Until the answer boxes exist, the question only waits for a click on an
-// answer box or for the student to leave; the choices, the judging and the
-// review window come with the answer steps.
 void LessonFrame::AskQuestion() {
-    Locate(row + 6, 1);
-    gAnswer = 0;
-    gRestartLesson = 0;
-    gReturnToMenu = 0;
-    plat::WaitUntil([] { return gAnswer != 0 || gRestartLesson != 0 || gReturnToMenu != 0; }, -1,
-                    "Answer");
-    chosen = gAnswer;
-    if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
+    Locate(row, 1);
+    picAnswerShowChoices(choiceMode, choices, order, correctChoice);
+    AskFilledQuestion();
 }
 
+void LessonFrame::AskFilledQuestion() {
+    if (gLessonTestReviewNum > 0 || gChapterTestReviewNum > 0) {
+        run::ShowTestProbReview();
+        return;
+    }
+    Locate(row + 6, 1);
+    chosen = WaitForAnswer(choiceMode);
+    if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
+    CheckAnswer(chosen, correctChoice, order);
+}
+
+// The test paths return with gRestartLesson = 1 and leave the shared control
+// reference as it is.
 void LessonFrame::EndOfProblem() {
     if (gChapterTestActive == 1 || gDiagTestActive == 1) {
         gRestartLesson = 1;
         return;
     }
     if (gLessonTestActive == 1) {
-        // After the fifth answer the results window comes first; it lands
-        // with the lesson test.
+        // After the fifth answer the results come first, unless the review
+        // window asked for the explanation of the problem.
+        if (gLessonTestProbNum >= 6 && gLessonTestReviewExplain != 1) run::ShowLessonTestResults();
         gRestartLesson = 1;
         return;
     }
+    PracticeDispatch();
+}
+
+void LessonFrame::PracticeDispatch() {
     switch (gLessonMode) {
         case 1:
             gRepeatPractice = 1;
@@ -210,19 +231,31 @@ void LessonFrame::EndOfProblem() {
 
 void LessonFrame::EndOfExplanation() {
     switch (gLessonMode) {
+        case 3:
+            OfferOptions();
+            PracticeDispatch();
         case 4:
             AnotherExample();
-            break;
+        case 8:
+            run::ShowLessonTestResults();
+            gRestartLesson = 1;
+            return;
         case 12:
             gChapterTestReviewNum = 0;
             gChapterTestReviewExplain = 0;
             gRestartLesson = 1;
             return;
         default:
-            // Modes 3 and 8 (the practice options, the test results) join
-            // with the answer steps; no path reaches them before.
             plat::EndProgram();
     }
+}
+
+void LessonFrame::OfferOptions() {
+    ShowProblemOptions();
+}
+
+void LessonFrame::ShuffleOrder() {
+    RandomOrder(n, k, order);
 }
 
 void LessonFrame::AnotherExample() {

@@ -1,7 +1,9 @@
 #pragma once
 // A small lesson on the real frame, for the runner's tests and the walk: a
 // few concept screens of numbered steps, examples that print numbers drawn
-// from their seed, and a practice problem. What it does is logged.
+// from their seed, and a problem with a known generator: three draws, the
+// sum of the first two (0..49 each) as choice 1 and the next three sums as
+// the wrong choices. What it does is logged.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,9 +11,13 @@
 #include "lessons/common/lesson_frame.h"
 #include "output/textgrid.h"
 #include "platform/random.h"
+#include "runner/answer_boxes.h"
+#include "runner/answer_check.h"
+#include "runner/answer_text.h"
 #include "runner/dispatch.h"
 #include "runner/frm_pr.h"
 #include "runner/runner_state.h"
+#include "runner/seeds.h"
 
 namespace geotest {
 
@@ -20,7 +26,10 @@ struct FakeLessonSpec {
     int screens = 5;
     int stepsPerScreen = 2;  // pauses per concept screen
     int examplePauses = 3;
-    bool examples = true;  // false: the last screen returns to the menu
+    bool examples = true;     // false: the last screen returns to the menu
+    int choiceMode = 2;       // as picAnswerShowChoices takes it
+    bool fillsBoxes = false;  // the problem fills the answer boxes itself
+    bool conceptOnly = false;
     // Runs inside concept screen s before its first pause (tests' hooks).
     std::function<void(int screen)> onScreen;
 
@@ -41,14 +50,27 @@ struct FakeLessonSpec {
         examples = false;
         return *this;
     }
+    FakeLessonSpec& ChoiceMode(int mode) {
+        choiceMode = mode;
+        return *this;
+    }
+    FakeLessonSpec& FillsBoxes() {
+        fillsBoxes = true;
+        return *this;
+    }
+    FakeLessonSpec& ConceptOnly() {
+        conceptOnly = true;
+        return *this;
+    }
     FakeLessonSpec& OnScreen(std::function<void(int)> f) {
         onScreen = std::move(f);
         return *this;
     }
 };
 
-// What the fake lessons did, in order: "call section=S mode=M screen=X",
-// "screen N", "example D1 D2 D3", "problem D1 D2 D3".
+// What the fake lessons did, in order: "call section=S", "screen N",
+// "example D1 D2 D3" (mode 4), "explanation D1 D2 D3" (modes 3, 8, 12),
+// "problem D1 D2 D3".
 inline std::vector<std::string>& FakeEvents() {
     static std::vector<std::string> events;
     return events;
@@ -79,12 +101,33 @@ class FakeLesson : public les::LessonFrame {
         Window().cmdNavigate_Click(3);
         LeaveLesson();
     }
+    bool ConceptOnly() const override { return spec_.conceptOnly; }
     void Problem() override {
-        FakeEvents().push_back("problem " + Draws());
+        int d[3];
+        FakeEvents().push_back("problem " + Draws(d));
+        const int sum = d[0] % 50 + d[1] % 50;
+        Locate(4, 1);
+        isPrint("What is " + std::to_string(d[0] % 50) + " + " + std::to_string(d[1] % 50) + "?");
         row = 5;
+        for (int i = 1; i <= 5; ++i) choices[size_t(i)] = std::to_string(sum + i - 1);
+        correctChoice = 1;
+        choiceMode = spec_.choiceMode;
+        picAnswerSetParameters(2, 7, 1, 21, 0, 18, 40, 15, "Courier New", 20, -7);
+        if (spec_.fillsBoxes) {
+            // The boxes in the lesson's own order, printed by the lesson.
+            gChoiceCount = 5;
+            picAnswerPrepare();
+            for (int i = 1; i <= 5; ++i) {
+                order[size_t(i)] = i;
+                picAnswerLocateXY(i, 12, 55);
+                picAnswerPrint(i, choices[size_t(i)]);
+            }
+            answerBoxesFilled = true;
+        }
     }
     void Explanation() override {
-        FakeEvents().push_back("example " + Draws());
+        int d[3];
+        FakeEvents().push_back((gLessonMode == 4 ? "example " : "explanation ") + Draws(d));
         Locate(4, 1);  // below the banner
         for (int step = 1; step <= spec_.examplePauses; ++step) {
             isPrint("Example step " + std::to_string(step));
@@ -94,13 +137,47 @@ class FakeLesson : public les::LessonFrame {
 
   private:
     FakeLessonSpec spec_;
-    static std::string Draws() {
+    static std::string Draws(int (&d)[3]) {
         std::string s;
-        for (int i = 0; i < 3; ++i)
-            s += (i ? " " : "") + std::to_string(int(plat::RandomNext() * 1000));
+        for (int i = 0; i < 3; ++i) {
+            d[i] = int(plat::RandomNext() * 1000);
+            s += (i ? " " : "") + std::to_string(d[i]);
+        }
         return s;
     }
 };
+
+// The seed of the problem the lesson is on, by the lesson mode.
+inline int FakeProblemSeed() {
+    switch (gLessonMode) {
+        case 6:
+            return gLessonTestSeeds[size_t(gLessonTestProbNum)];
+        case 7:
+        case 8:
+            return gLessonTestSeeds[size_t(gLessonTestReviewNum)];
+        case 10:
+            return run::SeedFromText(gChapterTestItems[size_t(gChapterTestProbNum)][2]);
+        case 11:
+        case 12:
+            return run::SeedFromText(gChapterTestItems[size_t(gChapterTestReviewNum)][2]);
+        default:
+            return gProblemSeed;
+    }
+}
+
+// The box that shows the right answer of the fake problem of `seed`: its
+// three draws, then the shuffle of the answer boxes. It uses the random
+// generator, so call it only where the lesson has drawn everything (at the
+// wait for an answer).
+inline int FakeCorrectBox(int seed, int choiceMode = 2) {
+    SeedRandom(seed);
+    for (int i = 0; i < 3; ++i) plat::RandomNext();
+    std::array<int, 6> order{0, 1, 2, 3, 4, 5};
+    if (choiceMode >= 0) RandomOrder(choiceMode == 3 ? 5 : 4, choiceMode == 3 ? 5 : 4, order);
+    for (int i = 1; i <= 5; ++i)
+        if (order[size_t(i)] == 1) return i;
+    return 0;
+}
 
 // Registers a fake lesson under its title's upper case.
 inline void RegisterFakeLesson(FakeLessonSpec spec) {
