@@ -317,7 +317,8 @@ void frmMenu::Form_Load() {
 
     plat::MoveTwips(lblTestPassPercent, 9570, 9250, 3000, 2000);
     ShowPassPercent();
-    picLegend->SetPicture(res::MakeProgressLegend());
+    // Drawn only where it can ever be seen: with a student logged in.
+    if (gRecordKeepingEnabled == 1) picLegend->SetPicture(res::MakeProgressLegend());
 
     ShowProgressControls();
     FillUnitList();
