@@ -46,5 +46,7 @@ int main(int argc, char** argv) {
         shell::CloseMainMenu();
         return shown ? 0 : 1;
     }
-    return plat::RunEventLoop();
+    const int rc = plat::RunEventLoop();
+    shell::CloseMainMenu();  // before the application goes
+    return rc;
 }

@@ -14,14 +14,16 @@ std::exception_ptr gPending;
 
 void EndProgram(std::string_view message) {
     if (gEndThrows) throw ProgramEnded(std::string(message));
+    // Records are on disk already; a nested loop would not stop on quit().
+    // No static destructors run: windows owned by statics would otherwise be
+    // destroyed after the toolkit's own statics and crash the exit.
     if (!message.empty()) {
         MsgBox(message, kOkOnly);
         std::fflush(nullptr);
-        // Records are on disk already; a nested loop would not stop on quit().
-        std::exit(1);
+        std::_Exit(1);
     }
     std::fflush(nullptr);
-    std::exit(0);
+    std::_Exit(0);
 }
 
 void SetEndThrows(bool on) {
