@@ -15,6 +15,7 @@
 #include "output/engine_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "runner/frm_correct.h"
 #include "runner/run_lesson.h"
 #include "runner/runner_state.h"
 #include "tests/support/test_support.h"
@@ -155,14 +156,16 @@ void LessonRobot::beforeAction(const std::string& what) {
     screenshot();
 }
 
-void LessonRobot::screenshot() {
+// The lesson window, or the modal window the robot acts in.
+void LessonRobot::screenshot(QWidget* window) {
     if (shotsFolder_.empty()) return;
-    frmPR* frm = run::LoadedLessonWindow();
-    if (!frm) return;
+    if (!window) window = run::LoadedLessonWindow();
+    if (!window) return;
     char name[32];
-    std::snprintf(name, sizeof name, "_%04d.png", actions_);
-    const std::string path = shotsFolder_ + "/" + FileSafe(runTitle_) + name;
-    frm->grab().save(QString::fromStdString(path));
+    std::snprintf(name, sizeof name, "_%04d", actions_);
+    std::string path = shotsFolder_ + "/" + FileSafe(runTitle_) + name;
+    if (window != run::LoadedLessonWindow()) path += "_" + window->objectName().toStdString();
+    window->grab().save(QString::fromStdString(path + ".png"));
 }
 
 frmPR& LessonRobot::Window() const {
@@ -201,7 +204,27 @@ void LessonRobot::ClickAnswer(int i) {
     plat::PictureBox* box = Window().picAnswer.at(size_t(i));
     if (!Shown(box, Window())) Fail("answer box " + std::to_string(i) + " is not shown");
     beforeAction("picAnswer(" + std::to_string(i) + ")");
+    ++answersGiven_;
     ClickWidget(box);
+}
+
+void LessonRobot::PressIn(plat::Form& window, const std::string& button) {
+    plat::Button& b = FindButton(window, button);
+    if (!b.isVisibleTo(&window) || !b.isEnabled())
+        Fail(button + " is not offered in " + window.objectName().toStdString());
+    beforeAction(window.objectName().toStdString() + "." + button);
+    screenshot(&window);
+    b.Press();
+}
+
+void LessonRobot::OnResultWindow(std::function<int(bool withResult, bool right)> choose) {
+    OnModal("frmCorrect", [this, choose](plat::Form& form) {
+        auto& window = static_cast<frmCorrect&>(form);
+        const bool withResult = window.picResult->isVisibleTo(&window);
+        const bool right = withResult && window.lblInfo2->Caption() == "Correct";
+        results_.push_back(!withResult ? "Options" : right ? "Correct" : "Incorrect");
+        PressIn(window, "cmdOption(" + std::to_string(choose(withResult, right)) + ")");
+    });
 }
 
 void LessonRobot::ClickChoice(int i) {
@@ -280,6 +303,106 @@ void LessonRobot::UseConceptAndExampleWalk() {
                     return true;
                 }
             }
+        }
+        return false;
+    });
+}
+
+void LessonRobot::UsePracticeWalk() {
+    UseConceptAndExampleWalk();
+    Policy examples = policy_;
+    OnResultWindow([](bool withResult, bool) { return withResult ? 2 : 4; });
+    SetPolicy([examples](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer" && (gLessonMode == 1 || gLessonMode == 2)) {
+            r.ClickAnswer(3);
+            return true;
+        }
+        if (kind == "Pause" && gLessonMode == 3) {
+            r.ClickContinue();
+            return true;
+        }
+        return examples(r, kind);
+    });
+}
+
+void LessonRobot::UseLessonTestWalk() {
+    struct Walk {
+        bool started = false;
+        int nextReview = 1;
+        bool explained = false;
+    };
+    auto walk = std::make_shared<Walk>();
+    OnModal("frmLessonTestResults", [this, walk](plat::Form& form) {
+        ++testResultsShown_;
+        if (walk->nextReview <= 5)
+            PressIn(form, "cmdReview(" + std::to_string(walk->nextReview++) + ")");
+        else
+            PressIn(form, "cmdContinue");
+    });
+    OnModal("frmTestProbReview", [this, walk](plat::Form& form) {
+        ++reviewsShown_;
+        if (!walk->explained) {
+            walk->explained = true;
+            PressIn(form, "cmdExplanation");
+        } else {
+            PressIn(form, "cmdContinue");
+        }
+    });
+    SetPolicy([walk](LessonRobot& r, const std::string& kind) {
+        if (kind == "Pause" && gLessonMode == 9) {
+            if (walk->started) {
+                r.ClickNav(3);  // the test is over: back to the menu
+            } else {
+                walk->started = true;
+                r.ClickSection(4);
+            }
+            return true;
+        }
+        if (kind == "Answer" && gLessonMode == 6) {
+            r.ClickAnswer(3);
+            return true;
+        }
+        if (kind == "Pause" && gLessonMode == 8) {
+            ++r.testExplanationPauses_;
+            r.ClickContinue();
+            return true;
+        }
+        if (kind == "Pause") {  // a problem that pauses before its question
+            r.ClickContinue();
+            return true;
+        }
+        return false;
+    });
+}
+
+void LessonRobot::UseUnitTestWalk() {
+    auto reviewed = std::make_shared<bool>(false);
+    OnModal("frmChapterTestStart", [this](plat::Form& form) {
+        beforeAction("frmChapterTestStart.optNumProbs(1)");
+        plat::FindControl<plat::OptionButton>(form, "optNumProbs(1)")->SetValue(true);
+        PressIn(form, "cmdStart");
+    });
+    OnModal("frmChapterTestResults", [this, reviewed](plat::Form& form) {
+        ++testResultsShown_;
+        if (!*reviewed) {
+            *reviewed = true;
+            PressIn(form, "cmdReview(1)");
+        } else {
+            PressIn(form, "cmdContinue");
+        }
+    });
+    OnModal("frmTestProbReview", [this](plat::Form& form) {
+        ++reviewsShown_;
+        PressIn(form, "cmdContinue");
+    });
+    SetPolicy([](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer" && gLessonMode == 10) {
+            r.ClickAnswer(3);
+            return true;
+        }
+        if (kind == "Pause") {
+            r.ClickContinue();
+            return true;
         }
         return false;
     });

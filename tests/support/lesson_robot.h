@@ -72,6 +72,25 @@ class LessonRobot {
     // CONTINUEd to its end and "Yes" to another one, the second ended with
     // END EXAMPLE and "No"; at the practice problem back to the menu.
     void UseConceptAndExampleWalk();
+    // The same walk on into the practice problems: answer C, "See
+    // Explanation of Problem", CONTINUE through it, then "Leave Lesson".
+    void UsePracticeWalk();
+    // A lesson test from the first concept screen: five answers C, a review
+    // of each problem (the first one with its explanation), Continue, and
+    // back to the menu from the concept screen that follows.
+    void UseLessonTestWalk();
+    // A unit test from its start window: "2" per lesson, Begin, answer C to
+    // every item, review item 1, Continue.
+    void UseUnitTestWalk();
+
+    // --- the runner's modal windows (each a robot action)
+    // Every showing of the practice result window presses the option that
+    // `choose` returns (0 try again, 1 a different problem, 2 explanation,
+    // 4 leave); it is told whether the answer was right, and false for right
+    // when only the options are shown.
+    void OnResultWindow(std::function<int(bool withResult, bool right)> choose);
+    // Presses a button of a modal window as a student does.
+    void PressIn(plat::Form& window, const std::string& button);
 
     // --- message boxes
     void AnswerNext(int answer);
@@ -101,6 +120,15 @@ class LessonRobot {
     // Calls of the lesson in example mode, and the example questions.
     int ExamplePauses() const { return examplePauses_; }
     int ExampleQuestions() const { return exampleQuestions_; }
+    // What the practice result windows showed, in order: "Correct",
+    // "Incorrect" or "Options".
+    const std::vector<std::string>& Results() const { return results_; }
+    // Answers given, lesson-test results windows, review windows and worked
+    // explanations of test problems seen by the walks.
+    int AnswersGiven() const { return answersGiven_; }
+    int TestResultsShown() const { return testResultsShown_; }
+    int ReviewsShown() const { return reviewsShown_; }
+    int TestExplanationPauses() const { return testExplanationPauses_; }
     // The lesson, section, mode and screen, for messages.
     static std::string Where();
 
@@ -120,12 +148,17 @@ class LessonRobot {
     std::set<int> screensSeen_;
     int examplePauses_ = 0;
     int exampleQuestions_ = 0;
+    std::vector<std::string> results_;
+    int answersGiven_ = 0;
+    int testResultsShown_ = 0;
+    int reviewsShown_ = 0;
+    int testExplanationPauses_ = 0;
     std::string shotsFolder_;
     std::string runTitle_;
 
     bool act(const std::string& kind);
     void beforeAction(const std::string& what);
-    void screenshot();
+    void screenshot(QWidget* window = nullptr);
     int answerBox(const plat::DialogShown& shown);
 };
 

@@ -1,12 +1,16 @@
 // The every-lesson walk: every registered lesson run by the robot from the
-// menu, through its concept screens and its examples, at "Turbo" on the
-// virtual clock. One CTest test per lesson (tests/CMakeLists.txt).
+// menu, through its concept screens, its examples and its practice problems,
+// then through a lesson test, and every unit test whose lessons are all
+// registered, at "Turbo" on the virtual clock. One CTest test per lesson and
+// per unit (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "lessons/register_lessons.h"
+#include "records/saving.h"
 #include "runner/dispatch.h"
 #include "shell/catalogue/catalogue.h"
 #include "tests/runner/fake_lesson.h"
@@ -40,6 +44,27 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
+// Units 1 to 9 whose unit tests draw only on registered lessons.
+std::vector<int> WalkedUnits() {
+    cat::ResetCatalogue();
+    InitPackageData();
+    RegisterEverything();
+    const std::vector<std::string> keys = run::RegisteredKeys();
+    std::vector<int> units;
+    for (int u = 1; u <= gUnitCount && u <= 9; ++u) {
+        bool all = gLessonCount[size_t(u)] > 1;
+        for (int l = 1; l < gLessonCount[size_t(u)]; ++l) {
+            if (gNoUnitTestProbs[size_t(u)][size_t(l)] == 1) continue;
+            const std::string key = run::UpperKey(gLessonMenuTitle[size_t(u)][size_t(l)]);
+            all = all && std::find(keys.begin(), keys.end(), key) != keys.end();
+        }
+        if (all) units.push_back(u);
+    }
+    run::ResetDispatch();
+    cat::ResetCatalogue();
+    return units;
+}
+
 // The menu line of a lesson title: unit and row from 1, or 0 and 0.
 std::pair<int, int> MenuPlace(const std::string& key) {
     for (int u = 1; u <= gUnitCount; ++u)
@@ -65,13 +90,13 @@ class LessonWalk : public geotest::RunnerFixture,
     }
 };
 
-TEST_P(LessonWalk, ConceptScreensAndExamples) {
+TEST_P(LessonWalk, ConceptScreensExamplesAndPractice) {
     const std::string key = GetParam();
     const auto [unit, row] = MenuPlace(key);
     const auto start = std::chrono::steady_clock::now();
 
     geotest::LessonRobot robot;
-    robot.UseConceptAndExampleWalk();
+    robot.UsePracticeWalk();
     robot.Run(key, unit, row);
 
     const double seconds =
@@ -86,9 +111,74 @@ TEST_P(LessonWalk, ConceptScreensAndExamples) {
     if (!run::HidesSectionBar(key)) {
         EXPECT_EQ(robot.ExampleQuestions(), 2) << "the examples were not walked";
         EXPECT_GT(robot.ExamplePauses(), 1);
+        // The answer judged, then the options after its explanation.
+        ASSERT_EQ(robot.Results().size(), 2u) << "the practice problem was not walked";
+        EXPECT_EQ(robot.Results()[1], "Options");
+        EXPECT_EQ(gSessionRecords.size(), 1u) << "one practice record";
     }
 }
 
+TEST_P(LessonWalk, LessonTest) {
+    const std::string key = GetParam();
+    if (run::HidesSectionBar(key)) GTEST_SKIP() << "a lesson of concept screens only";
+    const auto [unit, row] = MenuPlace(key);
+    const auto start = std::chrono::steady_clock::now();
+
+    geotest::LessonRobot robot;
+    robot.UseLessonTestWalk();
+    robot.Run(key, unit, row);
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("lesson test of %s: %d actions, %.2f s\n", key.c_str(), robot.Actions(), seconds);
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+    EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_EQ(robot.AnswersGiven(), 5);
+    EXPECT_EQ(robot.ReviewsShown(), 5);
+    EXPECT_EQ(robot.TestResultsShown(), 6);
+    EXPECT_GT(robot.TestExplanationPauses(), 0) << "the explanation was not walked";
+    ASSERT_EQ(gSessionRecords.size(), 1u) << "one lesson-test record";
+    EXPECT_EQ(gSessionRecords[0].substr(14, 2), std::to_string(50 + row)) << "its lesson field";
+}
+
 INSTANTIATE_TEST_SUITE_P(Walk, LessonWalk, ::testing::ValuesIn(WalkedKeys()), TestName);
+
+class UnitTestWalk : public LessonWalk {};
+
+TEST_P(UnitTestWalk, EveryItemAnsweredAndOneReviewed) {
+    const int unit = std::stoi(GetParam());
+    const int row = gLessonCount[size_t(unit)];
+    const auto start = std::chrono::steady_clock::now();
+
+    geotest::LessonRobot robot;
+    robot.UseUnitTestWalk();
+    robot.Run(gLessonMenuTitle[size_t(unit)][size_t(row)], unit, row);
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("unit test of unit %d: %d actions, %.2f s\n", unit, robot.Actions(), seconds);
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+    EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_EQ(gChapterTestActive, 0);
+    EXPECT_GT(gChapterTestProbCount, 0);
+    EXPECT_EQ(robot.AnswersGiven(), gChapterTestProbCount);
+    EXPECT_EQ(robot.ReviewsShown(), 1);
+    EXPECT_EQ(robot.TestResultsShown(), 2);
+    ASSERT_EQ(gSessionRecords.size(), 1u) << "one unit-test record";
+    EXPECT_EQ(gSessionRecords[0].substr(12, 2), std::to_string(50 + unit)) << "its unit field";
+}
+
+std::vector<std::string> WalkedUnitNames() {
+    std::vector<std::string> names;
+    for (int u : WalkedUnits()) names.push_back(std::to_string(u));
+    return names;
+}
+
+std::string UnitName(const ::testing::TestParamInfo<std::string>& info) {
+    return "UNIT_" + info.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, UnitTestWalk, ::testing::ValuesIn(WalkedUnitNames()), UnitName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnitTestWalk);
 
 }  // namespace
