@@ -3,12 +3,21 @@
 // steps of the worked explanation, and the lesson driven by the robot.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <set>
 
 #include "lessons/unit1/measuring_angles_problem.h"
 #include "platform/random.h"
+#include "records/layouts.h"
+#include "records/saving.h"
+#include "runner/answer_check.h"
+#include "runner/frm_correct.h"
+#include "runner/frm_pr.h"
+#include "runner/frm_test_results.h"
+#include "runner/seeds.h"
+#include "tests/lessons/unit1_lesson_fixture.h"
 #include "tests/lessons/unit1_scripted_random.h"
 
 namespace {
@@ -222,6 +231,214 @@ TEST(MeasuringAnglesExplanation, StepLinesNameTheAnglesOfTheRule) {
                                         "can find the measure of", "angle " + A + "CKD."}));
     const les::ExplainStep r6{les::ExplainRule::R6, 13, 4, {1, 2, 3}, 22, true};
     EXPECT_EQ(les::StepLines(r6)[2], A + "BKC, " + A + "CKD, and " + A + "DKE.");
+}
+
+// --- the lesson, driven by the robot
+
+using geotest::LessonRobot;
+
+constexpr int kUnit = 1, kLessonRow = 3;
+
+// The problem of a seed as the lesson poses it, with the box that is right.
+struct Posed {
+    AngleAdditionProblem problem;
+    int rightBox = 0;
+};
+Posed PosedProblem(int seed) {
+    SeedRandom(seed);
+    Posed posed;
+    les::MakeAngleAdditionProblem(plat::RandomNext, posed.problem);
+    les::BuildMeasureChoices(plat::RandomNext, posed.problem);
+    std::array<double, 42> order{};
+    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    RandomOrder(4, 4, order);  // choice mode 2: boxes A to D shuffled
+    posed.rightBox = 5;
+    if (posed.problem.correctChoice == 1)
+        for (int i = 1; i <= 4; ++i)
+            if (int(order[size_t(i)]) == 1) posed.rightBox = i;
+    return posed;
+}
+
+int WrongBox(int rightBox) {
+    return rightBox == 1 ? 2 : 1;
+}
+
+// What the question row and the Given box look like.
+std::vector<plat::Color> QuestionAndGivens() {
+    std::vector<plat::Color> pixels;
+    const int questionTop = 5 + 25 * 11, givenTop = 5 + 25 * 12, bottom = 5 + 25 * 21;
+    for (int y = questionTop; y < questionTop + 25; ++y)
+        for (int x = 0; x < 16 * 28; ++x) pixels.push_back(geotest::PanelPixel(x, y));
+    for (int y = givenTop; y < bottom; ++y)
+        for (int x = 16 * 29; x < 672; ++x) pixels.push_back(geotest::PanelPixel(x, y));
+    return pixels;
+}
+
+// The figure's label of basic angle n shows cyan (its measure was written).
+bool BasicLabelled(const AngleAdditionProblem& p, int n) {
+    constexpr double rows[6] = {0, 9, 7, 6, 7, 9};
+    constexpr double cols[6] = {0, 16, 17.5, 22, 25, 26};
+    (void)p;
+    return geotest::CountInRow(rows[n], cols[n], cols[n] + 3, geotest::kPanelCyan) > 0;
+}
+
+bool FigureBoxBlackNear(double x, double y) {
+    frmPR& frm = *run::LoadedLessonWindow();
+    const plat::Canvas& c = frm.picGraph2D[1]->C();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (c.Pixel(int(x) + dx, int(y) + dy) == plat::kBlack) return true;
+    return false;
+}
+
+class MeasuringAnglesLesson : public geotest::Unit1LessonTest {};
+
+TEST_F(MeasuringAnglesLesson, ConceptScreensDrawTheDegreeAndTheCommonAngles) {
+    LessonRobot robot;
+    using geotest::CountInRow;
+    geotest::ConceptWalk walk(
+        robot, {
+                   {{1, 4},
+                    [](LessonRobot& r) {
+                        // Rows 11 to 14 moved up to rows 3 to 6 over the first two
+                        // paragraphs; the circle with its one-degree sector.
+                        EXPECT_GT(CountInRow(3, 1, 40, geotest::kPanelWhite), 0);
+                        for (double row : {7.0, 8.0, 9.0, 11.0, 13.0, 14.0})
+                            EXPECT_EQ(CountInRow(row, 1, 11, geotest::kPanelWhite), 0) << row;
+                        EXPECT_TRUE(plat::IsVisible(r.Window().picGraph2D[1]));
+                        EXPECT_TRUE(FigureBoxBlackNear(130, 30)) << "the circle";
+                        EXPECT_TRUE(FigureBoxBlackNear(130 + 90 * std::cos(0.0375),
+                                                       130 - 90 * std::sin(0.0375)))
+                            << "the second side of the sector";
+                        EXPECT_FALSE(
+                            FigureBoxBlackNear(130 + 90 * std::cos(0.2), 130 - 90 * std::sin(0.2)));
+                    }},
+                   {{2, 6},
+                    [](LessonRobot&) {
+                        // The six sectors on one circle; 270 degrees the last.
+                        EXPECT_TRUE(
+                            FigureBoxBlackNear(130 + 80 * std::cos(4.0), 130 - 80 * std::sin(4.0)));
+                        EXPECT_FALSE(
+                            FigureBoxBlackNear(130 + 80 * std::cos(5.0), 130 - 80 * std::sin(5.0)));
+                        EXPECT_TRUE(FigureBoxBlackNear(40, 130)) << "the 180-degree side";
+                        EXPECT_TRUE(
+                            FigureBoxBlackNear(130 + 40 * std::cos(0.3), 130 - 40 * std::sin(0.3)));
+                        EXPECT_EQ(CountInRow(6, 1, 40, geotest::kPanelWhite), 0)
+                            << "the bar is gone";
+                    }},
+                   {{4, 1},
+                    [](LessonRobot&) {
+                        // The formula starts after nine blanks.
+                        EXPECT_EQ(CountInRow(15, 1, 9, geotest::kPanelWhite), 0);
+                        EXPECT_GT(CountInRow(15, 10, 10, geotest::kPanelWhite), 0);
+                    }},
+               });
+    robot.Run("Measuring Angles", kUnit, kLessonRow);
+
+    EXPECT_EQ(walk.PausesOn(1), 6);
+    EXPECT_EQ(walk.PausesOn(2), 6);
+    EXPECT_EQ(walk.PausesOn(3), 6);
+    EXPECT_EQ(walk.PausesOn(4), 2);
+    EXPECT_EQ(walk.PausesOn(5), 1);
+    EXPECT_EQ(walk.EndedInMode(), 4);
+}
+
+// The right answer, then its explanation: the same question and givens,
+// and at its end the measures of the asked angle's parts are in the figure.
+TEST_F(MeasuringAnglesLesson, PracticeExplanationWorksTheProblemThatWasAsked) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        LessonRobot robot;
+        Posed posed;
+        std::vector<plat::Color> asked;
+        std::vector<std::string> results;
+        bool sameScreen = false;
+        bool labelled = false;
+        int explanationPause = 0;
+        robot.OnModal("frmCorrect", [&](plat::Form& f) {
+            auto& w = dynamic_cast<frmCorrect&>(f);
+            if (results.empty()) {
+                results.push_back(w.lblInfo2->Caption());
+                geotest::Press(w, "cmdOption(2)");
+                return;
+            }
+            results.push_back("options");
+            labelled = true;
+            for (int b : les::BasicParts(posed.problem.target))
+                labelled = labelled && BasicLabelled(posed.problem, b);
+            geotest::Press(w, "cmdOption(4)");
+        });
+        robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(3); });
+        robot.Then("Answer", [&](LessonRobot& r) {
+            posed = PosedProblem(gProblemSeed);
+            asked = QuestionAndGivens();
+            r.ClickAnswer(posed.rightBox);
+        });
+        robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+            if (kind != "Pause" || gLessonMode != 3) return false;
+            if (++explanationPause == 1) sameScreen = QuestionAndGivens() == asked;
+            r.ClickContinue();
+            return true;
+        });
+        robot.Run("Measuring Angles", kUnit, kLessonRow);
+
+        EXPECT_EQ(results, (std::vector<std::string>{"Correct", "options"}));
+        EXPECT_TRUE(sameScreen) << "the explanation shows another question or other givens";
+        EXPECT_TRUE(labelled) << "the asked angle's parts are not all in the figure";
+        EXPECT_GT(explanationPause, 4);
+    }
+}
+
+TEST_F(MeasuringAnglesLesson, LessonTestRecordsLettersAndReviewsTheSameProblem) {
+    LessonRobot robot;
+    std::array<Posed, 6> posed{};
+    std::vector<plat::Color> reviewed;
+    bool sameScreen = false;
+    int results = 0, explanationPause = 0;
+    const size_t recordsBefore = gSessionRecords.size();
+
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
+    for (int n = 1; n <= 5; ++n) {
+        robot.Then("Answer", [&, n](LessonRobot& r) {
+            posed[size_t(n)] = PosedProblem(gLessonTestSeeds[size_t(gLessonTestProbNum)]);
+            const int right = posed[size_t(n)].rightBox;
+            r.ClickAnswer(n <= 4 ? right : WrongBox(right));
+        });
+    }
+    robot.OnModal("frmLessonTestResults", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmLessonTestResults&>(f);
+        if (++results == 1) {
+            for (int n = 1; n <= 5; ++n)
+                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), n <= 4 ? "Yes" : "No") << n;
+            geotest::Press(w, "cmdReview(5)");
+        } else {
+            geotest::Press(w, "cmdContinue");
+        }
+    });
+    robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
+        reviewed = QuestionAndGivens();
+        geotest::Press(f, "cmdExplanation");
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause") return false;
+        if (gLessonMode == 8) {
+            if (++explanationPause == 1) sameScreen = QuestionAndGivens() == reviewed;
+            r.ClickContinue();
+        } else {
+            r.ClickNav(3);
+        }
+        return true;
+    });
+    robot.Run("Measuring Angles", kUnit, kLessonRow);
+
+    EXPECT_EQ(results, 2);
+    EXPECT_TRUE(sameScreen);
+    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
+    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
+    EXPECT_EQ(record.unit, 1);
+    EXPECT_EQ(record.lesson, 53) << "50 marks a lesson test";
+    EXPECT_EQ(record.attempted, 5);
+    EXPECT_EQ(record.correct, 4);
 }
 
 }  // namespace

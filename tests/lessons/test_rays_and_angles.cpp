@@ -8,6 +8,13 @@
 
 #include "lessons/unit1/rays_and_angles_problem.h"
 #include "platform/random.h"
+#include "records/layouts.h"
+#include "records/saving.h"
+#include "runner/answer_check.h"
+#include "runner/frm_correct.h"
+#include "runner/frm_test_results.h"
+#include "runner/seeds.h"
+#include "tests/lessons/unit1_lesson_fixture.h"
 #include "tests/lessons/unit1_scripted_random.h"
 
 namespace {
@@ -251,6 +258,240 @@ TEST(RaysAndAnglesExplanations, OtherNamesDependOnHowTheAngleWasNamed) {
     const les::OtherNames noNumber = les::OtherNamesOf(problem(1, 3, A + "JKM"));
     EXPECT_EQ(noNumber.count, 1);
     EXPECT_EQ(noNumber.name2, A + "MKJ");
+}
+
+// --- the lesson, driven by the robot
+
+using geotest::LessonRobot;
+
+constexpr int kUnit = 1, kLessonRow = 2;
+
+// The far ends of the four rays of the problem figure, from K at (9.8, 21).
+constexpr double kRayEnd[5][2] = {{0, 0}, {9.8, 2}, {3, 21}, {5, 33}, {9.8, 39}};
+
+bool RayIs(int i, plat::Color c) {
+    return geotest::LineHasColor(9.8, 21, kRayEnd[i][0], kRayEnd[i][1], c);
+}
+
+// The rays drawn in cyan, as "JL", "LO" ...
+std::string CyanRays() {
+    std::string rays;
+    for (int i = 1; i <= 4; ++i)
+        if (RayIs(i, geotest::kPanelCyan)) rays += les::RayLetter(i);
+    return rays;
+}
+
+std::string Sides(const AngleProblem& p) {
+    return std::string(1, les::RayLetter(p.r1)) + les::RayLetter(p.r2);
+}
+
+// The problem of a seed as the lesson builds it, with the box that is right.
+struct Posed {
+    AngleProblem problem;
+    int rightBox = 0;
+};
+Posed PosedProblem(int seed) {
+    SeedRandom(seed);
+    Posed posed;
+    posed.problem = les::MakeAngleProblem(plat::RandomNext);
+    std::array<double, 42> order{};
+    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    if (posed.problem.shuffled) RandomOrder(4, 4, order);
+    for (int i = 1; i <= 5; ++i)
+        if (int(order[size_t(i)]) == posed.problem.correctChoice) posed.rightBox = i;
+    return posed;
+}
+
+int WrongBox(int rightBox) {
+    return rightBox == 1 ? 2 : 1;
+}
+
+std::string Letter(int box) {
+    return std::string(1, "ABCDE"[box - 1]);
+}
+
+class RaysAndAnglesLesson : public geotest::Unit1LessonTest {};
+
+TEST_F(RaysAndAnglesLesson, ConceptScreensBuildTheirFiguresStepByStep) {
+    LessonRobot robot;
+    using geotest::CountInRow;
+    geotest::ConceptWalk walk(
+        robot, {
+                   {{1, 5},
+                    [](LessonRobot&) {
+                        // The three rows of the ray moved up 8 rows: only the ray is
+                        // left, at row 3.
+                        EXPECT_TRUE(geotest::LineHasColor(3, 15.5, 3, 24, geotest::kPanelYellow));
+                        for (double row : {11.0, 13.0, 16.0})
+                            EXPECT_EQ(CountInRow(row, 1, 40, geotest::kPanelYellow), 0) << row;
+                        EXPECT_EQ(CountInRow(13, 1, 40, geotest::kPanelWhite), 0);
+                    }},
+                   {{1, 10},
+                    [](LessonRobot&) {
+                        // Ray, P and Q five columns further right, the opposite ray
+                        // and the slanted ray from P, the old texts wiped.
+                        EXPECT_TRUE(geotest::LineHasColor(3, 21, 3, 29, geotest::kPanelYellow));
+                        EXPECT_TRUE(geotest::LineHasColor(3, 19, 3, 8, geotest::kPanelYellow));
+                        EXPECT_TRUE(geotest::LineHasColor(3, 20, 7, 9, geotest::kPanelYellow));
+                        EXPECT_GT(CountInRow(4, 20, 20, geotest::kPanelWhite), 0) << "P";
+                        EXPECT_GT(CountInRow(4, 26, 26, geotest::kPanelWhite), 0) << "Q";
+                        EXPECT_EQ(CountInRow(4, 15, 15, geotest::kPanelWhite), 0) << "P moved";
+                        for (double row : {15.0, 16.0, 17.0, 18.0})
+                            EXPECT_EQ(CountInRow(row, 1, 40, geotest::kPanelWhite), 0) << row;
+                    }},
+                   {{3, 3},
+                    [](LessonRobot& r) {
+                        EXPECT_TRUE(plat::IsVisible(r.Window().picNotes[1]));
+                        EXPECT_TRUE(plat::IsVisible(r.Window().picNotes[2]));
+                    }},
+                   {{4, 10},
+                    [](LessonRobot&) {
+                        // The method lines stack: the newest cyan, the others white.
+                        for (double row : {15.0, 16.0}) {
+                            EXPECT_GT(CountInRow(row, 11, 40, geotest::kPanelWhite), 0) << row;
+                            EXPECT_EQ(CountInRow(row, 11, 40, geotest::kPanelCyan), 0) << row;
+                        }
+                        EXPECT_GT(CountInRow(17, 11, 40, geotest::kPanelCyan), 0);
+                        EXPECT_EQ(CountInRow(17, 11, 40, geotest::kPanelWhite), 0);
+                    }},
+               });
+    robot.Run("Rays and Angles", kUnit, kLessonRow);
+
+    EXPECT_EQ(walk.PausesOn(1), 11);
+    EXPECT_EQ(walk.PausesOn(2), 5);
+    EXPECT_EQ(walk.PausesOn(3), 3);
+    EXPECT_EQ(walk.PausesOn(4), 10);
+    EXPECT_EQ(walk.PausesOn(5), 7);
+    EXPECT_GE(walk.PausesOn(6), 5);
+    EXPECT_EQ(walk.PausesOn(7), 1);
+    EXPECT_EQ(walk.EndedInMode(), 4) << "the last screen hands over to the examples";
+    EXPECT_TRUE(robot.Menu().shown);
+}
+
+TEST_F(RaysAndAnglesLesson, ScreenSquaresFiveAndSixExplainANewAngleWithoutBanner) {
+    LessonRobot robot;
+    auto noBanner = [](LessonRobot&) {
+        int banner = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 300; ++x)
+                banner += geotest::PanelPixel(x, y) == geotest::kBannerColor;
+        EXPECT_EQ(banner, 0);
+    };
+    auto twoSidesHighlighted = [](LessonRobot&) {
+        const std::string cyan = CyanRays();
+        EXPECT_EQ(cyan.size(), 2u) << cyan;
+        EXPECT_NE(cyan, "JO");
+    };
+    geotest::ConceptWalk walk(robot,
+                              {{{5, 1}, noBanner},
+                               {{5, 3}, twoSidesHighlighted},
+                               {{6, 1}, noBanner},
+                               {{6, 3}, twoSidesHighlighted}},
+                              5);
+    robot.Run("Rays and Angles", kUnit, kLessonRow);
+    EXPECT_EQ(walk.PausesOn(5), 7) << "the interior explanation";
+    EXPECT_GE(walk.PausesOn(6), 5) << "the other-names explanation";
+    EXPECT_EQ(walk.EndedInMode(), 4);
+}
+
+// A wrong answer, the same problem again, the right answer, and its
+// explanation: every showing is the same angle.
+TEST_F(RaysAndAnglesLesson, PracticeJudgesTheAnswerAndExplainsTheSameAngle) {
+    LessonRobot robot;
+    auto posed = std::make_shared<Posed>();
+    std::vector<std::string> results;
+    int explanationPause = 0;
+    std::string highlighted;
+    robot.OnModal("frmCorrect", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmCorrect&>(f);
+        const bool withResult = plat::IsVisible(w.lblInfo2);
+        results.push_back(withResult ? w.lblInfo2->Caption() : "options");
+        if (results.size() == 1)
+            geotest::Press(w, "cmdOption(0)");  // try again
+        else if (results.size() == 2)
+            geotest::Press(w, "cmdOption(2)");  // explanation
+        else
+            geotest::Press(w, "cmdOption(4)");  // leave the lesson
+    });
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(3); });
+    robot.Then("Answer", [&](LessonRobot& r) {
+        *posed = PosedProblem(gProblemSeed);
+        r.ClickAnswer(WrongBox(posed->rightBox));
+    });
+    robot.Then("Answer", [&](LessonRobot& r) {
+        EXPECT_EQ(gLessonMode, 1) << "the same problem again";
+        r.ClickAnswer(posed->rightBox);
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause" || gLessonMode != 3) return false;
+        if (++explanationPause == 3) highlighted = CyanRays();
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run("Rays and Angles", kUnit, kLessonRow);
+
+    EXPECT_EQ(results, (std::vector<std::string>{"Incorrect", "Correct", "options"}));
+    EXPECT_EQ(highlighted, Sides(posed->problem));
+    EXPECT_GE(explanationPause, 5);
+    EXPECT_TRUE(robot.Menu().shown);
+}
+
+// Five problems from the test's seeds, the letters recorded as the lesson
+// judged them, a review with its explanation, and one test record.
+TEST_F(RaysAndAnglesLesson, LessonTestRecordsTheLettersOfItsFiveProblems) {
+    LessonRobot robot;
+    std::array<Posed, 6> posed{};
+    int results = 0;
+    std::string highlighted;
+    int explanationPause = 0;
+    const size_t recordsBefore = gSessionRecords.size();
+
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
+    for (int n = 1; n <= 5; ++n) {
+        robot.Then("Answer", [&, n](LessonRobot& r) {
+            ASSERT_EQ(gLessonTestProbNum, n);
+            posed[size_t(n)] = PosedProblem(gLessonTestSeeds[size_t(n)]);
+            const int right = posed[size_t(n)].rightBox;
+            r.ClickAnswer(n % 2 == 1 ? right : WrongBox(right));
+        });
+    }
+    robot.OnModal("frmLessonTestResults", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmLessonTestResults&>(f);
+        if (++results == 1) {
+            for (int n = 1; n <= 5; ++n) {
+                SCOPED_TRACE(n);
+                const int right = posed[size_t(n)].rightBox;
+                EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), Letter(right));
+                EXPECT_EQ(w.lblYourAns[size_t(n)]->Caption(),
+                          Letter(n % 2 == 1 ? right : WrongBox(right)));
+                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), n % 2 == 1 ? "Yes" : "No");
+            }
+            geotest::Press(w, "cmdReview(2)");
+        } else {
+            geotest::Press(w, "cmdContinue");
+        }
+    });
+    robot.OnModal("frmTestProbReview", [](plat::Form& f) { geotest::Press(f, "cmdExplanation"); });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause") return false;
+        if (gLessonMode == 8) {
+            if (++explanationPause == 3) highlighted = CyanRays();
+            r.ClickContinue();
+        } else {
+            r.ClickNav(3);  // the test is over: back at the concept screens
+        }
+        return true;
+    });
+    robot.Run("Rays and Angles", kUnit, kLessonRow);
+
+    EXPECT_EQ(results, 2);
+    EXPECT_EQ(highlighted, Sides(posed[2].problem)) << "the explanation of problem 2";
+    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
+    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
+    EXPECT_EQ(record.unit, 1);
+    EXPECT_EQ(record.lesson, 52) << "50 marks a lesson test";
+    EXPECT_EQ(record.attempted, 5);
+    EXPECT_EQ(record.correct, 3);
 }
 
 }  // namespace
