@@ -4,14 +4,28 @@
 // every mode.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <deque>
+#include <functional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "lessons/unit1/types_of_angles_problems.h"
+#include "lessons/unit1/unit1_lessons.h"
+#include "output/textgrid.h"
+#include "output/utilities.h"
+#include "output/word_wrap.h"
+#include "records/saving.h"
+#include "runner/answer_check.h"
+#include "runner/seeds.h"
+#include "shell/catalogue/catalogue.h"
+#include "tests/lessons/lesson_probes.h"
+#include "tests/runner/runner_fixture.h"
+#include "tests/support/lesson_robot.h"
 
 namespace {
 
@@ -321,6 +335,540 @@ TEST(TypesOfAnglesPairProblem, TheAnswerOfEachAskedAngle) {
         EXPECT_EQ(p.answerIndex, c.answer == 0 ? 2 : c.answer);
         EXPECT_EQ(p.correctChoice, c.answer == 0 ? 2 : 1);
     }
+}
+
+// --- on seeded streams
+
+// The problem of a seed as the lesson draws it: Rand and the frame's shuffle
+// on the generator restarted from the seed.
+AngleProblem ProblemOfSeed(int seed) {
+    SeedRandom(seed);
+    return les::MakeAngleProblem([](int lo, int hi) { return int(Rand(lo, hi)); },
+                                 [](int n, int k, std::array<double, 42>& order) {
+                                     RandomOrder(n, k, std::span<double>(order));
+                                 });
+}
+
+TEST(TypesOfAnglesSeeds, EveryProblemHasExactlyOneTrueBoxAndDistinctLetters) {
+    std::set<std::pair<int, int>> pairQuestions;  // (pairKind, askedIndex)
+    int counts = 0;
+    for (int seed = 0; seed < 3000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const AngleProblem p = ProblemOfSeed(seed);
+        if (p.problemType == 1) {
+            ++counts;
+            for (int i = 1; i <= 5; ++i)
+                ASSERT_EQ(CountBoxTrue(p.choices[size_t(i)], p.matchCount), i == p.correctChoice);
+            continue;
+        }
+        const auto& m = p.lessonNumbers;
+        const double a = m[1], b = m[4];
+        ASSERT_TRUE(a != b && a != 45 && b != 45 && a + b != 90);
+        // The answer is the one angle whose measure completes the asked one.
+        const double total = p.pairKind == 1 ? 90 : 180;
+        int answer = 0;
+        for (int j = 1; j <= 6; ++j)
+            if (j != p.askedIndex && m[size_t(j)] + m[size_t(p.askedIndex)] == total) {
+                ASSERT_EQ(answer, 0);
+                answer = j;
+            }
+        ASSERT_NE(answer, 0);
+        ASSERT_EQ(p.answerIndex, answer);
+        ASSERT_GE(p.correctChoice, 1);
+        ASSERT_LE(p.correctChoice, 4);
+        ASSERT_EQ(p.choices[size_t(p.correctChoice)],
+                  std::string("\xD9") + les::PairLetter(p, answer));
+        std::set<std::string> letters;
+        for (int i = 1; i <= 4; ++i) letters.insert(p.choices[size_t(i)]);
+        ASSERT_EQ(letters.size(), 4u);
+        ASSERT_EQ(letters.count(std::string("\xD9") + les::PairLetter(p, p.askedIndex)), 0u);
+        pairQuestions.insert({p.pairKind, p.askedIndex});
+    }
+    EXPECT_GT(counts, 1000);
+    // Only the eight angles that have an answer among the six are asked.
+    EXPECT_EQ(pairQuestions, (std::set<std::pair<int, int>>{
+                                 {1, 1}, {1, 2}, {1, 4}, {1, 5}, {2, 1}, {2, 3}, {2, 4}, {2, 6}}));
+}
+
+// --- the lesson
+
+using geotest::LessonRobot;
+
+class TypesOfAnglesLesson : public geotest::RunnerFixture {
+  protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        cat::ResetCatalogue();
+        InitPackageData();
+        les::RegisterTypesOfAngles();
+        gAnimSpeed = 3;  // "Turbo"
+        gAnimDelayUnit = 0;
+    }
+    void TearDown() override {
+        cat::ResetCatalogue();
+        RunnerFixture::TearDown();
+    }
+    // The lesson from the menu (unit 1, row 4).
+    void Run(LessonRobot& robot) { robot.Run("Types of Angles", 1, 4); }
+    void AtPause(int screen, int pause, const std::function<void(frmPR&)>& check) {
+        geotest::ProbeScreen("Types of Angles", 1, 4, screen, pause, check);
+    }
+};
+
+using geotest::BoxAt;
+using geotest::BoxPixelNear;
+using geotest::CellBlank;
+using geotest::CellHas;
+
+constexpr plat::Color kYellow = 0x00FFFF;
+
+TEST_F(TypesOfAnglesLesson, Screen1IntroducesTheLessonAtRow3) {
+    AtPause(1, 1, [](frmPR& w) {
+        EXPECT_TRUE(CellHas(w, 3, 1, plat::kWhite));  // "In this lesson ..."
+        EXPECT_TRUE(CellBlank(w, 5, 1));
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen2ThreeFiguresYellowNoteAndRedArrow) {
+    AtPause(2, 4, [](frmPR& w) {
+        plat::PictureBox& acute = *w.picTrigFunctions[1];
+        plat::PictureBox& right = *w.picTrigFunctions[3];
+        EXPECT_EQ(BoxAt(w, acute), QRect(64, 42, 144, 125));  // row 3.5 rounds to even
+        EXPECT_EQ(BoxAt(w, *w.picTrigFunctions[2]), QRect(64, 218, 144, 125));
+        EXPECT_EQ(BoxAt(w, right), QRect(64, 392, 144, 125));
+        EXPECT_TRUE(BoxPixelNear(acute, 2, 0, plat::kBlack));
+        EXPECT_TRUE(BoxPixelNear(right, 0.5, -0.25, plat::kBlack));  // the right-angle sign
+        EXPECT_TRUE(BoxPixelNear(right, 1.1, 1.25, plat::kRed));     // the arrow
+        EXPECT_EQ(right.C().ForeColor(), plat::kBlack);
+        EXPECT_EQ(right.C().DrawWidth(), 1);  // as the box was before the figure
+        // The note in yellow inside its yellow frame; the text before it white.
+        EXPECT_TRUE(CellHas(w, 21, 16, kYellow));
+        EXPECT_FALSE(CellHas(w, 21, 16, plat::kWhite));
+        EXPECT_TRUE(CellHas(w, 18, 16, plat::kWhite));
+        EXPECT_EQ(w.pnlLesson->C().Pixel(240, 520), kYellow);  // the frame's left side
+        EXPECT_EQ(w.pnlLesson->C().Pixel(655, 520), kYellow);  // its right side
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen3LinesUpTheMInColumn27) {
+    AtPause(3, 4, [](frmPR& w) {
+        for (int row : {6, 8, 10}) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            EXPECT_TRUE(CellHas(w, row, 27, plat::kWhite));
+            EXPECT_TRUE(CellBlank(w, row, 26));
+            EXPECT_TRUE(CellHas(w, row, 5, plat::kWhite));  // four blanks before the name
+            EXPECT_TRUE(CellBlank(w, row, 4));
+        }
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen4WipesTheTextAndRedrawsTheFigureInOneBox) {
+    AtPause(4, 3, [](frmPR& w) {
+        // Rows 6 and 7 moved up over the first sentence; the definition below.
+        EXPECT_TRUE(CellHas(w, 3, 1, plat::kWhite));
+        EXPECT_TRUE(CellHas(w, 4, 4, geotest::kCyan));  // "is ADJACENT angles."
+        EXPECT_FALSE(plat::IsVisible(w.picTrigFunctions[1]));
+    });
+    AtPause(4, 6, [](frmPR& w) {
+        plat::PictureBox& box = *w.picTrigFunctions[1];
+        EXPECT_EQ(BoxAt(w, box), QRect(240, 380, 192, 175));
+        EXPECT_TRUE(BoxPixelNear(box, 2, -0.25, plat::kBlack));   // the fourth ray
+        EXPECT_FALSE(BoxPixelNear(box, 2, 1.875, plat::kBlack));  // the second figure's ray is gone
+        EXPECT_TRUE(CellHas(w, 12, 1, geotest::kCyan));           // "NOT adjacent", row 12
+        EXPECT_TRUE(CellBlank(w, 16, 1));
+        EXPECT_EQ(box.C().Font().size, 15);  // the box's own font, as first loaded
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen5TwoFiguresWithRedCaptions) {
+    AtPause(5, 3, [](frmPR& w) {
+        plat::PictureBox& left = *w.picTrigFunctions[1];
+        plat::PictureBox& right = *w.picTrigFunctions[2];
+        EXPECT_EQ(BoxAt(w, left), QRect(64, 230, 224, 300));
+        EXPECT_EQ(BoxAt(w, right), QRect(368, 230, 224, 300));
+        EXPECT_TRUE(plat::IsVisible(&left));
+        EXPECT_TRUE(BoxPixelNear(left, 2.5, 0, plat::kBlack));
+        EXPECT_TRUE(BoxPixelNear(right, 2.5, 4, plat::kBlack));
+        EXPECT_TRUE(geotest::BoxHasColorInRows(right, 13.5, 11.5, plat::kRed));
+        EXPECT_EQ(right.C().ForeColor(), plat::kBlack);
+        EXPECT_EQ(right.C().Font().size, 12);
+        EXPECT_EQ(right.C().GetFillStyle(), plat::FillStyle::Transparent);
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen6ObtuseVertexBelowTheAxis) {
+    AtPause(6, 3, [](frmPR& w) {
+        plat::PictureBox& left = *w.picTrigFunctions[1];
+        EXPECT_EQ(BoxAt(w, left), QRect(64, 205, 224, 300));
+        EXPECT_TRUE(BoxPixelNear(left, 3, -2, plat::kBlack));
+        EXPECT_TRUE(BoxPixelNear(*w.picTrigFunctions[2], 3, 4.2, plat::kBlack));
+        EXPECT_TRUE(geotest::BoxHasColorInRows(left, 13.5, 11.5, plat::kRed));
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen7TwoCrossingLines) {
+    AtPause(7, 2, [](frmPR& w) {
+        plat::PictureBox& box = *w.picTrigFunctions[1];
+        EXPECT_EQ(BoxAt(w, box), QRect(144, 280, 384, 250));
+        EXPECT_TRUE(BoxPixelNear(box, 0, 0, plat::kBlack));
+        EXPECT_TRUE(CellHas(w, 7, 1, plat::kWhite));  // the three lines from row 7
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen8EndsWithTheExamplesAtRow22) {
+    AtPause(8, 3, [](frmPR& w) {
+        EXPECT_EQ(BoxAt(w, *w.picTrigFunctions[1]), QRect(144, 255, 384, 225));
+        EXPECT_TRUE(BoxPixelNear(*w.picTrigFunctions[1], 4, 0, plat::kBlack));
+        EXPECT_TRUE(CellHas(w, 22, 1, plat::kWhite));  // "Now let's look at some examples."
+        // The long text runs to column 40, unlike the rest of the lesson.
+        EXPECT_TRUE(CellHas(w, 4, 39, plat::kWhite));
+    });
+}
+
+TEST_F(TypesOfAnglesLesson, Screen4AfterScreensFiveToEightPrintsItsLabelsAt12Points) {
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(5); });
+    robot.SetPolicy([](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause") return false;
+        if (gLessonMode == 4) {  // the examples: back to screen 4
+            r.ClickSection(1);
+            return true;
+        }
+        if (gScreen == 1) {
+            r.ClickScreenSquare(4);
+            return true;
+        }
+        if (gScreen == 4 && plat::IsVisible(r.Window().picTrigFunctions[1])) {
+            EXPECT_EQ(r.Window().picTrigFunctions[1]->C().Font().size, 12);
+            r.ClickNav(3);
+            return true;
+        }
+        r.ClickContinue();
+        return true;
+    });
+    Run(robot);
+    EXPECT_TRUE(robot.Menu().shown);
+}
+
+TEST_F(TypesOfAnglesLesson, ContinueAfterTheLastScreenStartsANewExample) {
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(8); });
+    for (int i = 0; i < 3; ++i) robot.Then("Pause", [](LessonRobot& r) { r.ClickContinue(); });
+    robot.Then("Pause", [](LessonRobot& r) {
+        EXPECT_EQ(gSection, 2);
+        EXPECT_EQ(gLessonMode, 4);
+        EXPECT_EQ(r.ScreensSeen(), (std::set<int>{1, 8}));
+        r.ClickNav(3);
+    });
+    Run(robot);
+}
+
+// Example, another example, practice, its explanation, a new problem, the
+// lesson test, a review with its explanation, back to the concept screens.
+TEST_F(TypesOfAnglesLesson, SectionFlowFromExamplesThroughTheLessonTest) {
+    std::vector<int> modes;
+    std::vector<int> seeds;
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(2); });
+    robot.Then("Pause", [&](LessonRobot& r) {
+        modes.push_back(gLessonMode);
+        seeds.push_back(gProblemSeed);
+        r.AnswerNext(plat::kYes);
+        r.ClickNav(5);  // END EXAMPLE
+    });
+    robot.Then("Pause", [&](LessonRobot& r) {
+        modes.push_back(gLessonMode);
+        seeds.push_back(gProblemSeed);
+        r.AnswerNext(plat::kNo);
+        r.ClickNav(5);
+    });
+    robot.Then("Answer", [&](LessonRobot& r) {
+        modes.push_back(gLessonMode);
+        seeds.push_back(gProblemSeed);
+        r.ClickAnswer(1);
+    });
+    robot.Then("Pause", [&](LessonRobot& r) {
+        modes.push_back(gLessonMode);
+        seeds.push_back(gProblemSeed);
+        r.ClickNav(6);  // END EXPLANATION
+    });
+    robot.Then("Answer", [&](LessonRobot& r) {
+        modes.push_back(gLessonMode);
+        seeds.push_back(gProblemSeed);
+        r.ClickSection(4);
+    });
+    for (int i = 1; i <= 5; ++i)
+        robot.Then("Answer", [&, i](LessonRobot& r) {
+            modes.push_back(gLessonMode);
+            seeds.push_back(gLessonTestSeeds[size_t(i)]);
+            r.ClickAnswer(i);
+        });
+    robot.Then("Pause", [&](LessonRobot& r) {
+        modes.push_back(gLessonMode);
+        EXPECT_EQ(geotest::modals().shown,
+                  (std::vector<std::string>{"frmCorrect", "frmCorrect", "frmLessonTestResults",
+                                            "frmTestProbReview"}));
+        r.ClickNav(7);  // END of the test explanation
+    });
+    robot.Then("Pause", [&](LessonRobot& r) {
+        modes.push_back(gLessonMode);
+        r.ClickNav(3);
+    });
+    geotest::OnModalInTurn("frmCorrect", {geotest::Pressing("cmdOption(2)"),    // explanation
+                                          geotest::Pressing("cmdOption(1)")});  // a new problem
+    geotest::OnModalInTurn("frmLessonTestResults",
+                           {geotest::Pressing("cmdReview(1)"), geotest::Pressing("cmdContinue")});
+    geotest::OnModalInTurn("frmTestProbReview", {geotest::Pressing("cmdExplanation")});
+    Run(robot);
+
+    EXPECT_EQ(modes, (std::vector<int>{4, 4, 2, 3, 2, 6, 6, 6, 6, 6, 8, 9}));
+    EXPECT_NE(seeds[0], seeds[1]);  // another example is a new one
+    EXPECT_EQ(seeds[3], seeds[2]);  // the explanation of the problem answered
+    EXPECT_NE(seeds[4], seeds[3]);
+    EXPECT_EQ(geotest::dialogs().shown.size(), 2u);
+    EXPECT_EQ(gSessionRecords.size(), 2u);  // the practice and the lesson test
+}
+
+// --- one problem per seed, whatever the mode
+
+// What a run shows of its problem: the panel below the banner, the answer
+// boxes and the running count, at the question (or the review window), or
+// at every pause of an explanation.
+struct Shown {
+    QImage panel;
+    std::vector<QImage> boxes;
+    std::string count;
+    bool operator==(const Shown& o) const {
+        return panel == o.panel && boxes == o.boxes && count == o.count;
+    }
+};
+
+Shown Capture(frmPR& w) {
+    Shown s;
+    const QImage& img = w.pnlLesson->C().Image();
+    s.panel = img.copy(0, 50, img.width(), img.height() - 50);
+    for (int i = 1; i <= 5; ++i)
+        if (plat::IsVisible(w.picAnswer[size_t(i)]))
+            s.boxes.push_back(w.picAnswer[size_t(i)]->C().Image());
+    if (plat::IsVisible(w.picNotes[2])) s.count = w.lblNotes[2]->Caption();
+    return s;
+}
+
+class TypesOfAnglesModes : public TypesOfAnglesLesson {
+  protected:
+    // One call of the lesson in the state that `setup` leaves, as the
+    // dispatcher makes it; the robot captures and moves on.
+    std::vector<Shown> RunOnce(const std::function<void()>& setup) {
+        geotest::ResetProgramState();
+        cat::ResetCatalogue();
+        InitPackageData();
+        les::RegisterTypesOfAngles();
+        gAnimSpeed = 3;
+        gAnimDelayUnit = 0;
+        std::vector<Shown> shown;
+        runMode_ = 0;
+        LessonRobot robot;
+        robot.SetPolicy([this, &shown](LessonRobot& r, const std::string& kind) {
+            if (shown.empty()) runMode_ = gLessonMode;
+            shown.push_back(Capture(r.Window()));
+            if (kind == "Answer") {
+                r.PressEsc();
+                return true;
+            }
+            r.ClickContinue();
+            return true;
+        });
+        geotest::OnModal("frmTestProbReview", [this, &shown](plat::Form& f) {
+            if (shown.empty()) runMode_ = gLessonMode;
+            shown.push_back(Capture(*run::LoadedLessonWindow()));
+            geotest::Press(f, "cmdContinue");
+        });
+        geotest::OnModal("frmLessonTestResults",
+                         [](plat::Form& f) { geotest::Press(f, "cmdContinue"); });
+        geotest::OnModal("frmCorrect", [](plat::Form& f) { geotest::Press(f, "cmdOption(4)"); });
+        LoadedWindow();
+        setup();
+        run::Dispatch("TYPES OF ANGLES");
+        return shown;
+    }
+
+    int runMode_ = 0;  // the lesson mode at the run's first capture
+
+    static void Practice(int seed, int repeatOrExplain) {
+        gSection = 3;
+        gProblemSeed = seed;
+        (repeatOrExplain == 1 ? gRepeatPractice : gExplainPractice) = 1;
+    }
+    static void LessonTest(int seed, int reviewNum, int explain) {
+        gSection = 4;
+        gLessonTestActive = 1;
+        gLessonTestProbNum = reviewNum > 0 ? 6 : 1;
+        gLessonTestReviewNum = reviewNum;
+        gLessonTestReviewExplain = explain;
+        gLessonTestSeeds[1] = seed;
+        gLessonTestAnswers[1] = {"", "A", "B"};
+    }
+    static void UnitTest(int seed, int reviewNum, int explain) {
+        gSection = 5;
+        gChapterTestActive = 1;
+        gChapterTestProbNum = 1;
+        gChapterTestReviewNum = reviewNum;
+        gChapterTestReviewExplain = explain;
+        gChapterTestItems[1] = {"", "TYPES OF ANGLES", std::to_string(seed), "A", "B", "", "1"};
+    }
+
+    // The first seed whose problem is of that type.
+    static int SeedOfType(int type) {
+        for (int seed = 0;; ++seed)
+            if (ProblemOfSeed(seed).problemType == type) return seed;
+    }
+
+    // A line of lesson text at (row, col), printed by isPrint or WordWrap38.
+    struct Line {
+        int row;
+        double col;
+        std::string text;
+        bool wrap;
+    };
+
+    // Rows `from` to `to` of a captured panel (which starts at y = 50).
+    static QImage Rows(const QImage& captured, int from, int to) {
+        const int top = 5 + 25 * (from - 2);
+        return captured.copy(0, top - 50, captured.width(), 25 * (to - from + 1) + 4);
+    }
+
+    // The same rows of a clear panel with `lines` printed on it.
+    static QImage Printed(const std::vector<Line>& lines, int from, int to) {
+        frmPR& w = *run::LoadedLessonWindow();
+        w.pnlLesson->C().Cls();
+        for (const Line& l : lines) {
+            Locate(l.row, l.col);
+            if (l.wrap)
+                WordWrap38(l.text);
+            else
+                isPrint(l.text);
+        }
+        return Rows(Capture(w).panel, from, to);
+    }
+
+    // The list and the question of the generator's problem, as the Part
+    // words and places them.
+    static std::vector<Line> ProblemLines(const AngleProblem& p) {
+        std::vector<Line> lines;
+        const auto& m = p.lessonNumbers;
+        if (p.problemType == 1) {
+            for (int i = 1; i <= 12; ++i)
+                lines.push_back(
+                    {(i - 1) / 4 + 4, double(10 * ((i - 1) % 4 + 1) - 8),
+                     "m\xD9" + std::string(1, char(64 + i)) + "=" + NumStr(m[size_t(i)]) + "\xD8",
+                     false});
+            lines.push_back({8, 1,
+                             std::string("How many of the above angles are ") +
+                                 (p.angleKind == 1 ? "acute" : "obtuse") + "?",
+                             true});
+            return lines;
+        }
+        for (int letter = 1; letter <= 6; ++letter)
+            lines.push_back({3 + letter, 3,
+                             "\xD9" + std::string(1, char(64 + letter)) + " = " +
+                                 NumStr(m[size_t(p.order[size_t(letter)])]) + "\xD8",
+                             true});
+        lines.push_back({11, 1,
+                         "Which angle is the " + les::PairWordStart(p) + "plement of \xD9" +
+                             les::PairLetter(p, p.askedIndex) + "?",
+                         true});
+        return lines;
+    }
+
+    // The last line of the explanation: the count, or the answer's measure.
+    static Line ConclusionLine(const AngleProblem& p) {
+        if (p.problemType == 1)
+            return {13, 1,
+                    "We find that there are " + NumStr(p.matchCount) + " " +
+                        (p.angleKind == 1 ? "acute" : "obtuse") + " angles.",
+                    false};
+        const double total = p.pairKind == 1 ? 90 : 180;
+        return {14, 1,
+                std::string(10, ' ') +
+                    "m\xD9X = " + NumStr(total - p.lessonNumbers[size_t(p.askedIndex)]) + "\xD8",
+                false};
+    }
+
+    void ExpectOneProblemInEveryMode(int seed) {
+        const AngleProblem p = ProblemOfSeed(seed);
+        const std::vector<Shown> practice = RunOnce([&] { Practice(seed, 1); });
+        ASSERT_EQ(runMode_, 1);
+        ASSERT_EQ(practice.size(), 1u);
+        EXPECT_EQ(practice[0].boxes.size(), 5u);
+        EXPECT_TRUE(Rows(practice[0].panel, 4, 11) == Printed(ProblemLines(p), 4, 11))
+            << "the problem screen differs from the generator's problem";
+        const std::vector<std::pair<int, std::function<void()>>> problemModes = {
+            {6, [&] { LessonTest(seed, 0, 0); }},
+            {7, [&] { LessonTest(seed, 1, 0); }},
+            {10, [&] { UnitTest(seed, 0, 0); }},
+            {11, [&] { UnitTest(seed, 1, 0); }},
+        };
+        for (const auto& [mode, setup] : problemModes) {
+            SCOPED_TRACE("mode " + std::to_string(mode));
+            const std::vector<Shown> shown = RunOnce(setup);
+            EXPECT_EQ(runMode_, mode);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_TRUE(shown[0] == practice[0]);
+        }
+
+        const std::vector<Shown> explanation = RunOnce([&] { Practice(seed, 3); });
+        ASSERT_EQ(runMode_, 3);
+        EXPECT_GE(explanation.size(), 4u);
+        const std::vector<std::pair<int, std::function<void()>>> explanationModes = {
+            {4,
+             [&] {
+                 gSection = 2;
+                 gRepeatExample = 1;
+                 gProblemSeed = seed;
+             }},
+            {8, [&] { LessonTest(seed, 1, 1); }},
+            {12, [&] { UnitTest(seed, 1, 1); }},
+        };
+        for (const auto& [mode, setup] : explanationModes) {
+            SCOPED_TRACE("mode " + std::to_string(mode));
+            const std::vector<Shown> shown = RunOnce(setup);
+            EXPECT_EQ(runMode_, mode);
+            EXPECT_TRUE(shown == explanation);
+        }
+
+        const Line last = ConclusionLine(p);
+        EXPECT_TRUE(Rows(explanation.back().panel, last.row, last.row) ==
+                    Printed({last}, last.row, last.row))
+            << "the explanation ends with another answer than the generator's";
+
+        // The unit-test item records the generator's right letter.
+        RunOnceAnswering(seed, p.correctChoice);
+        EXPECT_EQ(gChapterTestItems[1][3], run::AnswerLetter(p.correctChoice));
+        EXPECT_EQ(gChapterTestItems[1][4], run::AnswerLetter(p.correctChoice));
+    }
+
+    void RunOnceAnswering(int seed, int box) {
+        geotest::ResetProgramState();
+        les::RegisterTypesOfAngles();
+        gAnimSpeed = 3;
+        gAnimDelayUnit = 0;
+        LessonRobot robot;
+        robot.Then("Answer", [box](LessonRobot& r) { r.ClickAnswer(box); });
+        LoadedWindow();
+        UnitTest(seed, 0, 0);
+        gChapterTestItems[1][3] = gChapterTestItems[1][4] = "";
+        run::Dispatch("TYPES OF ANGLES");
+        EXPECT_EQ(gRestartLesson, 1);
+        EXPECT_EQ(gChapterTestProbNum, 2);
+    }
+};
+
+TEST_F(TypesOfAnglesModes, TheCountProblemOfASeedIsOneProblemInEveryMode) {
+    ExpectOneProblemInEveryMode(SeedOfType(1));
+}
+
+TEST_F(TypesOfAnglesModes, ThePairProblemOfASeedIsOneProblemInEveryMode) {
+    ExpectOneProblemInEveryMode(SeedOfType(2));
 }
 
 }  // namespace
