@@ -239,39 +239,15 @@ using geotest::LessonRobot;
 
 constexpr int kUnit = 1, kLessonRow = 3;
 
-// The problem of a seed as the lesson poses it, with the box that is right.
-struct Posed {
-    AngleAdditionProblem problem;
-    int rightBox = 0;
-};
+using geotest::WrongBox;
+using Posed = geotest::Posed<AngleAdditionProblem>;
+
 Posed PosedProblem(int seed) {
-    SeedRandom(seed);
-    Posed posed;
-    les::MakeAngleAdditionProblem(plat::RandomNext, posed.problem);
-    les::BuildMeasureChoices(plat::RandomNext, posed.problem);
-    std::array<double, 42> order{};
-    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
-    RandomOrder(4, 4, order);  // choice mode 2: boxes A to D shuffled
-    posed.rightBox = 5;
-    if (posed.problem.correctChoice == 1)
-        for (int i = 1; i <= 4; ++i)
-            if (int(order[size_t(i)]) == 1) posed.rightBox = i;
-    return posed;
+    return geotest::PosedMeasuringProblem(seed);
 }
 
-int WrongBox(int rightBox) {
-    return rightBox == 1 ? 2 : 1;
-}
-
-// What the question row and the Given box look like.
 std::vector<plat::Color> QuestionAndGivens() {
-    std::vector<plat::Color> pixels;
-    const int questionTop = 5 + 25 * 11, givenTop = 5 + 25 * 12, bottom = 5 + 25 * 21;
-    for (int y = questionTop; y < questionTop + 25; ++y)
-        for (int x = 0; x < 16 * 28; ++x) pixels.push_back(geotest::PanelPixel(x, y));
-    for (int y = givenTop; y < bottom; ++y)
-        for (int x = 16 * 29; x < 672; ++x) pixels.push_back(geotest::PanelPixel(x, y));
-    return pixels;
+    return geotest::MeasuringQuestionAndGivens();
 }
 
 // The figure's label of basic angle n shows cyan (its measure was written).

@@ -266,48 +266,14 @@ using geotest::LessonRobot;
 
 constexpr int kUnit = 1, kLessonRow = 2;
 
-// The far ends of the four rays of the problem figure, from K at (9.8, 21).
-constexpr double kRayEnd[5][2] = {{0, 0}, {9.8, 2}, {3, 21}, {5, 33}, {9.8, 39}};
+using geotest::CyanRays;
+using geotest::Letter;
+using geotest::Sides;
+using geotest::WrongBox;
+using Posed = geotest::Posed<AngleProblem>;
 
-bool RayIs(int i, plat::Color c) {
-    return geotest::LineHasColor(9.8, 21, kRayEnd[i][0], kRayEnd[i][1], c);
-}
-
-// The rays drawn in cyan, as "JL", "LO" ...
-std::string CyanRays() {
-    std::string rays;
-    for (int i = 1; i <= 4; ++i)
-        if (RayIs(i, geotest::kPanelCyan)) rays += les::RayLetter(i);
-    return rays;
-}
-
-std::string Sides(const AngleProblem& p) {
-    return std::string(1, les::RayLetter(p.r1)) + les::RayLetter(p.r2);
-}
-
-// The problem of a seed as the lesson builds it, with the box that is right.
-struct Posed {
-    AngleProblem problem;
-    int rightBox = 0;
-};
 Posed PosedProblem(int seed) {
-    SeedRandom(seed);
-    Posed posed;
-    posed.problem = les::MakeAngleProblem(plat::RandomNext);
-    std::array<double, 42> order{};
-    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
-    if (posed.problem.shuffled) RandomOrder(4, 4, order);
-    for (int i = 1; i <= 5; ++i)
-        if (int(order[size_t(i)]) == posed.problem.correctChoice) posed.rightBox = i;
-    return posed;
-}
-
-int WrongBox(int rightBox) {
-    return rightBox == 1 ? 2 : 1;
-}
-
-std::string Letter(int box) {
-    return std::string(1, "ABCDE"[box - 1]);
+    return geotest::PosedRaysProblem(seed);
 }
 
 class RaysAndAnglesLesson : public geotest::Unit1LessonTest {};

@@ -8,12 +8,18 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "lessons/register_lessons.h"
+#include "lessons/unit1/measuring_angles_problem.h"
+#include "lessons/unit1/rays_and_angles_problem.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
+#include "platform/random.h"
+#include "runner/answer_check.h"
 #include "runner/run_lesson.h"
+#include "runner/seeds.h"
 #include "shell/catalogue/catalogue.h"
 #include "tests/runner/runner_fixture.h"
 #include "tests/support/lesson_robot.h"
@@ -133,5 +139,77 @@ class ConceptWalk {
     };
     std::shared_ptr<State> state_;
 };
+
+// --- what the two lessons with generators pose for a seed
+
+// The far ends of the four rays of the Rays and Angles figure, from K.
+constexpr double kRaysVertexRow = 9.8, kRaysVertexCol = 21;
+constexpr double kRayEnd[5][2] = {{0, 0}, {9.8, 2}, {3, 21}, {5, 33}, {9.8, 39}};
+
+// The rays of the Rays and Angles figure drawn in cyan, as "JL", "LO"...
+inline std::string CyanRays() {
+    std::string rays;
+    for (int i = 1; i <= 4; ++i)
+        if (LineHasColor(kRaysVertexRow, kRaysVertexCol, kRayEnd[i][0], kRayEnd[i][1], kPanelCyan))
+            rays += les::RayLetter(i);
+    return rays;
+}
+
+inline std::string Sides(const les::AngleProblem& p) {
+    return std::string(1, les::RayLetter(p.r1)) + les::RayLetter(p.r2);
+}
+
+// A problem as the lesson poses it for a seed, with the box that is right.
+template <class Problem>
+struct Posed {
+    Problem problem;
+    int rightBox = 0;
+};
+
+inline Posed<les::AngleProblem> PosedRaysProblem(int seed) {
+    SeedRandom(seed);
+    Posed<les::AngleProblem> posed;
+    posed.problem = les::MakeAngleProblem(plat::RandomNext);
+    std::array<double, 42> order{};
+    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    if (posed.problem.shuffled) RandomOrder(4, 4, order);
+    for (int i = 1; i <= 5; ++i)
+        if (int(order[size_t(i)]) == posed.problem.correctChoice) posed.rightBox = i;
+    return posed;
+}
+
+inline Posed<les::AngleAdditionProblem> PosedMeasuringProblem(int seed) {
+    SeedRandom(seed);
+    Posed<les::AngleAdditionProblem> posed;
+    les::MakeAngleAdditionProblem(plat::RandomNext, posed.problem);
+    les::BuildMeasureChoices(plat::RandomNext, posed.problem);
+    std::array<double, 42> order{};
+    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    RandomOrder(4, 4, order);  // choice mode 2: boxes A to D shuffled
+    posed.rightBox = 5;
+    if (posed.problem.correctChoice == 1)
+        for (int i = 1; i <= 4; ++i)
+            if (int(order[size_t(i)]) == 1) posed.rightBox = i;
+    return posed;
+}
+
+inline int WrongBox(int rightBox) {
+    return rightBox == 1 ? 2 : 1;
+}
+
+inline std::string Letter(int box) {
+    return std::string(1, "ABCDE"[box - 1]);
+}
+
+// The question row and the Given box of a Measuring Angles problem screen.
+inline std::vector<plat::Color> MeasuringQuestionAndGivens() {
+    std::vector<plat::Color> pixels;
+    const int questionTop = 5 + 25 * 11, givenTop = 5 + 25 * 12, bottom = 5 + 25 * 21;
+    for (int y = questionTop; y < questionTop + 25; ++y)
+        for (int x = 0; x < 16 * 28; ++x) pixels.push_back(PanelPixel(x, y));
+    for (int y = givenTop; y < bottom; ++y)
+        for (int x = 16 * 29; x < 672; ++x) pixels.push_back(PanelPixel(x, y));
+    return pixels;
+}
 
 }  // namespace geotest
