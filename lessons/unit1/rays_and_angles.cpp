@@ -148,8 +148,7 @@ void RaysAndAnglesLesson::Screen(int s) {
 
 void RaysAndAnglesLesson::Screen1() {
     Locate(3, 1);
-    WordWrap38(
-        "In this lesson we will learn about two basic figures of geometry: rays and angles.");
+    WordWrap38("In this lesson we will learn about two new concepts: rays and angles.");
     Pause();
     isSkipLines();
     WordWrap38("A \\cRAY\\z is a part of a line.  Unlike a line, however, a ray has an endpoint.");

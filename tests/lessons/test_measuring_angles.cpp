@@ -319,6 +319,48 @@ TEST_F(MeasuringAnglesLesson, ConceptScreensDrawTheDegreeAndTheCommonAngles) {
     EXPECT_EQ(walk.EndedInMode(), 4);
 }
 
+// BEGIN EXAMPLE shows the same problem again; at the end of an example the
+// asked angle's parts are in the figure; another example is a new problem.
+TEST_F(MeasuringAnglesLesson, ExamplesRepeatOnBeginAndWorkTheirProblemToTheEnd) {
+    LessonRobot robot;
+    std::vector<std::vector<plat::Color>> screens;
+    std::vector<int> seeds;
+    std::vector<bool> labelled;
+    int examplePause = 0;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(2); });
+    robot.OnMessage("Would you like to see another example?", [&] {
+        const Posed posed = PosedProblem(gProblemSeed);
+        bool all = true;
+        for (int b : les::BasicParts(posed.problem.target))
+            all = all && BasicLabelled(posed.problem, b);
+        labelled.push_back(all);
+        return labelled.size() == 1 ? int(plat::kYes) : int(plat::kNo);
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer") {
+            r.ClickNav(3);
+            return true;
+        }
+        if (kind != "Pause" || gLessonMode != 4) return false;
+        ++examplePause;
+        if (examplePause == 1 || examplePause == 4) {
+            screens.push_back(QuestionAndGivens());
+            seeds.push_back(gProblemSeed);
+        }
+        if (examplePause == 3)
+            r.ClickNav(8);  // BEGIN EXAMPLE after two steps
+        else
+            r.ClickContinue();
+        return true;
+    });
+    robot.Run("Measuring Angles", kUnit, kLessonRow);
+
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(seeds[0], seeds[1]);
+    EXPECT_TRUE(screens[0] == screens[1]) << "BEGIN EXAMPLE showed another problem";
+    EXPECT_EQ(labelled, (std::vector<bool>{true, true}));
+}
+
 // The right answer, then its explanation: the same question and givens,
 // and at its end the measures of the asked angle's parts are in the figure.
 TEST_F(MeasuringAnglesLesson, PracticeExplanationWorksTheProblemThatWasAsked) {

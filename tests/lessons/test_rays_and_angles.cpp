@@ -360,6 +360,44 @@ TEST_F(RaysAndAnglesLesson, ScreenSquaresFiveAndSixExplainANewAngleWithoutBanner
     EXPECT_EQ(walk.EndedInMode(), 4);
 }
 
+// An example explains the angle of its seed; BEGIN EXAMPLE shows the same
+// one again, END EXAMPLE goes straight to the offer of another.
+TEST_F(RaysAndAnglesLesson, ExampleRepeatsItsAngleAndEndsWithTheOffer) {
+    LessonRobot robot;
+    std::vector<std::string> highlighted;
+    std::vector<int> seeds;
+    int examplePause = 0;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(2); });
+    robot.AnswerNext(plat::kNo);
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer") {  // the practice problem after "No"
+            EXPECT_EQ(gLessonMode, 2);
+            r.ClickNav(3);
+            return true;
+        }
+        if (kind != "Pause" || gLessonMode != 4) return false;
+        // The third pause follows the highlight of the sides.
+        if (++examplePause == 3 || examplePause == 7) {
+            highlighted.push_back(CyanRays());
+            seeds.push_back(gProblemSeed);
+        }
+        if (examplePause == 4)
+            r.ClickNav(8);  // BEGIN EXAMPLE
+        else if (examplePause == 8)
+            r.ClickNav(5);  // END EXAMPLE
+        else
+            r.ClickContinue();
+        return true;
+    });
+    robot.Run("Rays and Angles", kUnit, kLessonRow);
+
+    ASSERT_EQ(highlighted.size(), 2u);
+    EXPECT_EQ(seeds[0], seeds[1]);
+    EXPECT_EQ(highlighted[0], highlighted[1]);
+    EXPECT_EQ(highlighted[0], Sides(PosedProblem(seeds[0]).problem));
+    EXPECT_EQ(geotest::dialogs().LastPrompt(), "Would you like to see another example?");
+}
+
 // A wrong answer, the same problem again, the right answer, and its
 // explanation: every showing is the same angle.
 TEST_F(RaysAndAnglesLesson, PracticeJudgesTheAnswerAndExplainsTheSameAngle) {
