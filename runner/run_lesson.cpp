@@ -90,6 +90,9 @@ void RunLesson() {
         if (!run::ChooseTestPassKey()) break;
         run::Dispatch(gLessonKey);
     } while (gRestartLesson == 1);
+    // A test that the run could not finish (an item whose lesson is not
+    // there) ends with the run; the next run must not take up its items.
+    run::ClearTestState();
 
     SavePracticeRecord();
     DrawProgressMarks(gUnitNum);

@@ -268,6 +268,31 @@ TEST_F(AnswerCheck, TheLastUnitTestItemEndsTheTest) {
     EXPECT_EQ(gSessionRecords[0].substr(12, 10), "5204002001");
 }
 
+TEST_F(AnswerCheck, TheDiagnosticKeepsItsLettersTheOtherWayRound) {
+    gDiagTestActive = 1;
+    gDiagTestItemCount = 2;
+    for (int n = 1; n <= 2; ++n) {
+        gDiagTestProbNum = n;
+        const Order order = Show(-2);
+        CheckAnswer(3, 1, order);
+    }
+    EXPECT_EQ(gDiagTestItems[1][4], "A");  // correct
+    EXPECT_EQ(gDiagTestItems[1][3], "C");  // chosen
+    EXPECT_EQ(gDiagTestProbNum, 3);
+    EXPECT_EQ(gDiagTestStatus, 2);
+}
+
+TEST_F(AnswerCheck, UnattendedPracticeMovesOnWithoutAnAnswer) {
+    Show(2);
+    gTestingCounter = 2;
+    plat::SetWaitHook([](const char*) -> bool { throw std::logic_error("waited for a click"); });
+    EXPECT_EQ(WaitForAnswer(2), 0);
+    plat::SetWaitHook({});
+    EXPECT_EQ(gTestingCounter, 1);
+    EXPECT_EQ(gSection, 3);
+    EXPECT_EQ(gRestartLesson, 1);
+}
+
 TEST_F(AnswerCheck, TwoTestsAtOnceEndTheProgram) {
     const Order order = Show(2);
     gLessonTestActive = 1;

@@ -159,6 +159,37 @@ TEST_F(UnitTest, BeginNeedsANumberAndCancelReturnsWithoutARecord) {
     EXPECT_TRUE(Logged("problem ").empty());
 }
 
+TEST_F(UnitTest, ATestWhoseLessonIsMissingEndsWithItsRun) {
+    FakeUnit();
+    run::ResetDispatch();
+    geotest::RegisterFakeLesson(geotest::FakeLessonSpec().Title(kFirst));  // not the second
+    {
+        LessonRobot robot;
+        geotest::OnModal("frmChapterTestStart", [&](plat::Form& f) {
+            geotest::Control<plat::OptionButton>(f, "optNumProbs(1)").SetValue(true);
+            robot.PressIn(f, "cmdStart");
+        });
+        robot.SetPolicy([](LessonRobot& r, const std::string& kind) {
+            if (kind != "Answer") return false;
+            AnswerRight(r);
+            return true;
+        });
+        robot.Run("Unit Test", 1, 3);
+        EXPECT_EQ(robot.AnswersGiven(), 2);
+    }
+    EXPECT_EQ(gChapterTestActive, 0);
+    EXPECT_TRUE(gSessionRecords.empty());
+
+    // The next run is the lesson itself, not the rest of the test.
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) {
+        EXPECT_EQ(gLessonMode, 9);
+        r.ClickNav(3);
+    });
+    robot.Run(kFirst, 1, 1);
+    EXPECT_EQ(robot.Actions(), 1);
+}
+
 TEST_F(UnitTest, TheStartWindowCountsTheLessonsThatGiveProblems) {
     InitPackageData();
     LoadedWindow();
