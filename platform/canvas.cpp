@@ -682,7 +682,7 @@ void DrawText(Canvas& canvas, const FontSpec& font, int x, int y, std::string_vi
     QPainter p(&canvas.MutableImage());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(MakeQFont(font));
+    p.setFont(DrawingQFont(font));
     p.setPen(QColor::fromRgb(ToQ(canvas.Monochrome() ? MonoOf(fg) : fg)));
     const QString text = FontText(font, bytes);
     const int baseline = y + FontAscent(font);

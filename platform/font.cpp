@@ -59,6 +59,7 @@ bool IsSymbolName(std::string_view name) {
 // Measures are asked for on every print: keep them per font.
 struct Measures {
     QFont font;
+    QFont drawFont;  // the face text is drawn with (may differ from font in size)
     int ascent = 0;
     int height = 0;
     int fixedAdvance = 0;
@@ -71,14 +72,14 @@ std::map<MeasureKey, Measures>& Cache() {
     return cache;
 }
 
-const Measures& MeasuresOf(const FontSpec& spec) {
-    MeasureKey key{Lower(spec.name), spec.size,      spec.bold,
-                   spec.italic,      spec.underline, spec.strikethrough};
+const Measures& MeasuresOf(const FontSpec& fontSpec) {
+    MeasureKey key{Lower(fontSpec.name), fontSpec.size,      fontSpec.bold,
+                   fontSpec.italic,      fontSpec.underline, fontSpec.strikethrough};
     auto& cache = Cache();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     Measures m;
-    m.font = MakeQFont(spec);
+    m.font = MakeQFont(fontSpec);
     QFontMetrics metrics(m.font);
     QFontMetricsF exact(m.font);
     m.ascent = metrics.ascent();
@@ -90,36 +91,50 @@ const Measures& MeasuresOf(const FontSpec& spec) {
         exact.horizontalAdvance(QChar('.')) == wide) {
         m.fixedAdvance = int(RoundHalfEven(wide));
     }
-    if (IsSymbolName(spec.name)) {
+    m.drawFont = m.font;
+    if (Lower(fontSpec.name) == "courier new") {
+        // The twin's tall letters and descenders reach 2 pixels beyond the
+        // Windows face's, out of the band a text row fills and wipes. Drawn
+        // at 25/27 of the size with the baseline 23/27 down, every glyph
+        // stays inside its row band; the cell keeps the full-size advance.
+        const int px = std::max(1, PointsToPixels(fontSpec.size));
+        m.drawFont.setPixelSize(std::max(1, int(RoundHalfEven(px * 25.0 / 27.0))));
+        m.ascent = int(RoundHalfEven(px * 23.0 / 27.0));
+    }
+    if (IsSymbolName(fontSpec.name)) {
         m.symbolTwin = QFontInfo(m.font).family().startsWith(QLatin1String("Standard Symbols"));
         // The twin's ascent is far below the Windows face's (about one em),
         // and text is placed by its top: use the Windows ascent so that pi,
         // infinity and the arrow sit where the lessons expect them.
-        if (m.symbolTwin) m.ascent = int(RoundHalfEven(PointsToPixels(spec.size) * 1.005));
+        if (m.symbolTwin) m.ascent = int(RoundHalfEven(PointsToPixels(fontSpec.size) * 1.005));
     }
     return cache.emplace(key, m).first->second;
 }
 
 }  // namespace
 
-QFont MakeQFont(const FontSpec& spec) {
-    const Twin* twin = FindTwin(spec.name);
-    QFont f(QString::fromLatin1(twin ? twin->family : spec.name.c_str()));
-    f.setPixelSize(std::max(1, PointsToPixels(spec.size)));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikethrough);
+QFont MakeQFont(const FontSpec& fontSpec) {
+    const Twin* twin = FindTwin(fontSpec.name);
+    QFont f(QString::fromLatin1(twin ? twin->family : fontSpec.name.c_str()));
+    f.setPixelSize(std::max(1, PointsToPixels(fontSpec.size)));
+    f.setBold(fontSpec.bold);
+    f.setItalic(fontSpec.italic);
+    f.setUnderline(fontSpec.underline);
+    f.setStrikeOut(fontSpec.strikethrough);
     f.setKerning(false);
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
-QString FontText(const FontSpec& spec, std::string_view bytes) {
+QFont DrawingQFont(const FontSpec& fontSpec) {
+    return MeasuresOf(fontSpec).drawFont;
+}
+
+QString FontText(const FontSpec& fontSpec, std::string_view bytes) {
     QString text;
     text.reserve(qsizetype(bytes.size()));
-    const bool symbol = IsSymbolName(spec.name);
-    const Measures* m = symbol ? &MeasuresOf(spec) : nullptr;
+    const bool symbol = IsSymbolName(fontSpec.name);
+    const Measures* m = symbol ? &MeasuresOf(fontSpec) : nullptr;
     for (char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
         char32_t cp = 0;

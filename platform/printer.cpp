@@ -158,8 +158,8 @@ int Printer::PrintLine(std::string_view bytes) {
     QRectF sheet = p.paperRect(QPrinter::DevicePixel);
     double sx = sheet.width() / ScaleWidth();
     double sy = sheet.height() / ScaleHeight();
-    FontSpec spec{fontName_, fontSize_, fontBold_};
-    QFont f = MakeQFont(spec);
+    FontSpec fontSpec{fontName_, fontSize_, fontBold_};
+    QFont f = MakeQFont(fontSpec);
     f.setPointSizeF(fontSize_);
     f.setStyleStrategy(QFont::PreferDefault);
     g.setFont(QFont(f, &p));

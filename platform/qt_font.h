@@ -9,10 +9,14 @@
 
 namespace plat {
 
-QFont MakeQFont(const FontSpec& spec);
+QFont MakeQFont(const FontSpec& fontSpec);
+
+// The face that drawing on a canvas uses: MakeQFont's, except where a twin
+// must be drawn smaller to keep inside the Windows face's cell.
+QFont DrawingQFont(const FontSpec& fontSpec);
 
 // The characters to hand to Qt for bytes printed in the font: Windows-1252,
 // or the "Symbol" encoding (raw codes where the symbol twin maps them itself).
-QString FontText(const FontSpec& spec, std::string_view bytes);
+QString FontText(const FontSpec& fontSpec, std::string_view bytes);
 
 }  // namespace plat

@@ -78,7 +78,7 @@ inline std::vector<std::string>& FakeEvents() {
 
 class FakeLesson : public les::LessonFrame {
   public:
-    explicit FakeLesson(FakeLessonSpec spec) : spec_(std::move(spec)) {}
+    explicit FakeLesson(FakeLessonSpec setup) : spec_(std::move(setup)) {}
 
   protected:
     std::string Title() const override { return spec_.title; }
@@ -180,10 +180,10 @@ inline int FakeCorrectBox(int seed, int choiceMode = 2) {
 }
 
 // Registers a fake lesson under its title's upper case.
-inline void RegisterFakeLesson(FakeLessonSpec spec) {
-    const std::string key = run::UpperKey(spec.title);
-    run::RegisterLesson(key, [spec] {
-        FakeLesson lesson(spec);
+inline void RegisterFakeLesson(FakeLessonSpec setup) {
+    const std::string key = run::UpperKey(setup.title);
+    run::RegisterLesson(key, [setup] {
+        FakeLesson lesson(setup);
         lesson.Run();
     });
 }

@@ -45,10 +45,10 @@ TEST_F(MainMenuTest, StartLessonRunsTheChosenLessonAndTheMenuComesBack) {
         geotest::ClickLineText(f, "lstStudents", "ann");
         geotest::Press(f, "cmdLogin");
     });
-    geotest::FakeLessonSpec spec;
-    spec.title = "Measuring Angles";
-    spec.screens = 2;
-    geotest::RegisterFakeLesson(spec);
+    geotest::FakeLessonSpec setup;
+    setup.title = "Measuring Angles";
+    setup.screens = 2;
+    geotest::RegisterFakeLesson(setup);
     LessonRobot robot;
     run::SetMenuHost(&menu);  // the real menu, not the robot's stand-in
     bool hiddenDuringLesson = false;

@@ -106,14 +106,14 @@ TEST_F(StartupTest, SkippingTheLoginShowsTheMenuWithoutProgress) {
 }
 
 TEST_F(StartupTest, AWholeRunFromTheStartThroughALessonToExit) {
-    geotest::FakeLessonSpec spec;
-    spec.title = "Rays and Angles";
-    spec.screens = 2;
-    spec.stepsPerScreen = 1;
+    geotest::FakeLessonSpec setup;
+    setup.title = "Rays and Angles";
+    setup.screens = 2;
+    setup.stepsPerScreen = 1;
     frmMenu& menu = StartSkippingLogin();
     // After the start, which registers the real lessons.
     geotest::FakeEvents().clear();
-    geotest::RegisterFakeLesson(spec);
+    geotest::RegisterFakeLesson(setup);
     ASSERT_TRUE(menu.isVisible());
     ASSERT_EQ(geotest::Lines(menu, "lstChapter").size(), 10u);
 
