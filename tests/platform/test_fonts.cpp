@@ -1,6 +1,7 @@
 // Fonts resolve to the installed twins with the lesson grid's exact cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/canvas.h"
@@ -104,6 +105,25 @@ TEST(Fonts, SymbolPiRendersAGlyph) {
     }
     EXPECT_GT(ink, 10) << "missing packages:" << MissingPackagesText();
     EXPECT_GT(plat::FontTextWidth(symbol, "\xA5"), 0);  // 165: infinity
+}
+
+// A text row fills and wipes the 25-pixel band from 4 pixels below the cell's
+// top: no glyph of the lesson font may reach outside it, or wipes leave traces.
+TEST(Fonts, LessonFontStaysInsideItsRowBand) {
+    plat::Canvas c(400, 60, plat::kWhite);
+    c.SetFont({"Courier New", 20, true});
+    c.SetForeColor(plat::kBlack);
+    const int top = 10;
+    c.TextOut(0, top, "lbdhkfItQ|\"'^`gjpqy_()[]{}$@%&");
+    int inkTop = 1000, inkBottom = -1;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.Pixel(x, y) != plat::kWhite) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    EXPECT_GE(inkTop, top + 4);
+    EXPECT_LE(inkBottom, top + 4 + 24);
 }
 
 }  // namespace
