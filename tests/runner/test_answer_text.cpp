@@ -107,7 +107,9 @@ TEST_F(AnswerText, EveryDrawnCodeTakesOneCell) {
         picAnswerLocateXY(1, 8, 60);
         picAnswerPrint(1, std::string(1, char(code)));
         EXPECT_EQ(Cursor(1), std::make_pair(76, 8));
-        if (code != 255) EXPECT_GT(Ink(1, {60, 0, 16, 38}), 0);
+        if (code != 255) {
+            EXPECT_GT(Ink(1, {60, 0, 16, 38}), 0);
+        }
         EXPECT_EQ(Box(1).DrawWidth(), 1);
         EXPECT_EQ(Box(1).Font(), (plat::FontSpec{"Courier New", 20, true}));
     }
