@@ -439,7 +439,10 @@ void MeasuringAnglesLesson::AddToGivenBox(ExplainRule rule) {
         PlotLine(208, y, 279, y);
         PlotLine(279, y - 10, 279, y);
     } else {
-        isDrawBox(14.5, 30.5, 22.6, 40.2, kYellow, 3);
+        // A second added row lies below the first: the frame goes round it
+        // instead of through it.
+        isDrawBox(14.5, 30.5, 22.6f + float(nextGivenRow_ - kFirstGivenRowAdded - 1), 40.2, kYellow,
+                  3);
     }
 }
 

@@ -407,6 +407,47 @@ TEST_F(MeasuringAnglesLesson, PracticeExplanationWorksTheProblemThatWasAsked) {
     }
 }
 
+// Two found angles added to the Given box, the second by the rule that
+// draws the frame again: the frame goes round both rows, not through one.
+TEST_F(MeasuringAnglesLesson, GivenBoxFrameEnclosesTwoAddedRows) {
+    int seed = -1;
+    for (int s = 0; s < 32767 && seed < 0; ++s) {
+        AngleAdditionProblem p = PosedProblem(s).problem;
+        std::vector<les::ExplainRule> added;
+        for (const les::ExplainStep& step : les::PlanExplanation(p))
+            if (!step.foundIsBasic) added.push_back(step.rule);
+        if (added == std::vector<les::ExplainRule>{les::ExplainRule::R3a, les::ExplainRule::R3b})
+            seed = s;
+    }
+    ASSERT_GE(seed, 0);
+
+    LessonRobot robot;
+    int yellowOnRow23 = -1, whiteOnRow23 = -1, yellowBelow = -1;
+    robot.Then("Pause", [seed](LessonRobot& r) {
+        gProblemSeed = seed;
+        gRepeatExample = 1;  // this seed for the example
+        r.ClickSection(2);
+    });
+    robot.OnMessage("Would you like to see another example?", [&] {
+        yellowOnRow23 = geotest::CountInRow(23, 31, 39, geotest::kPanelYellow);
+        whiteOnRow23 = geotest::CountInRow(23, 31, 39, geotest::kPanelWhite);
+        yellowBelow = geotest::CountInRow(24, 31, 39, geotest::kPanelYellow);
+        return int(plat::kNo);
+    });
+    robot.SetPolicy([](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer")
+            r.ClickNav(3);
+        else
+            r.ClickContinue();
+        return true;
+    });
+    robot.Run("Measuring Angles", kUnit, kLessonRow);
+
+    EXPECT_GT(whiteOnRow23, 0) << "the second added row";
+    EXPECT_EQ(yellowOnRow23, 0) << "the frame crosses the second added row";
+    EXPECT_GT(yellowBelow, 0) << "the frame's bottom below it";
+}
+
 TEST_F(MeasuringAnglesLesson, LessonTestRecordsLettersAndReviewsTheSameProblem) {
     LessonRobot robot;
     std::array<Posed, 6> posed{};
