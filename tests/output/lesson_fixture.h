@@ -3,6 +3,7 @@
 // fresh program start leaves it, for every test; unloaded afterwards.
 #include <gtest/gtest.h>
 
+#include "output/engine_reset.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/special_chars.h"
@@ -18,9 +19,8 @@ class LessonFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         run::UnloadLessonWindow();
-        out::ResetEngineState();
+        out::ResetOutputEngine();
         out::ResetLessonSurfaces();
-        out::ResetSpecialChars();
         out::SetStartupValues();
         BuildSpecialCharList();
         dialogs().Clear();
@@ -30,9 +30,8 @@ class LessonFixture : public ::testing::Test {
     }
     void TearDown() override {
         run::UnloadLessonWindow();
-        out::ResetEngineState();
+        out::ResetOutputEngine();
         out::ResetLessonSurfaces();
-        out::ResetSpecialChars();
     }
 
     plat::Canvas& Panel() { return frm->pnlLesson->C(); }
