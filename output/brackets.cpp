@@ -4,6 +4,7 @@
 
 #include "output/engine_state.h"
 #include "output/figures.h"
+#include "output/int16.h"
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
 #include "platform/canvas.h"
@@ -15,18 +16,6 @@ namespace {
 
 plat::Canvas& Panel() {
     return out::LessonPanel().C();
-}
-
-// Rounded pixel values are 16-bit in the lesson code.
-int Px16(double v) {
-    const long long p = plat::RoundHalfEven(v);
-    plat::Check(p >= -32768 && p <= 32767);
-    return int(p);
-}
-
-int Floor16(double v) {
-    plat::Check(v >= -32768 && v < 32768);
-    return int(std::floor(v));
 }
 
 void Fill(int x1, int y1, int x2, int y2, std::optional<plat::Color> colr = {}) {
@@ -55,10 +44,10 @@ void Bracket(float rp, float cp, float wd, int th, double dir) {
     const double W = gColWidth, H = gRowHeight;
     const int t = th - 1;
     if (th == 4) c.SetDrawWidth(3);
-    const int y = Px16(gTopMargin + H * (rp - 2) + 4);
-    const int xL = Px16(gLeftMargin + W * (cp - 1));
-    const int xR = Px16(gLeftMargin + W * (cp + wd - 1) - 1);
-    const int m = Floor16(gLeftMargin + W * (cp - 1 + wd / 2));
+    const int y = out::ToInt16(gTopMargin + H * (rp - 2) + 4);
+    const int xL = out::ToInt16(gLeftMargin + W * (cp - 1));
+    const int xR = out::ToInt16(gLeftMargin + W * (cp + wd - 1) - 1);
+    const int m = out::FloorInt16(gLeftMargin + W * (cp - 1 + wd / 2));
     const int xm = m + 4;
     if (dir == 2) {
         // Tip down: the ends turn up from the bar.
@@ -83,18 +72,18 @@ void Bracket2(float rp, float cp, float ht, float wd, const std::string& direc,
               std::optional<plat::Color> colr) {
     const plat::Color col = colr.value_or(Panel().ForeColor());
     const double W = gColWidth, H = gRowHeight;
-    const int h = Floor16(W * wd);
+    const int h = out::FloorInt16(W * wd);
     const double rTop = rp - 1 - (ht - 3) / 2;
     const double rBot = rp + 1 + (ht - 3) / 2;
-    const int yTop = Px16(gTopMargin + H * (rTop - 2));
-    const int yBot = Px16(gTopMargin + H * (rBot - 2) + H);
+    const int yTop = out::ToInt16(gTopMargin + H * (rTop - 2));
+    const int yBot = out::ToInt16(gTopMargin + H * (rBot - 2) + H);
     if (direc == "L") {
-        const int x = Px16(gLeftMargin + W * (cp - 1) + W * 0.25);
+        const int x = out::ToInt16(gLeftMargin + W * (cp - 1) + W * 0.25);
         Fill(x, yTop, x + h, yTop + 2, col);
         Fill(x, yTop, x + 2, yBot, col);
         Fill(x, yBot, x + h, yBot + 2, col);
     } else {
-        const int x = Px16(gLeftMargin + W * (cp - 1) + W * 0.75);
+        const int x = out::ToInt16(gLeftMargin + W * (cp - 1) + W * 0.75);
         Fill(x - h, yTop, x, yTop + 2, col);
         Fill(x - 2, yTop, x, yBot, col);
         Fill(x - h, yBot, x, yBot + 2, col);

@@ -113,10 +113,6 @@ void MoveBlockOnePixel(plat::PictureBox& box, int stepNo, int& y, int& x, int w,
     y += dy;
 }
 
-int ToInt16(double v) {
-    return Pixel16(plat::RoundHalfEven(std::isfinite(v) ? v : 1e9));
-}
-
 AnimatingScope::AnimatingScope() : saved_(gAnimating) {
     gAnimating = 1;
     DisableAnimSpeed();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "output/int16.h"
 #include "platform/color.h"
 
 namespace plat {
@@ -62,10 +63,6 @@ VacatedLine AnimMode(int dr, int er);
 // refreshed and (x, y) moved. Clipped to the box.
 void MoveBlockOnePixel(plat::PictureBox& box, int stepNo, int& y, int& x, int w, int h, int dr,
                        VacatedLine mode, plat::Color background);
-
-// A number turned into a 16-bit integer: to the nearest, a half to the even
-// neighbour. A value outside the 16-bit range is a caller's error.
-int ToInt16(double v);
 
 // While it lives, gAnimating is 1 and the speed frame disabled; afterwards
 // gAnimating has its previous value and the frame is enabled (unless an

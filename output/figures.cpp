@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/engine_state.h"
+#include "output/int16.h"
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
 #include "platform/controls.h"
@@ -45,14 +46,6 @@ plat::PictureBox& PanelBox() {
 
 plat::Canvas& Panel() {
     return out::LessonPanel().C();
-}
-
-// Rounded pixel values are 16-bit in the lesson code; a value outside that
-// range is a caller's error, not a place to draw.
-int Px16(double v) {
-    const long long p = plat::RoundHalfEven(v);
-    plat::Check(p >= -32768 && p <= 32767);
-    return int(p);
 }
 
 // The surface that gDrawTarget chooses, with the margins of its grid. Rows on
@@ -107,9 +100,9 @@ PixelBox HorizBar(SurfaceKind kind, double rp, double col1, double col2, int thi
             yTop = H * (rp - 1);
             break;
     }
-    const int yc = Px16(yTop + H / 2);
-    return {Px16(xMargin + W * (col1 - 1)), yc, Px16(xMargin + W * (col2 - 1) + W - 1),
-            yc + thickness - 1};
+    const int yc = out::ToInt16(yTop + H / 2);
+    return {out::ToInt16(xMargin + W * (col1 - 1)), yc,
+            out::ToInt16(xMargin + W * (col2 - 1) + W - 1), yc + thickness - 1};
 }
 
 void FillBox(plat::Canvas& c, const PixelBox& b, std::optional<plat::Color> colr) {
@@ -118,9 +111,9 @@ void FillBox(plat::Canvas& c, const PixelBox& b, std::optional<plat::Color> colr
 
 PixelBox VertBar(double col, double rp1, double rp2, int thickness) {
     const double W = gColWidth, H = gRowHeight;
-    const int xc = Px16(gLeftMargin + W * (col - 1) + W / 2);
-    return {xc, Px16(gTopMargin + H * (rp1 - 2)), xc + thickness - 1,
-            Px16(gTopMargin + H * (rp2 - 2) + H - 4)};
+    const int xc = out::ToInt16(gLeftMargin + W * (col - 1) + W / 2);
+    return {xc, out::ToInt16(gTopMargin + H * (rp1 - 2)), xc + thickness - 1,
+            out::ToInt16(gTopMargin + H * (rp2 - 2) + H - 4)};
 }
 
 // The cells (rp1, cp1) to (rp2, cp2) on a surface: the outline box uses the
@@ -131,28 +124,30 @@ PixelBox CellBox(SurfaceKind kind, bool band, double rp1, double cp1, double rp2
     switch (kind) {
         case SurfaceKind::Panel: {
             const double shift = band ? 4 : 0;
-            return {Px16(gLeftMargin + W * (cp1 - 1)), Px16(gTopMargin + H * (rp1 - 2) + shift),
-                    Px16(gLeftMargin + W * (cp2 - 1) + W - 1),
-                    Px16(gTopMargin + H * (rp2 - 2) + shift + H - 1)};
+            return {out::ToInt16(gLeftMargin + W * (cp1 - 1)),
+                    out::ToInt16(gTopMargin + H * (rp1 - 2) + shift),
+                    out::ToInt16(gLeftMargin + W * (cp2 - 1) + W - 1),
+                    out::ToInt16(gTopMargin + H * (rp2 - 2) + shift + H - 1)};
         }
         case SurfaceKind::Wiper: {
             const double shift = band ? 4 : 0;
-            return {Px16(gwbLeftMargin + W * (cp1 - 1)), Px16(gwbTopMargin + H * (rp1 - 1) + shift),
-                    Px16(gwbLeftMargin + W * (cp2 - 1) + W - 1),
-                    Px16(gwbTopMargin + H * (rp2 - 1) + shift + H - 1)};
+            return {out::ToInt16(gwbLeftMargin + W * (cp1 - 1)),
+                    out::ToInt16(gwbTopMargin + H * (rp1 - 1) + shift),
+                    out::ToInt16(gwbLeftMargin + W * (cp2 - 1) + W - 1),
+                    out::ToInt16(gwbTopMargin + H * (rp2 - 1) + shift + H - 1)};
         }
         case SurfaceKind::Comment:
             break;
     }
     // The right edge leaves out the 4-pixel offset of the left one.
-    return {Px16(W * (cp1 - 1) + 4), Px16(H * (rp1 - 1) + 2), Px16(W * (cp2 - 1) + 4 + 11),
-            Px16(H * (rp2 - 1) + 2 + H - 1)};
+    return {out::ToInt16(W * (cp1 - 1) + 4), out::ToInt16(H * (rp1 - 1) + 2),
+            out::ToInt16(W * (cp2 - 1) + 4 + 11), out::ToInt16(H * (rp2 - 1) + 2 + H - 1)};
 }
 
 // The centre of the whole cell at the rounded row and column of a corner.
 plat::Point PolyCorner(int k) {
-    const int r = Px16(gPoly(k, 1));
-    const int c = Px16(gPoly(k, 2));
+    const int r = out::ToInt16(gPoly(k, 1));
+    const int c = out::ToInt16(gPoly(k, 2));
     return {ColToPixel(1, c), RowToPixel(1, r)};
 }
 
@@ -216,7 +211,7 @@ void isDrawDiagonalLineWithColor(double rp1, double col1, double rp2, double col
     const double y1 = gTopMargin + H * (rp1 - 2) + H / 2;
     const double x2 = gLeftMargin + W * (col2 - 1) + W / 2;
     const double y2 = gTopMargin + H * (rp2 - 2) + H / 2;
-    c.SetDrawWidth(Px16(thickness));
+    c.SetDrawWidth(out::ToInt16(thickness));
     c.Line(x1, y1, x2, y2, colr);
     c.SetDrawWidth(saved);
 }
@@ -325,7 +320,7 @@ void isDrawRoundRect(double rp1, double cp1, double rp2, double cp2, int drawwid
 
 void isDrawRoundRectFilled(double rp1, double cp1, double rp2, double cp2, int drawwid,
                            plat::Color colr1, plat::Color /*colr2*/, std::optional<double> corner) {
-    const int ellipse = corner ? Px16(*corner) : 15;
+    const int ellipse = corner ? out::ToInt16(*corner) : 15;
     plat::PictureBox& box = PanelBox();
     plat::Canvas& c = box.C();
     const RoundRectEdges e = RoundRectOf(rp1, cp1, rp2, cp2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/engine_state.h"
+#include "output/int16.h"
 #include "output/lesson_surfaces.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -35,12 +36,6 @@ plat::Canvas& Panel() {
     return out::LessonPanel().C();
 }
 
-// Pixels are 16-bit in the lesson code; beyond that is a caller's error.
-int Floor16(double v) {
-    plat::Check(v >= -32768 && v < 32767);
-    return int(std::floor(v));
-}
-
 int Sign(double v) {
     return (v > 0) - (v < 0);
 }
@@ -58,11 +53,11 @@ void Segment(plat::Canvas& c, double x1, double y1, double x2, double y2, plat::
 }  // namespace
 
 int PlotX(double x) {
-    return Floor16(std::max(gLeftMargin + x * gColWidth / 7, 0.0)) + 1;
+    return out::FloorInt16(std::max(gLeftMargin + x * gColWidth / 7, 0.0)) + 1;
 }
 
 int PlotY(double y) {
-    return Floor16(std::max(gTopMargin - gRowHeight + y * gRowHeight / 8, 0.0)) + 1;
+    return out::FloorInt16(std::max(gTopMargin - gRowHeight + y * gRowHeight / 8, 0.0)) + 1;
 }
 
 void PlotPoint(double x, double y, double) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "output/engine_state.h"
+#include "output/int16.h"
 #include "output/lesson_surfaces.h"
 #include "output/textout.h"
 #include "platform/controls.h"
@@ -15,17 +16,9 @@ plat::Canvas& Panel() {
     return out::LessonPanel().C();
 }
 
-// Pixel positions are 16-bit values in the lesson code; anything outside is a
-// caller's error, not a place to draw.
-int ToPixel(double v) {
-    const long long p = plat::RoundHalfEven(v);
-    plat::Check(p >= -32768 && p <= 32767);
-    return int(p);
-}
-
 void LineFeed() {
     gPrintX = gLeftMargin;
-    gPrintY = ToPixel(double(gPrintY) + gRowHeight);
+    gPrintY = out::ToInt16(double(gPrintY) + gRowHeight);
 }
 
 // One line without character 13: broken by characters at the last column.
@@ -47,7 +40,7 @@ void PrintLine(std::string s) {
     if (gStayOnLine == 0) {
         LineFeed();
     } else {
-        gPrintX = ToPixel(double(gPrintX) + double(s.size()) * gColWidth);
+        gPrintX = out::ToInt16(double(gPrintX) + double(s.size()) * gColWidth);
     }
 }
 
@@ -80,8 +73,8 @@ void InitTextGrid() {
 }
 
 void Locate(double row, double col) {
-    gPrintX = ToPixel(gLeftMargin + gColWidth * (col - 1));
-    gPrintY = ToPixel(gTopMargin + gRowHeight * (row - 2));
+    gPrintX = out::ToInt16(gLeftMargin + gColWidth * (col - 1));
+    gPrintY = out::ToInt16(gTopMargin + gRowHeight * (row - 2));
     gNonSableX = gPrintX;
     gNonSableY = gPrintY;
 }
@@ -132,7 +125,7 @@ void isSkipLines() {
 
 void isSkipLines(double n) {
     gPrintX = gLeftMargin;
-    gPrintY = ToPixel(gPrintY + n * gRowHeight);
+    gPrintY = out::ToInt16(gPrintY + n * gRowHeight);
 }
 
 void SetColor(plat::Color colr) {

@@ -4,6 +4,7 @@
 
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
+#include "output/int16.h"
 #include "output/lesson_surfaces.h"
 #include "output/special_chars.h"
 #include "output/textout.h"
@@ -29,16 +30,9 @@ plat::Canvas& Canvas() {
     return out::WiperBox().C();
 }
 
-// The cursor is a 16-bit pixel value in the lesson code.
-int ToPixel(double v) {
-    const long long p = plat::RoundHalfEven(v);
-    plat::Check(p >= -32768 && p <= 32767);
-    return int(p);
-}
-
 void LineFeed() {
     gwbPrintX = gwbLeftMargin;
-    gwbPrintY = ToPixel(double(gwbPrintY) + gRowHeight);
+    gwbPrintY = out::ToInt16(double(gwbPrintY) + gRowHeight);
 }
 
 // One line without character 13, broken between any two characters after
@@ -61,7 +55,7 @@ void PrintLine(std::string s) {
     }
     wbisTextOut(s);
     if (gStayOnLine == 1) {
-        gwbPrintX = ToPixel(double(gwbPrintX) + double(s.size()) * gColWidth);
+        gwbPrintX = out::ToInt16(double(gwbPrintX) + double(s.size()) * gColWidth);
     } else {
         LineFeed();
     }
@@ -119,7 +113,7 @@ void ResetWiperBox() {
 void wbPrepare(double rp, int& wd, double ht, plat::Color backColr, plat::Color foreColr) {
     const float row = float(rp), height = float(ht);
     gwbColumns = wd;
-    gwbRows = ToPixel(height);
+    gwbRows = out::ToInt16(height);
     wd += 2;
     plat::PictureBox& box = out::WiperBox();
     plat::PictureBox& panel = out::LessonPanel();
@@ -186,8 +180,8 @@ void wbAnim(float rp, float cp, float wd, float ht, int dr, float ds, int er, in
 // --- the cursor
 
 void wbLocate(double row, double col) {
-    gwbPrintX = ToPixel(gwbLeftMargin + gColWidth * (col - 1));
-    gwbPrintY = ToPixel(gwbTopMargin + gRowHeight * (row - 1));
+    gwbPrintX = out::ToInt16(gwbLeftMargin + gColWidth * (col - 1));
+    gwbPrintY = out::ToInt16(gwbTopMargin + gRowHeight * (row - 1));
 }
 
 void wbUpdateTextPos() {
@@ -201,7 +195,7 @@ void wbSkipLines() {
 
 void wbSkipLines(double n) {
     gwbPrintX = gwbLeftMargin;
-    gwbPrintY = ToPixel(gwbPrintY + n * gRowHeight);
+    gwbPrintY = out::ToInt16(gwbPrintY + n * gRowHeight);
 }
 
 // --- printing

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "output/engine_state.h"
+#include "output/int16.h"
 #include "output/scoped_value.h"
 #include "output/special_chars.h"
 #include "platform/controls.h"
@@ -24,12 +25,6 @@ plat::PictureBox& Box(int box) {
     frmPR* frm = run::LoadedLessonWindow();
     plat::Check(frm != nullptr);
     return *frm->picAnswer[size_t(box)];
-}
-
-int ToPixel(double v) {
-    const long long p = plat::RoundHalfEven(v);
-    plat::Check(p >= -32768 && p <= 32767);
-    return int(p);
 }
 
 void SetCursor(int box, int x, int y) {
@@ -106,11 +101,11 @@ void ResetAnswerText() {
 }  // namespace run
 
 void picAnswerLocate(int box, double row, double col) {
-    SetCursor(box, ToPixel((col - 1) * 16), ToPixel((row - 1) * 25));
+    SetCursor(box, out::ToInt16((col - 1) * 16), out::ToInt16((row - 1) * 25));
 }
 
 void picAnswerLocateXY(int box, double y, double x) {
-    SetCursor(box, ToPixel(x), ToPixel(y) + ToPixel(gAnswerExtraY));
+    SetCursor(box, out::ToInt16(x), out::ToInt16(y) + out::ToInt16(gAnswerExtraY));
 }
 
 void picAnswerPrint(int box, const std::string& text) {
