@@ -2,12 +2,12 @@
 
 #include "output/boxed_word_wrap.h"
 #include "output/comment_boxes.h"
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/figures.h"
 #include "output/legacy_plot.h"
 #include "output/nonsable_wrap.h"
 #include "output/notation.h"
-#include "output/special_chars.h"
 #include "output/transparent_images.h"
 #include "output/utilities.h"
 #include "output/utility_resets.h"

@@ -1,8 +1,8 @@
 #include "output/textout.h"
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
-#include "output/special_chars.h"
 #include "platform/controls.h"
 
 namespace out {

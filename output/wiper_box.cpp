@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "output/delay_anim.h"
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/int16.h"
 #include "output/lesson_surfaces.h"
-#include "output/special_chars.h"
 #include "output/textout.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/int16.h"
 #include "output/scoped_value.h"
-#include "output/special_chars.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
 #include "platform/units.h"

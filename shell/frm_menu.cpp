@@ -1,7 +1,7 @@
 #include "shell/frm_menu.h"
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
-#include "output/special_chars.h"
 #include "output/utilities.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"

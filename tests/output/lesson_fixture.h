@@ -3,10 +3,10 @@
 // fresh program start leaves it, for every test; unloaded afterwards.
 #include <gtest/gtest.h>
 
+#include "output/drawn_chars.h"
 #include "output/engine_reset.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
-#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "platform/canvas.h"
 #include "platform/color.h"

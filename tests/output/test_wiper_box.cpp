@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "output/delay_anim.h"
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
-#include "output/special_chars.h"
 #include "output/utility_resets.h"
 #include "output/wiper_box.h"
 #include "platform/clock.h"

@@ -4,9 +4,9 @@
 // special characters built, and nothing registered but what a test adds.
 #include <gtest/gtest.h>
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
-#include "output/special_chars.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/fatal.h"

@@ -2,7 +2,7 @@
 // raised special characters and the drawn ones, read back from the pixels.
 #include <gtest/gtest.h>
 
-#include "output/special_chars.h"
+#include "output/drawn_chars.h"
 #include "runner/answer_boxes.h"
 #include "runner/answer_text.h"
 #include "tests/runner/runner_fixture.h"

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
-#include "output/special_chars.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/fatal.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
-#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
-#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "runner/frm_pr.h"
 

@@ -1,4 +1,4 @@
-#include "output/special_chars.h"
+#include "output/drawn_chars.h"
 
 #include <array>
 #include <memory>
