@@ -28,12 +28,15 @@ void RegisterEverything() {
     geotest::RegisterFakeLesson(kFakeLesson);
 }
 
-std::vector<std::string> WalkedKeys() {
+std::vector<std::string> WalkedKeys(bool onlyWithTests = false) {
     RegisterEverything();
     std::vector<std::string> keys;
-    for (const std::string& key : run::RegisteredKeys())
-        if (key != "UNIT TEST" && key != "CHAPTER10TEST" && key != "OURDOCUMENTATION")
-            keys.push_back(key);
+    for (const std::string& key : run::RegisteredKeys()) {
+        if (key == "UNIT TEST" || key == "CHAPTER10TEST" || key == "OURDOCUMENTATION") continue;
+        // A lesson of concept screens only has no lesson test to walk.
+        if (onlyWithTests && run::HidesSectionBar(key)) continue;
+        keys.push_back(key);
+    }
     run::ResetDispatch();
     return keys;
 }
@@ -118,9 +121,10 @@ TEST_P(LessonWalk, ConceptScreensExamplesAndPractice) {
     }
 }
 
-TEST_P(LessonWalk, LessonTest) {
+class LessonTestWalk : public LessonWalk {};
+
+TEST_P(LessonTestWalk, LessonTest) {
     const std::string key = GetParam();
-    if (run::HidesSectionBar(key)) GTEST_SKIP() << "a lesson of concept screens only";
     const auto [unit, row] = MenuPlace(key);
     const auto start = std::chrono::steady_clock::now();
 
@@ -142,6 +146,7 @@ TEST_P(LessonWalk, LessonTest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walk, LessonWalk, ::testing::ValuesIn(WalkedKeys()), TestName);
+INSTANTIATE_TEST_SUITE_P(Walk, LessonTestWalk, ::testing::ValuesIn(WalkedKeys(true)), TestName);
 
 class UnitTestWalk : public LessonWalk {};
 
