@@ -5,6 +5,7 @@
 
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
+#include "output/markup.h"
 #include "output/scoped_value.h"
 #include "output/textout.h"
 #include "output/word_wrap.h"
@@ -101,20 +102,6 @@ void DrawRecipe(plat::Canvas& c, int code, int fontSize, int x, int y) {
 
 int Px(double v) {
     return int(plat::RoundHalfEven(v));
-}
-
-std::vector<std::string> SplitLines(const std::string& s) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t cr = s.find('\r', start);
-        if (cr == std::string::npos) {
-            lines.push_back(s.substr(start));
-            return lines;
-        }
-        lines.push_back(s.substr(start, cr - start));
-        start = cr + 1;
-    }
 }
 
 }  // namespace
@@ -355,7 +342,7 @@ void picCommentBoxisPrint(int indx) {
 
 void picCommentBoxisPrint(int indx, const std::string& text) {
     if (text.find('\r') != std::string::npos) {
-        for (const std::string& line : SplitLines(text)) picCommentBoxisPrint(indx, line);
+        for (const std::string& line : out::SplitLines(text)) picCommentBoxisPrint(indx, line);
         return;
     }
     auto& p = gpicCommentBoxPrintInfo;

@@ -64,20 +64,6 @@ std::vector<std::string> Words(const std::string& s) {
     }
 }
 
-std::vector<std::string> Lines(const std::string& s) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t cr = s.find('\r', start);
-        if (cr == std::string::npos) {
-            lines.push_back(s.substr(start));
-            return lines;
-        }
-        lines.push_back(s.substr(start, cr - start));
-        start = cr + 1;
-    }
-}
-
 // How a pass prints: visibly, or only moving the current point (the
 // measuring pass of the centred mode, which must not mark the drawing).
 enum class Pass { Print, Measure };
@@ -114,7 +100,7 @@ void WrapPass(Canvas& c, const std::string& s, const Layout& l, bool lineBreaks,
 
 void LinesPass(Canvas& c, const std::string& s, const Layout& l, Pass pass) {
     bool first = true;
-    for (const std::string& line : Lines(s)) {
+    for (const std::string& line : out::SplitLines(s)) {
         if (!first) NewLine(c, l);
         Put(c, line + " ", pass);
         first = false;

@@ -203,4 +203,18 @@ std::vector<ColorPiece> SplitColorPieces(const std::string& s, plat::Color defau
     return pieces;
 }
 
+std::vector<std::string> SplitLines(const std::string& s) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t cr = s.find('\r', start);
+        if (cr == std::string::npos) {
+            lines.push_back(s.substr(start));
+            return lines;
+        }
+        lines.push_back(s.substr(start, cr - start));
+        start = cr + 1;
+    }
+}
+
 }  // namespace out

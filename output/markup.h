@@ -42,6 +42,10 @@ namespace out {
 constexpr char kSubscriptMarker = char(250);
 constexpr char kLineBreak = char(13);
 
+// The lines of a text split at every character 13: two adjacent breaks give
+// an empty line, a break at the end an empty last line.
+std::vector<std::string> SplitLines(const std::string& s);
+
 // The colour letters of the colour escapes, in palette order; "z" stands for
 // the target's current default colour.
 constexpr char kColorLetters[] = "bcgkmrwyz";

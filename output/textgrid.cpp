@@ -5,6 +5,8 @@
 #include "output/engine_state.h"
 #include "output/int16.h"
 #include "output/lesson_surfaces.h"
+#include "output/markup.h"
+#include "output/scoped_value.h"
 #include "output/textout.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
@@ -45,15 +47,6 @@ void PrintLine(std::string s) {
 }
 
 // Sets gStayOnLine for one call and puts the previous value back.
-class StayOnLineForCall {
-  public:
-    StayOnLineForCall() : saved_(gStayOnLine) { gStayOnLine = 1; }
-    ~StayOnLineForCall() { gStayOnLine = saved_; }
-
-  private:
-    int saved_;
-};
-
 }  // namespace
 
 void InitTextGrid() {
@@ -89,21 +82,8 @@ void isPrint() {
 }
 
 void isPrint(const std::string& s) {
-    if (s.find('\r') == std::string::npos) {
-        PrintLine(s);
-        return;
-    }
     // Every line is printed, however many there are.
-    size_t start = 0;
-    for (;;) {
-        const size_t cr = s.find('\r', start);
-        if (cr == std::string::npos) {
-            PrintLine(s.substr(start));
-            return;
-        }
-        PrintLine(s.substr(start, cr - start));
-        start = cr + 1;
-    }
+    for (const std::string& line : out::SplitLines(s)) PrintLine(line);
 }
 
 void isPrint(double n) {
@@ -115,7 +95,7 @@ void isPrint(float n) {
 }
 
 void isPrints(const std::string& s) {
-    StayOnLineForCall stay;
+    out::ScopedValue<int> stay(gStayOnLine, 1);
     isPrint(s);
 }
 
@@ -144,7 +124,7 @@ void isColorPrint(const std::string& s, plat::Color colr) {
 }
 
 void isColorPrints(const std::string& s, plat::Color colr) {
-    StayOnLineForCall stay;
+    out::ScopedValue<int> stay(gStayOnLine, 1);
     isColorPrint(s, colr);
 }
 

@@ -7,6 +7,8 @@
 #include "output/engine_state.h"
 #include "output/int16.h"
 #include "output/lesson_surfaces.h"
+#include "output/markup.h"
+#include "output/scoped_value.h"
 #include "output/textout.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -206,16 +208,7 @@ void wbisPrint() {
 
 void wbisPrint(const std::string& s) {
     // Every line is printed, however many there are.
-    size_t start = 0;
-    for (;;) {
-        const size_t cr = s.find('\r', start);
-        if (cr == std::string::npos) {
-            PrintLine(s.substr(start));
-            return;
-        }
-        PrintLine(s.substr(start, cr - start));
-        start = cr + 1;
-    }
+    for (const std::string& line : out::SplitLines(s)) PrintLine(line);
 }
 
 void wbisPrint(double n) {
@@ -227,11 +220,7 @@ void wbisPrint(float n) {
 }
 
 void wbisPrints(const std::string& s) {
-    struct StayOnLine {
-        int saved = gStayOnLine;
-        StayOnLine() { gStayOnLine = 1; }
-        ~StayOnLine() { gStayOnLine = saved; }
-    } stay;
+    out::ScopedValue<int> stay(gStayOnLine, 1);
     wbisPrint(s);
 }
 
