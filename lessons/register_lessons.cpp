@@ -1,10 +1,13 @@
 #include "lessons/register_lessons.h"
 
-#include "lessons/unit1/unit1_lessons.h"
+#include "lessons/common/lesson_frame.h"
+#include "runner/dispatch.h"
 
 namespace les {
 
-// Each lesson folder adds one line here: its registration function.
-void RegisterLessons() { RegisterUnit1Lessons(); }
+void RegisterLessons() {
+    for (const DeclaredLesson& lesson : DeclaredLessons())
+        run::RegisterLesson(lesson.info.Key(), lesson.run);
+}
 
 }  // namespace les

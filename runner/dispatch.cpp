@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/fatal.h"
 #include "records/record_keeping.h"
 #include "runner/lesson_leave.h"
 #include "runner/runner_state.h"
@@ -86,6 +87,13 @@ std::string UpperKey(std::string_view key) {
 
 void RegisterLesson(std::string_view key, LessonProcedure procedure) {
     const std::string k = UpperKey(key);
+    Entry* e = Find(k);
+    if (!e) plat::EndProgram("No lesson of the course has the key \"" + k + "\".");
+    e->procedure = std::move(procedure);
+}
+
+void RegisterTestLesson(std::string_view key, LessonProcedure procedure) {
+    const std::string k = UpperKey(key);
     if (Entry* e = Find(k)) {
         e->procedure = std::move(procedure);
         return;
@@ -93,14 +101,9 @@ void RegisterLesson(std::string_view key, LessonProcedure procedure) {
     Table().push_back({k, false, std::move(procedure)});
 }
 
-void RegisterLesson(std::string_view key, LessonProcedure procedure, bool hideNav) {
-    const std::string k = UpperKey(key);
-    if (Entry* e = Find(k)) {
-        e->procedure = std::move(procedure);
-        e->hideNav = hideNav;
-        return;
-    }
-    Table().push_back({k, hideNav, std::move(procedure)});
+void RegisterTestLesson(std::string_view key, LessonProcedure procedure, bool hideNav) {
+    RegisterTestLesson(key, std::move(procedure));
+    Find(UpperKey(key))->hideNav = hideNav;
 }
 
 bool Dispatch(const std::string& key) {

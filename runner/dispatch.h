@@ -11,11 +11,14 @@ namespace run {
 
 using LessonProcedure = std::function<void()>;
 
-// Gives a key of the table its procedure. A key the table does not know is
-// added after the table's keys, with the section bar shown (tests' lessons).
+// Gives a key of the table its procedure. A key the table does not hold
+// ends the program: a lesson under a misspelt key would never be reached.
 void RegisterLesson(std::string_view key, LessonProcedure procedure);
-// As above, for a key of the tests' own with its section bar setting.
-void RegisterLesson(std::string_view key, LessonProcedure procedure, bool hideNav);
+// Tests' own lessons: a key the table does not know is added after the
+// table's keys, with the section bar shown unless hideNav says otherwise; a
+// key of the table keeps its setting unless hideNav is given.
+void RegisterTestLesson(std::string_view key, LessonProcedure procedure);
+void RegisterTestLesson(std::string_view key, LessonProcedure procedure, bool hideNav);
 
 // Calls the procedure of the first key equal to the upper-cased key, with the
 // section bar hidden around the call where the table says so, and lets a

@@ -1,15 +1,19 @@
 #include "lessons/common/lesson_frame.h"
 
+#include <filesystem>
+
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
 #include "output/legacy_plot.h"
 #include "output/textgrid.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
 #include "runner/answer_check.h"
+#include "runner/dispatch.h"
 #include "runner/frm_pr.h"
 #include "runner/frm_test_results.h"
 #include "runner/header.h"
@@ -23,193 +27,13 @@ namespace {
 // The END buttons jump from any pause of an explanation to its end.
 struct EndOfExplanationJump {};
 
-}  // namespace
+// A screen that hands over to another screen of the same call.
+struct ScreenJump {
+    int screen;
+};
 
-frmPR& LessonFrame::Window() {
-    return run::LessonWindow();
-}
-
-void LessonFrame::Run() {
-    plat::WaitUntil([] { return gLessonWindowReady != 0; }, -1, "WindowReady");
-    n = 5;
-    k = 5;
-    gPi = 3.14159265359;
-    gLessonTitle = Title();
-    EntryBeforeSeed();
-    plat::RandomSeedFromClock();
-    EntryAfterSeed();
-    SetupLessonMode();
-    switch (gLessonMode) {
-        case 1:
-        case 2:
-        case 6:
-        case 7:
-        case 10:
-        case 11:
-        case 13:
-            if (ConceptOnly())
-                EndOfProblem();
-            else
-                ProblemSection();
-            break;
-        case 3:
-        case 4:
-        case 8:
-        case 12:
-            if (ConceptOnly())
-                EndOfExplanation();
-            else
-                SolutionSection();
-            break;
-        case 9:
-            ConceptScreens();
-            break;
-        default:
-            plat::EndProgram();
-    }
-}
-
-void LessonFrame::ConceptScreens() {
-    gScreenCount = ScreenCount();
-    plat::Check(gScreen >= 1 && gScreen <= gScreenCount);
-    for (int s = gScreen; s <= gScreenCount; ++s) {
-        gScreen = s;
-        NewScreen();
-        Screen(s);
-    }
-    AfterLastScreen();
-}
-
-void LessonFrame::AfterLastScreen() {
-    Window().picNav_Click(2);
-    LeaveLesson();
-}
-
-// A lesson without problems never reaches a problem mode.
-void LessonFrame::Problem() {
-    plat::EndProgram();
-}
-
-void LessonFrame::Explanation() {
-    plat::EndProgram();
-}
-
-void LessonFrame::ProblemSection() {
-    NewScreen();
-    ShowProblemHeading(ProblemBannerOffset());
-    Problem();
-    if (answerBoxesFilled)
-        AskFilledQuestion();
-    else
-        AskQuestion();
-    EndOfProblem();
-}
-
-void LessonFrame::SolutionSection() {
-    NewScreen();
-    ShowProblemHeading(ExplanationBannerOffset());
-    try {
-        Explanation();
-    } catch (const EndOfExplanationJump&) {
-    }
-    EndOfExplanation();
-}
-
-void LessonFrame::NewScreen() {
-    Header(gLessonTitle);
-}
-
-void LessonFrame::PlaceCursor() {
-    Locate(row, col);
-}
-
-void LessonFrame::Pause() {
-    if (gLessonMode == 9) {
-        ShowNavigationButtons();
-        WaitForStudent();
-        return;
-    }
-    gNavBeginExample = 0;
-    gNavBeginExplanation = 0;
-    gNavBeginTestExplanation = 0;
-    gNavEndExample = 0;
-    gNavEndExplanation = 0;
-    gNavEndTestExplanation = 0;
-    ShowNavigationButtons();
-    WaitForStudent();
-    if (gNavBeginExample) {
-        gRepeatExample = 1;
-        Window().picNav_Click(2);
-        LeaveLesson();
-    }
-    if (gNavBeginExplanation) {
-        gExplainPractice = 1;
-        Window().picNav_Click(3);
-        LeaveLesson();
-    }
-    if (gNavBeginTestExplanation) {
-        // The same test explanation again from its start; this return
-        // leaves the shared control reference as it is.
-        gRestartLesson = 1;
-        throw run::LessonLeave{};
-    }
-    if (gNavEndExample || gNavEndExplanation || gNavEndTestExplanation)
-        throw EndOfExplanationJump{};
-}
-
-void LessonFrame::WaitForStudent() {
-    gContinue = 0;
-    gWaitStartTime = plat::SecondsSinceMidnight();
-    // A leave asked for while the lesson was busy (Esc during an animation)
-    // ends the wait at once: the lesson leaves at its next wait.
-    plat::WaitUntil([] { return gContinue != 0 || gReturnToMenu == 1 || gRestartLesson == 1; }, -1,
-                    "Pause");
-    if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
-}
-
-void LessonFrame::WaitForChoice() {
-    gOptionChoice = 0;
-    gRestartLesson = 0;
-    gReturnToMenu = 0;
-    plat::WaitUntil([] { return gOptionChoice != 0 || gRestartLesson != 0 || gReturnToMenu != 0; },
-                    -1, "Choice");
-}
-
-void LessonFrame::AskQuestion() {
-    Locate(row, 1);
-    picAnswerShowChoices(choiceMode, choices, order, correctChoice);
-    AskFilledQuestion();
-}
-
-void LessonFrame::AskFilledQuestion() {
-    if (gLessonTestReviewNum > 0 || gChapterTestReviewNum > 0) {
-        run::ShowTestProbReview();
-        return;
-    }
-    Locate(row + 6, 1);
-    chosen = WaitForAnswer(choiceMode);
-    if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
-    CheckAnswer(chosen, correctChoice, order);
-}
-
-// The test paths return with gRestartLesson = 1 and leave the shared control
-// reference as it is.
-void LessonFrame::EndOfProblem() {
-    if (gChapterTestActive == 1 || gDiagTestActive == 1) {
-        gRestartLesson = 1;
-        return;
-    }
-    if (gLessonTestActive == 1) {
-        // After the fifth answer the results come first, unless the review
-        // window asked for the explanation of the problem.
-        if (gLessonTestProbNum >= 6 && gLessonTestReviewExplain != 1) run::ShowLessonTestResults();
-        gRestartLesson = 1;
-        return;
-    }
-    PracticeDispatch();
-}
-
-void LessonFrame::PracticeDispatch() {
+// The practice choice left in gLessonMode by the result window.
+[[noreturn]] void PracticeDispatch() {
     switch (gLessonMode) {
         case 1:
             gRepeatPractice = 1;
@@ -227,6 +51,261 @@ void LessonFrame::PracticeDispatch() {
             break;
     }
     LeaveLesson();
+}
+
+bool IsProblemMode(int mode) {
+    return mode == 1 || mode == 2 || mode == 6 || mode == 7 || mode == 10 || mode == 11 ||
+           mode == 13;
+}
+
+bool IsExplanationMode(int mode) {
+    return mode == 3 || mode == 4 || mode == 8 || mode == 12;
+}
+
+}  // namespace
+
+// --- the steps
+
+frmPR& Window() {
+    return run::LessonWindow();
+}
+
+void NewScreen() {
+    Header(gLessonTitle);
+}
+
+void PlaceCursor(double row, double col) {
+    Locate(row, col);
+}
+
+void Pause() {
+    if (gLessonMode == 9) {
+        ShowNavigationButtons();
+        WaitForStudent();
+        return;
+    }
+    gNavBeginExample = 0;
+    gNavBeginExplanation = 0;
+    gNavBeginTestExplanation = 0;
+    gNavEndExample = 0;
+    gNavEndExplanation = 0;
+    gNavEndTestExplanation = 0;
+    ShowNavigationButtons();
+    WaitForStudent();
+    if (gNavBeginExample) {
+        gRepeatExample = 1;
+        GoToExamples();
+    }
+    if (gNavBeginExplanation) {
+        gExplainPractice = 1;
+        GoToPractice();
+    }
+    if (gNavBeginTestExplanation) {
+        // The same test explanation again from its start; this return
+        // leaves the shared control reference as it is.
+        gRestartLesson = 1;
+        throw run::LessonLeave{};
+    }
+    if (gNavEndExample || gNavEndExplanation || gNavEndTestExplanation)
+        throw EndOfExplanationJump{};
+}
+
+void WaitForStudent() {
+    gContinue = 0;
+    gWaitStartTime = plat::SecondsSinceMidnight();
+    // A leave asked for while the lesson was busy (Esc during an animation)
+    // ends the wait at once: the lesson leaves at its next wait.
+    plat::WaitUntil([] { return gContinue != 0 || gReturnToMenu == 1 || gRestartLesson == 1; }, -1,
+                    "Pause");
+    if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
+}
+
+int WaitForChoice() {
+    gOptionChoice = 0;
+    gRestartLesson = 0;
+    gReturnToMenu = 0;
+    plat::WaitUntil([] { return gOptionChoice != 0 || gRestartLesson != 0 || gReturnToMenu != 0; },
+                    -1, "Choice");
+    return gReturnToMenu != 0 || gRestartLesson != 0 ? 0 : gOptionChoice;
+}
+
+int AskQuestion(Question q) {
+    if (!q.boxesFilled) {
+        Locate(q.row, 1);
+        picAnswerShowChoices(q.choiceMode, q.choices, q.order, q.correctChoice);
+    }
+    if (gLessonTestReviewNum > 0 || gChapterTestReviewNum > 0) {
+        run::ShowTestProbReview();
+        return 0;
+    }
+    Locate(q.row + 6, 1);
+    const int chosen = WaitForAnswer(q.choiceMode);
+    if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
+    CheckAnswer(chosen, q.correctChoice, q.order);
+    return chosen;
+}
+
+void OfferOptions() {
+    ShowProblemOptions();
+}
+
+void AnotherExample() {
+    const int answer = plat::MsgBox("Would you like to see another example?", plat::kYesNo, "");
+    if (answer == plat::kYes) GoToExamples();
+    GoToPractice();
+}
+
+Order ShuffleOrder(int n, int k) {
+    Order order{};
+    RandomOrder(n, k, order);
+    return order;
+}
+
+void MoveBlock(const Block& b) {
+    if (b.dist >= 0) {
+        Anim(b.row, b.col, b.width, b.height, b.dir, b.dist, b.speed, b.erase);
+        return;
+    }
+    double opposite = 0;
+    if (b.dir == kUp)
+        opposite = kDown;
+    else if (b.dir == kDown)
+        opposite = kUp;
+    else if (b.dir == kLeft)
+        opposite = kRight;
+    else if (b.dir == kRight)
+        opposite = kLeft;
+    else
+        plat::EndProgram();
+    Anim(b.row, b.col, b.width, b.height, opposite, -b.dist, b.speed, b.erase);
+}
+
+void LeaveLesson() {
+    ReleaseCtrl();
+    throw run::LessonLeave{};
+}
+
+void GoToExamples() {
+    Window().picNav_Click(2);
+    LeaveLesson();
+}
+
+void GoToPractice() {
+    Window().picNav_Click(3);
+    LeaveLesson();
+}
+
+// --- the frame
+
+std::string LessonInfo::Key() const {
+    return run::UpperKey(key.empty() ? title : key);
+}
+
+void LessonFrame::Run() {
+    plat::WaitUntil([] { return gLessonWindowReady != 0; }, -1, "WindowReady");
+    gPi = 3.14159265359;
+    gLessonTitle = Info().title;
+    EntryBeforeSeed();
+    plat::RandomSeedFromClock();
+    EntryAfterSeed();
+    SetupLessonMode();
+    if (gLessonMode == 9)
+        ConceptScreens();
+    else if (IsProblemMode(gLessonMode))
+        Info().conceptOnly ? EndOfProblem() : ProblemSection();
+    else if (IsExplanationMode(gLessonMode))
+        Info().conceptOnly ? EndOfExplanation() : SolutionSection();
+    else
+        plat::EndProgram();
+}
+
+void LessonFrame::ConceptScreens() {
+    gScreenCount = ScreenCount();
+    plat::Check(gScreen >= 1 && gScreen <= gScreenCount);
+    for (int s = gScreen; s != 0;) {
+        gScreen = s;
+        NewScreen();
+        try {
+            ShowScreen(s);
+            s = ScreenAfter(s);
+        } catch (const ScreenJump& jump) {
+            s = jump.screen;
+        }
+    }
+    AfterLastScreen();
+}
+
+void LessonFrame::AfterLastScreen() {
+    if (Info().conceptOnly) LeaveLesson();
+    GoToExamples();
+}
+
+void LessonFrame::GoToScreen(int s) {
+    plat::Check(s >= 1 && s <= ScreenCount());
+    throw ScreenJump{s};
+}
+
+void LessonFrame::ChooseFromMenu(std::initializer_list<MenuChoice> choices,
+                                 const std::function<void()>& onChosen) {
+    const int chosen = WaitForChoice();
+    for (int i = 1; i <= int(choices.size()); ++i)
+        plat::SetVisible(Window().picTrigFunctions[size_t(i)], false);
+    if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
+    plat::Check(chosen >= 1 && chosen <= int(choices.size()));
+    if (onChosen) onChosen();
+    const MenuChoice& choice = choices.begin()[chosen - 1];
+    switch (choice.kind) {
+        case MenuChoice::kScreen:
+            GoToScreen(choice.screen);
+        case MenuChoice::kExamples:
+            GoToExamples();
+        case MenuChoice::kLeave:
+            LeaveLesson();
+    }
+    plat::EndProgram();
+}
+
+// A lesson without problems never reaches a problem mode.
+Question LessonFrame::Problem() {
+    plat::EndProgram();
+}
+
+void LessonFrame::Explanation() {
+    plat::EndProgram();
+}
+
+void LessonFrame::ProblemSection() {
+    NewScreen();
+    ShowProblemHeading(Info().problemBannerOffset);
+    AskQuestion(Problem());
+    EndOfProblem();
+}
+
+void LessonFrame::SolutionSection() {
+    NewScreen();
+    ShowProblemHeading(Info().explanationBannerOffset);
+    try {
+        Explanation();
+    } catch (const EndOfExplanationJump&) {
+    }
+    EndOfExplanation();
+}
+
+// The test paths return with gRestartLesson = 1 and leave the shared control
+// reference as it is.
+void LessonFrame::EndOfProblem() {
+    if (gChapterTestActive == 1 || gDiagTestActive == 1) {
+        gRestartLesson = 1;
+        return;
+    }
+    if (gLessonTestActive == 1) {
+        // After the fifth answer the results come first, unless the review
+        // window asked for the explanation of the problem.
+        if (gLessonTestProbNum >= 6 && gLessonTestReviewExplain != 1) run::ShowLessonTestResults();
+        gRestartLesson = 1;
+        return;
+    }
+    PracticeDispatch();
 }
 
 void LessonFrame::EndOfExplanation() {
@@ -250,43 +329,31 @@ void LessonFrame::EndOfExplanation() {
     }
 }
 
-void LessonFrame::OfferOptions() {
-    ShowProblemOptions();
+// --- registration
+
+namespace {
+
+std::vector<DeclaredLesson>& Declared() {
+    static std::vector<DeclaredLesson> lessons;
+    return lessons;
 }
 
-void LessonFrame::ShuffleOrder() {
-    RandomOrder(n, k, order);
+// The folder below lessons/ of a source file: ".../lessons/unit1/x.cpp"
+// gives "unit1".
+std::string LessonFolder(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    return folder.filename().string();
 }
 
-void LessonFrame::AnotherExample() {
-    const int answer = plat::MsgBox("Would you like to see another example?", plat::kYesNo, "");
-    Window().picNav_Click(answer == plat::kYes ? 2 : 3);
-    LeaveLesson();
+}  // namespace
+
+bool AddLesson(const LessonInfo& info, std::function<void()> run, std::source_location where) {
+    Declared().push_back({info, LessonFolder(where.file_name()), std::move(run)});
+    return true;
 }
 
-void LessonFrame::MoveBlock() {
-    if (blockDist >= 0) {
-        Anim(blockRow, blockCol, blockWidth, blockHeight, blockDir, blockDist, blockSpeed,
-             blockErase);
-        return;
-    }
-    double opposite = 0;
-    if (blockDir == 1)
-        opposite = 2;
-    else if (blockDir == 2)
-        opposite = 1;
-    else if (blockDir == 3)
-        opposite = 4;
-    else if (blockDir == 4)
-        opposite = 3;
-    else
-        plat::EndProgram();
-    Anim(blockRow, blockCol, blockWidth, blockHeight, opposite, -blockDist, blockSpeed, blockErase);
-}
-
-void LessonFrame::LeaveLesson() {
-    ReleaseCtrl();
-    throw run::LessonLeave{};
+const std::vector<DeclaredLesson>& DeclaredLessons() {
+    return Declared();
 }
 
 }  // namespace les

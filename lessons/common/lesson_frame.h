@@ -1,111 +1,210 @@
 #pragma once
-// The frame every lesson procedure is written on: the entry steps, the jump
-// on the lesson mode, the concept screens, the problem and solution sections
-// and the local steps the lessons call (NewScreen, PlaceCursor, Pause,
-// WaitForStudent, WaitForChoice, AskQuestion, OfferOptions, AnotherExample,
-// ShuffleOrder, MoveBlock, LeaveLesson, ...).
-// A lesson derives from LessonFrame, gives its title, its screens, its
-// problem and its explanation, and registers a procedure that runs one
-// fresh object per call (RunLessonCall), so that the working state of one
-// call never survives into the next.
-#include <array>
+// The frame every lesson is written on. One call of a lesson waits for the
+// lesson window, turns the chosen section into a lesson mode and runs what
+// the mode names (the concept screens, a problem or a worked explanation),
+// then leaves; the runner calls it again for the next screen, problem or
+// section. The steps a lesson calls (Pause, AskQuestion, MoveBlock, ...) take
+// what they need as values and keep nothing between calls.
+//
+// A lesson is one class, declared once at its top and registered by one line
+// at the end of its file:
+//
+//   class TypesOfAngles : public Lesson<TypesOfAngles> {
+//     public:
+//       static Declaration Declare() {
+//           return {.title = "Types of Angles",
+//                   .screens = {&TypesOfAngles::Screen1, &TypesOfAngles::Screen2}};
+//       }
+//       ...
+//   };
+//   const bool registered = RegisterLesson<TypesOfAngles>();
+//
+// The dispatch key is the title in upper case unless the declaration gives
+// one; a concept-only lesson has no problems (its problem and explanation
+// modes end at once, as the runner never asks for them).
+#include <functional>
+#include <initializer_list>
+#include <source_location>
 #include <string>
+#include <vector>
+
+#include "lessons/common/question.h"
 
 class frmPR;
 
 namespace les {
 
+// --- the steps
+
+// A block of text cells that MoveBlock moves, as Anim takes it.
+constexpr double kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+struct Block {
+    double row = 0, col = 0, width = 0, height = 0;
+    double dir = kUp;
+    double dist = 0;  // in cells; negative moves the opposite way
+    double speed = 0;
+    double erase = 0;
+};
+
+frmPR& Window();
+// Header with the lesson's title: a cleared panel, caption and screen counter.
+void NewScreen();
+void PlaceCursor(double row, double col);
+// Waits for the student between steps; in examples and explanations the
+// BEGIN and END buttons act from here (a new call, or the end of the
+// explanation).
+void Pause();
+void WaitForStudent();
+// Waits for a click on a choice box (a click on the panel does not end it),
+// or a leave; gives the box clicked, 0 after a leave request.
+int WaitForChoice();
+// Shows the question's answer boxes and waits for the student's click, which
+// is judged; gives the box clicked. Under a test review it shows the review
+// window instead and gives 0.
+int AskQuestion(Question question);
+// The result window with its choices only (after an explanation).
+void OfferOptions();
+// "Would you like to see another example?": Yes another, No practice.
+[[noreturn]] void AnotherExample();
+// Entries 1 to k become k distinct numbers of 1 to n in random order.
+Order ShuffleOrder(int n, int k);
+void MoveBlock(const Block& block);
+[[noreturn]] void LeaveLesson();
+[[noreturn]] void GoToExamples();
+[[noreturn]] void GoToPractice();
+
+// --- the frame
+
+// What a box of a menu screen leads to.
+struct MenuChoice {
+    enum Kind { kScreen, kExamples, kLeave };
+    Kind kind = kLeave;
+    int screen = 0;
+};
+constexpr MenuChoice ChooseScreen(int screen) {
+    return {MenuChoice::kScreen, screen};
+}
+constexpr MenuChoice kChooseExamples{MenuChoice::kExamples, 0};
+constexpr MenuChoice kChooseLeave{MenuChoice::kLeave, 0};
+
+// What every lesson gives of itself beside its screens.
+struct LessonInfo {
+    std::string title{};  // gLessonTitle, the window's caption
+    std::string key{};    // the dispatch key; the upper-cased title when empty
+    bool conceptOnly = false;
+    // Rows by which the problem banner moves on the problem screen and on the
+    // explanation screen (a few lessons draw it a little higher).
+    double problemBannerOffset = 0;
+    double explanationBannerOffset = 0;
+
+    std::string Key() const;
+};
+
 class LessonFrame {
   public:
     virtual ~LessonFrame() = default;
-    // One call of the lesson procedure: entry, SetupLessonMode, the section
-    // of the mode. Leaving throws run::LessonLeave, which the dispatcher
-    // catches.
+    // One call of the lesson: entry, SetupLessonMode, the section of the
+    // mode. Leaving throws run::LessonLeave, which the dispatcher catches.
     void Run();
 
   protected:
-    // --- what the lesson gives
-    virtual std::string Title() const = 0;
-    virtual int ScreenCount() const = 0;
-    // The lesson's own entry work before and after the clock seeding.
+    // The lesson's own work before and after the clock seeding.
     virtual void EntryBeforeSeed() {}
     virtual void EntryAfterSeed() {}
-    // Concept screen s after its NewScreen: prints, draws, pauses.
-    virtual void Screen(int s) = 0;
-    // After the last screen's last step: a lesson with examples goes on to
-    // them (the default); one without examples ends in its own way.
+    // After the last concept screen: the examples, or for a concept-only
+    // lesson the main menu.
     virtual void AfterLastScreen();
-    // The problem of the mode: generator, figure, question, answer boxes.
-    virtual void Problem();
+    // The problem of the mode: the problem drawn from the seeded generator,
+    // its figure and question, picAnswerSetParameters; gives the question.
+    virtual Question Problem();
     // The worked explanation of the same problem, with Pause steps.
     virtual void Explanation();
-    // A lesson of concept screens only: its problem modes go straight to
-    // EndOfProblem and its explanation modes to EndOfExplanation.
-    virtual bool ConceptOnly() const { return false; }
-    // Row offsets of the problem banner on the problem screen and on the
-    // explanation screen (a few lessons draw it 0.2 rows higher).
-    virtual double ProblemBannerOffset() const { return 0; }
-    virtual double ExplanationBannerOffset() const { return 0; }
 
-    // --- the sections
+    // Runs screen s next (from its start), leaving the screen that calls it.
+    [[noreturn]] void GoToScreen(int s);
+    // The menu step of a menu screen: waits for a click on one of the
+    // choice boxes, hides them, leaves on Return to Menu or a restart, runs
+    // `onChosen`, then does what the chosen box leads to. A choice outside
+    // the table ends the program.
+    [[noreturn]] void ChooseFromMenu(std::initializer_list<MenuChoice> choices,
+                                     const std::function<void()>& onChosen = {});
+
+    // What the declaration gives the frame.
+    virtual const LessonInfo& Info() const = 0;
+    virtual int ScreenCount() const = 0;
+    virtual void ShowScreen(int s) = 0;
+    // The screen that follows screen s when it ends; 0 after the last.
+    virtual int ScreenAfter(int s) const { return s < ScreenCount() ? s + 1 : 0; }
+
+  private:
     void ConceptScreens();
     void ProblemSection();
     void SolutionSection();
-
-    // --- the local steps
-    void NewScreen();
-    void PlaceCursor();
-    void Pause();
-    void WaitForStudent();
-    void WaitForChoice();
-    // The question at the anchor row `row`: the choices shown in the answer
-    // boxes (picAnswerShowChoices with choiceMode, choices, order and
-    // correctChoice), then the review window during a test review, or the
-    // wait for a click and its judgement (chosen).
-    void AskQuestion();
-    // The same from the review step on, for a lesson that prepared and filled
-    // the answer boxes itself. ProblemSection takes this entry when the
-    // lesson's problem sets answerBoxesFilled.
-    void AskFilledQuestion();
     void EndOfProblem();
     void EndOfExplanation();
-    // The result window with its choices only (after an explanation).
-    void OfferOptions();
-    [[noreturn]] void AnotherExample();
-    // order(1..k) become k distinct numbers of 1..n in random order.
-    void ShuffleOrder();
-    void MoveBlock();
-    [[noreturn]] void LeaveLesson();
-
-    static frmPR& Window();
-
-    // --- the working state of one call
-    double row = 0;
-    double col = 0;
-    int choiceMode = 0;
-    std::array<std::string, 6> choices{};  // 1..5
-    std::array<double, 42> order{};
-    int correctChoice = 0;
-    int chosen = 0;
-    // Set by a problem that filled the answer boxes itself.
-    bool answerBoxesFilled = false;
-    int n = 5;
-    int k = 5;
-    double blockRow = 0, blockCol = 0, blockWidth = 0, blockHeight = 0;
-    double blockDir = 0, blockDist = 0, blockSpeed = 0, blockErase = 0;
-    std::array<std::string, 31> lessonStrings{};
-    std::array<double, 31> lessonNumbers{};
-
-  private:
-    // The practice choice left in gLessonMode by the result window.
-    [[noreturn]] void PracticeDispatch();
 };
 
-// The lesson procedure of a frame lesson: a fresh object per call.
-template <class Lesson>
-void RunLessonCall() {
-    Lesson lesson;
-    lesson.Run();
+// A lesson class on the frame: its screens are its own member functions.
+template <class L>
+class Lesson : public LessonFrame {
+  public:
+    using ScreenStep = void (L::*)();
+    struct Screen {
+        Screen(ScreenStep s, int after = 0) : show(s), next(after) {}
+        ScreenStep show;
+        int next;  // the screen that follows; 0 the next one in the list
+    };
+    // The lesson's own declaration (the fields of LessonInfo, then its
+    // screens in order).
+    struct Declaration {
+        std::string title{};
+        std::string key{};  // the upper-cased title when empty
+        bool conceptOnly = false;
+        double problemBannerOffset = 0;
+        double explanationBannerOffset = 0;
+        std::vector<Screen> screens{};
+    };
+    static const Declaration& Declared() {
+        static const Declaration declared = L::Declare();
+        return declared;
+    }
+    static const LessonInfo& DeclaredInfo() {
+        static const LessonInfo info{Declared().title, Declared().key, Declared().conceptOnly,
+                                     Declared().problemBannerOffset,
+                                     Declared().explanationBannerOffset};
+        return info;
+    }
+
+  protected:
+    const LessonInfo& Info() const final { return DeclaredInfo(); }
+    int ScreenCount() const final { return int(Declared().screens.size()); }
+    void ShowScreen(int s) final {
+        (static_cast<L*>(this)->*Declared().screens[size_t(s - 1)].show)();
+    }
+    int ScreenAfter(int s) const final {
+        const int next = Declared().screens[size_t(s - 1)].next;
+        return next != 0 ? next : LessonFrame::ScreenAfter(s);
+    }
+};
+
+// --- registration
+
+// A lesson as the runner is given it.
+struct DeclaredLesson {
+    LessonInfo info;
+    std::string folder;  // the lesson's folder below lessons/ ("unit1")
+    std::function<void()> run;
+};
+
+// Adds a lesson to the list that les::RegisterLessons hands to the runner.
+bool AddLesson(const LessonInfo& info, std::function<void()> run, std::source_location where);
+const std::vector<DeclaredLesson>& DeclaredLessons();
+
+template <class L>
+bool RegisterLesson(std::source_location where = std::source_location::current()) {
+    // A fresh object per call, so that nothing of one call reaches the next.
+    return AddLesson(
+        L::DeclaredInfo(), [] { L().Run(); }, where);
 }
 
 }  // namespace les

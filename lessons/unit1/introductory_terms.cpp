@@ -4,27 +4,26 @@
 #include <optional>
 #include <string>
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
-#include "lessons/unit1/unit1_lessons.h"
 #include "output/ctrl_print.h"
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
 #include "output/movers.h"
+#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"
-#include "runner/dispatch.h"
 #include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
 
-namespace les {
+namespace les::introductory_terms {
 namespace {
 
-const std::string kTriangle = "\x7F";
-const std::string kCongruent = "\xA8";
-const std::string kAngle = "\xD9";
-const std::string kSegAB = "\xA2\xA3";  // a and b with a bar: segment ab
-const std::string kSegCD = "\xA4\xA5";
+using out::kAngle;
+using out::kCongruent;
+using out::kTriangle;
+const std::string kSegAB = out::kBarA + out::kBarB;  // segment ab
+const std::string kSegCD = out::kBarC + out::kBarD;
 
 struct Scale {
     double left, top, right, bottom;
@@ -42,47 +41,19 @@ constexpr Triangle kTriangleDef{{3, 5, 8}, {0, 7, 0}};
 constexpr int kSlideSteps = 220;
 constexpr double kSlideStep = 0.05;
 
-class IntroductoryTerms : public LessonFrame {
-  protected:
-    std::string Title() const override { return "Introductory Terms"; }
-    int ScreenCount() const override { return 8; }
-
-    void Screen(int s) override {
-        Locate(3, 1);
-        switch (s) {
-            case 1:
-                Screen1();
-                break;
-            case 2:
-                Screen2();
-                break;
-            case 3:
-                Screen3();
-                break;
-            case 4:
-                Screen4();
-                break;
-            case 5:
-                Screen5();
-                break;
-            case 6:
-                Screen6();
-                break;
-            case 7:
-                Screen7();
-                break;
-            case 8:
-                Screen8();
-                break;
-        }
+class IntroductoryTerms : public Lesson<IntroductoryTerms> {
+  public:
+    static Declaration Declare() {
+        return {.title = "Introductory Terms",
+                .conceptOnly = true,
+                .screens = {&IntroductoryTerms::Screen1, &IntroductoryTerms::Screen2,
+                            &IntroductoryTerms::Screen3, &IntroductoryTerms::Screen4,
+                            &IntroductoryTerms::Screen5, &IntroductoryTerms::Screen6,
+                            &IntroductoryTerms::Screen7, &IntroductoryTerms::Screen8}};
     }
 
-    // Concepts only: the lesson ends where the others go on to examples.
-    bool ConceptOnly() const override { return true; }
-    void AfterLastScreen() override { LeaveLesson(); }
-
   private:
-    static plat::PictureBox& Box() { return *Window().picGraph2D[1]; }
+    static plat::PictureBox& Box() { return GraphBox(1); }
     static plat::Canvas& Fig() { return Box().C(); }
 
     // An empty line, then a paragraph.
@@ -127,6 +98,7 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen1() {
+        Locate(3, 1);
         WordWrap38("In geometry there are three undefined terms:  point, line, and plane.");
         Pause();
         SkipAndWrap(
@@ -140,6 +112,7 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen2() {
+        Locate(3, 1);
         WordWrap38("\\cPoint A\\z is shown in the diagram below.");
         BoxSetup(kPointScale, std::nullopt);  // the point in the box's current width
         DrawPoint(-2.5, 0);
@@ -206,6 +179,7 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen3() {
+        Locate(3, 1);
         gExtraLineSpacing = 2;
         WordWrap38(
             "A section of a line that has endpoints is called a broken line.  If the section "
@@ -228,6 +202,7 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen4() {
+        Locate(3, 1);
         WordWrap38(
             "From now on we will drop the distinction between a line and a straight line:  "
             "any line is straight, since a curved line is not normally used in plane "
@@ -244,6 +219,7 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen5() {
+        Locate(3, 1);
         WordWrap38(
             "Figures are built from points and lines.  In plane geometry, all figures lie in "
             "the same plane.");
@@ -262,6 +238,7 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen6() {
+        Locate(3, 1);
         WordWrap38("For example, below are two triangles:");
         WordWrap38(kTriangle + "abc and " + kTriangle + "def.");
         SkipAndWrap("NOTE: We are introducing the symbol " + kTriangle +
@@ -311,6 +288,7 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen7() {
+        Locate(3, 1);
         WordWrap38(
             "For segments, congruence and equal length amount to the same thing:  congruent "
             "segments have equal lengths, and segments with equal lengths are congruent.");
@@ -331,15 +309,13 @@ class IntroductoryTerms : public LessonFrame {
     }
 
     void Screen8() {
+        Locate(3, 1);
         WordWrap38("This concludes our discussion of introductory terms.");
         Pause();
     }
 };
 
+const bool registered = RegisterLesson<IntroductoryTerms>();
+
 }  // namespace
-
-void RegisterIntroductoryTerms() {
-    run::RegisterLesson("INTRODUCTORY TERMS", RunLessonCall<IntroductoryTerms>);
-}
-
-}  // namespace les
+}  // namespace les::introductory_terms

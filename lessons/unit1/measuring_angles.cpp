@@ -4,35 +4,34 @@
 #include <cmath>
 #include <string>
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit1/measuring_angles_problem.h"
-#include "lessons/unit1/unit1_lessons.h"
 #include "output/delay_anim.h"
 #include "output/figures.h"
 #include "output/legacy_plot.h"
 #include "output/movers.h"
 #include "output/notation.h"
 #include "output/overlays.h"
+#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "runner/answer_boxes.h"
-#include "runner/dispatch.h"
 #include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
 #include "runner/runner_state.h"
 
-namespace les {
+namespace les::measuring_angles {
 namespace {
 
-constexpr plat::Color kYellow = 0x00FFFF;
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kCyan = 0xFFFF00;
-constexpr plat::Color kRed = 0x0000FF;
+using plat::kCyan;
+using plat::kRed;
+using plat::kWhite;
+using plat::kYellow;
 
-const std::string& A = kAngleSign;
-const std::string& D = kDegreeSign;
+const std::string& A = out::kAngle;
+const std::string& D = out::kDegree;
 
 // The common angles of screen 2, each drawn with its own marking arc.
 struct CommonAngle {
@@ -70,12 +69,17 @@ constexpr FanRay kFanRays[] = {
 
 constexpr int kFirstGivenRowAdded = 22;
 
-class MeasuringAnglesLesson : public LessonFrame {
+class MeasuringAnglesLesson : public Lesson<MeasuringAnglesLesson> {
+  public:
+    static Declaration Declare() {
+        return {.title = "Measuring Angles",
+                .screens = {&MeasuringAnglesLesson::Screen1, &MeasuringAnglesLesson::Screen2,
+                            &MeasuringAnglesLesson::Screen3, &MeasuringAnglesLesson::Screen4,
+                            &MeasuringAnglesLesson::Screen5}};
+    }
+
   protected:
-    std::string Title() const override { return "Measuring Angles"; }
-    int ScreenCount() const override { return 5; }
-    void Screen(int s) override;
-    void Problem() override;
+    Question Problem() override;
     void Explanation() override;
 
   private:
@@ -86,6 +90,7 @@ class MeasuringAnglesLesson : public LessonFrame {
     void Screen2();
     void Screen3();
     void Screen4();
+    void Screen5();
     plat::PictureBox& PrepareCircleBox();
     void DrawAngleSector(double angle, double arcRadius);
 
@@ -101,32 +106,10 @@ class MeasuringAnglesLesson : public LessonFrame {
     void Conclude();
 };
 
-void MeasuringAnglesLesson::Screen(int s) {
-    switch (s) {
-        case 1:
-            Screen1();
-            break;
-        case 2:
-            Screen2();
-            break;
-        case 3:
-            Screen3();
-            break;
-        case 4:
-            Screen4();
-            break;
-        case 5:
-            Locate(3, 1);
-            WordWrap38("Now let's look at some examples.");
-            Pause();
-            break;
-    }
-}
-
 // The white figure box of screens 1 and 2, with its full circle.
 plat::PictureBox& MeasuringAnglesLesson::PrepareCircleBox() {
     picGraph2DPrepare(1, 9, 11.5, 17, 11);
-    plat::PictureBox& box = *Window().picGraph2D[1];
+    plat::PictureBox& box = GraphBox(1);
     plat::Canvas& c = box.C();
     c.SetScalePixels();
     c.SetFillStyle(plat::FillStyle::Transparent);
@@ -142,7 +125,7 @@ plat::PictureBox& MeasuringAnglesLesson::PrepareCircleBox() {
 // The two sides along radii and an arc of arcRadius marking the opening,
 // from direction 0 counter-clockwise to `angle` (radians).
 void MeasuringAnglesLesson::DrawAngleSector(double angle, double arcRadius) {
-    plat::PictureBox& box = *Window().picGraph2D[1];
+    plat::PictureBox& box = GraphBox(1);
     box.C().Circle(130, 130, 100, std::nullopt, -2 * gPi, -angle);
     box.C().Circle(130, 130, arcRadius, std::nullopt, -2 * gPi, -angle);
     box.Refresh();
@@ -247,6 +230,12 @@ void MeasuringAnglesLesson::Screen4() {
     Pause();
 }
 
+void MeasuringAnglesLesson::Screen5() {
+    Locate(3, 1);
+    WordWrap38("Now let's look at some examples.");
+    Pause();
+}
+
 // The problem and its choices: both sections draw the same numbers.
 void MeasuringAnglesLesson::MakeProblem() {
     MakeAngleAdditionProblem(plat::RandomNext, problem_);
@@ -303,16 +292,16 @@ void MeasuringAnglesLesson::ShowQuestionAndGivens() {
     isDrawDiagonalLineWithColor(22, 30, 14.2, 30, 3, kYellow);
 }
 
-void MeasuringAnglesLesson::Problem() {
+Question MeasuringAnglesLesson::Problem() {
     MakeProblem();
     DrawRayFanFigure();
     ShowQuestionAndGivens();
     picAnswerSetParameters(2, 16, 1, 15.5, 0, 13.5, 50, 27);
     gChoiceEFontSize = 14;
-    choiceMode = 2;
-    choices = problem_.choices;
-    correctChoice = problem_.correctChoice;
-    row = 16;
+    return {.row = 16,
+            .choiceMode = 2,
+            .choices = problem_.choices,
+            .correctChoice = problem_.correctChoice};
 }
 
 void MeasuringAnglesLesson::LabelBasicMeasure(int n) {
@@ -527,10 +516,7 @@ void MeasuringAnglesLesson::Explanation() {
     Conclude();
 }
 
+const bool registered = RegisterLesson<MeasuringAnglesLesson>();
+
 }  // namespace
-
-void RegisterMeasuringAngles() {
-    run::RegisterLesson("MEASURING ANGLES", RunLessonCall<MeasuringAnglesLesson>);
-}
-
-}  // namespace les
+}  // namespace les::measuring_angles

@@ -2,7 +2,13 @@
 
 #include <set>
 
-namespace les {
+#include "output/special_chars.h"
+
+namespace les::measuring_angles {
+
+using out::kAngle;
+using out::kDegree;
+
 namespace {
 
 // The angles with vertex K in table order; triple i names row i.
@@ -72,7 +78,7 @@ void Propagate(AngleAdditionProblem& p) {
 }  // namespace
 
 std::string AngleName(int j) {
-    return kAngleSign + std::string(kAngleLetters + 3 * (j - 1), 3);
+    return kAngle + std::string(kAngleLetters + 3 * (j - 1), 3);
 }
 
 std::vector<int> BasicParts(int j) {
@@ -171,7 +177,7 @@ void BuildMeasureChoices(const RandomSource& random, AngleAdditionProblem& p) {
         p.correctChoice = 5;
         c[1] = c[5];
     }
-    for (int i = 1; i <= 5; ++i) p.choices[size_t(i)] = c[size_t(i)] + kDegreeSign;
+    for (int i = 1; i <= 5; ++i) p.choices[size_t(i)] = c[size_t(i)] + kDegree;
 }
 
 std::vector<ExplainStep> PlanExplanation(AngleAdditionProblem& p) {
@@ -286,4 +292,4 @@ std::vector<std::string> StepLines(const ExplainStep& s) {
     return {};
 }
 
-}  // namespace les
+}  // namespace les::measuring_angles

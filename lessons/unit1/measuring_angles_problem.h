@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/unit1/rays_and_angles_problem.h"  // RandomSource, the signs
+#include "lessons/common/random_source.h"
 
-namespace les {
+namespace les::measuring_angles {
 
 // The angle table: rows 1 to 15 with vertex K (row 15, AKF, has no name).
 constexpr int kAngleRows = 15;
@@ -70,4 +70,4 @@ std::vector<ExplainStep> PlanExplanation(AngleAdditionProblem& p);
 // The lines of text that introduce a step (angle names with their signs).
 std::vector<std::string> StepLines(const ExplainStep& step);
 
-}  // namespace les
+}  // namespace les::measuring_angles

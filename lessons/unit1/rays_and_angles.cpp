@@ -2,37 +2,37 @@
 // angle with its sides, vertex, interior and exterior, the three ways of
 // naming an angle; problems on the points of the interior and the exterior
 // and on other names of an angle, each with its worked explanation.
+#include <algorithm>
 #include <string>
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit1/rays_and_angles_problem.h"
-#include "lessons/unit1/unit1_lessons.h"
 #include "output/delay_anim.h"
 #include "output/figures.h"
 #include "output/lesson_surfaces.h"
 #include "output/movers.h"
 #include "output/notation.h"
 #include "output/overlays.h"
+#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/utilities.h"
 #include "output/word_wrap.h"
 #include "platform/random.h"
 #include "runner/answer_boxes.h"
 #include "runner/answer_text.h"
-#include "runner/dispatch.h"
-#include "runner/frm_pr.h"
 #include "runner/runner_state.h"
 
-namespace les {
+namespace les::rays_and_angles {
 namespace {
 
-constexpr plat::Color kYellow = 0x00FFFF;
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kCyan = 0xFFFF00;
-constexpr plat::Color kRed = 0x0000FF;
-constexpr plat::Color kBlue = 0xFF0000;
+using plat::kBlue;
+using plat::kCyan;
+using plat::kRed;
+using plat::kWhite;
+using plat::kYellow;
 
-const std::string& A = kAngleSign;
+const std::string& A = out::kAngle;
 
 // The problem figure: vertex K, the far ends of its four rays with their
 // arrowhead offsets, and the places of points, letters and numbers.
@@ -60,8 +60,7 @@ constexpr Cell kLetterJ{11, 7}, kLetterK{11, 21}, kLetterL{5, 20}, kLetterM{8, 2
 constexpr Cell kNumber1{9, 20}, kNumber2{8.3, 22.2}, kNumber3{9, 25.5};
 
 void PrintAt(Cell c, const std::string& s) {
-    Locate(c.row, c.col);
-    isPrint(s);
+    les::PrintAt(c.row, c.col, s);
 }
 
 void DrawRay(int i, plat::Color colr) {
@@ -91,12 +90,18 @@ void ShowRegionNote(int indx, double col, const std::string& text) {
     lblNotesShow(indx);
 }
 
-class RaysAndAnglesLesson : public LessonFrame {
+class RaysAndAnglesLesson : public Lesson<RaysAndAnglesLesson> {
+  public:
+    static Declaration Declare() {
+        return {.title = "Rays and Angles",
+                .screens = {&RaysAndAnglesLesson::Screen1, &RaysAndAnglesLesson::Screen2,
+                            &RaysAndAnglesLesson::Screen3, &RaysAndAnglesLesson::Screen4,
+                            &RaysAndAnglesLesson::Screen5, &RaysAndAnglesLesson::Screen6,
+                            &RaysAndAnglesLesson::Screen7}};
+    }
+
   protected:
-    std::string Title() const override { return "Rays and Angles"; }
-    int ScreenCount() const override { return 7; }
-    void Screen(int s) override;
-    void Problem() override;
+    Question Problem() override;
     void Explanation() override;
 
   private:
@@ -106,6 +111,9 @@ class RaysAndAnglesLesson : public LessonFrame {
     void Screen2();
     void Screen3();
     void Screen4();
+    void Screen5() { WorkedExample(kInteriorPoints); }
+    void Screen6() { WorkedExample(kOtherName); }
+    void Screen7();
     void WorkedExample(int type);
 
     void DrawAngleFigure();
@@ -117,34 +125,6 @@ class RaysAndAnglesLesson : public LessonFrame {
     void ExplainOtherNames();
     void Explain();
 };
-
-void RaysAndAnglesLesson::Screen(int s) {
-    switch (s) {
-        case 1:
-            Screen1();
-            break;
-        case 2:
-            Screen2();
-            break;
-        case 3:
-            Screen3();
-            break;
-        case 4:
-            Screen4();
-            break;
-        case 5:
-            WorkedExample(kInteriorPoints);
-            break;
-        case 6:
-            WorkedExample(kOtherName);
-            break;
-        case 7:
-            Locate(3, 1);
-            WordWrap38("Let's look at another example.");
-            Pause();
-            break;
-    }
-}
 
 void RaysAndAnglesLesson::Screen1() {
     Locate(3, 1);
@@ -343,6 +323,12 @@ void RaysAndAnglesLesson::Screen4() {
     Pause();
 }
 
+void RaysAndAnglesLesson::Screen7() {
+    Locate(3, 1);
+    WordWrap38("Let's look at another example.");
+    Pause();
+}
+
 // The concept screens' examples: a new angle from the clock's sequence, no
 // banner, the explanation of the screen's own kind.
 void RaysAndAnglesLesson::WorkedExample(int type) {
@@ -449,22 +435,22 @@ void RaysAndAnglesLesson::ExplainPoints(int type) {
     else
         isPrint("are " + NumStr(points) + " points.  Let's find them.");
     Pause();
-    blockRow = 18;
-    blockCol = 1;
-    blockWidth = 40;
-    blockHeight = 3;
-    blockDir = 1;
-    blockDist = 2;
-    blockSpeed = 100;
-    blockErase = 1;
-    MoveBlock();
+    Block block{.row = 18,
+                .col = 1,
+                .width = 40,
+                .height = 3,
+                .dir = kUp,
+                .dist = 2,
+                .speed = 100,
+                .erase = 1};
+    MoveBlock(block);
     Locate(19, 1);
     isPrint("Let's clear out everything not in the   " + region + ".");
     Pause();
     for (char group : GroupsToClear(type, p.r1, p.r2)) ClearFigureGroup(group);
-    blockRow = 21;
-    blockHeight = 1;
-    MoveBlock();
+    block.row = 21;
+    block.height = 1;
+    MoveBlock(block);
     Pause();
     Locate(19, 1);
     isPrint(PointsAnswerLine(type, p.r1, p.r2));
@@ -483,16 +469,17 @@ void RaysAndAnglesLesson::ExplainOtherNames() {
     HighlightAngleSides();
     Pause();
     const OtherNames names = OtherNamesOf(p);
-    // The wipes of rows 18 to 20 keep the speed and erase setting of the
-    // last block move of this call.
-    auto wipe = [this] {
-        blockRow = 21;
-        blockCol = 1;
-        blockWidth = 40;
-        blockHeight = 1;
-        blockDir = 1;
-        blockDist = 3;
-        MoveBlock();
+    // Rows 18 to 20 wiped upwards by the empty row below them, at the pace
+    // of the explanation's other wipes whichever way the student came.
+    auto wipe = [] {
+        MoveBlock({.row = 21,
+                   .col = 1,
+                   .width = 40,
+                   .height = 1,
+                   .dir = kUp,
+                   .dist = 3,
+                   .speed = 100,
+                   .erase = 1});
     };
     if (names.count == 2) {
         Locate(18, 1);
@@ -540,21 +527,21 @@ void RaysAndAnglesLesson::Explain() {
     }
 }
 
-void RaysAndAnglesLesson::Problem() {
+Question RaysAndAnglesLesson::Problem() {
     problem_ = MakeAngleProblem(plat::RandomNext);
     DrawAngleFigure();
     Locate(12.5, 1);
     WordWrap(problem_.question);
-    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    Question q{.row = 17,
+               .choiceMode = 0,
+               .choices = problem_.choices,
+               .correctChoice = problem_.correctChoice,
+               .boxesFilled = true};
+    for (int i = 1; i <= 5; ++i) q.order[size_t(i)] = i;
     if (problem_.shuffled) {
-        n = 4;
-        k = 4;
-        ShuffleOrder();
+        const Order shuffled = ShuffleOrder(4, 4);
+        std::copy(shuffled.begin() + 1, shuffled.begin() + 5, q.order.begin() + 1);
     }
-    choices = problem_.choices;
-    correctChoice = problem_.correctChoice;
-    answerBoxesFilled = true;
-    row = 17;
     gChoiceCount = 5;
     picAnswerSetParameters(2, 17, 1, 21, 0, 18, 50, 20);
     picAnswerPrepare();
@@ -565,7 +552,7 @@ void RaysAndAnglesLesson::Problem() {
         picAnswerRestoreFont(box);
     };
     for (int box = 1; box <= 4; ++box) {
-        const std::string& choice = choices[size_t(order[size_t(box)])];
+        const std::string& choice = q.choices[size_t(q.order[size_t(box)])];
         picAnswerLocateXY(box, 8, 55);
         if (choice == "All of the above") {
             printInTimes(box, "All of the above");
@@ -576,6 +563,7 @@ void RaysAndAnglesLesson::Problem() {
     }
     picAnswerLocateXY(5, 8, 55);
     printInTimes(5, "None of the above");
+    return q;
 }
 
 void RaysAndAnglesLesson::Explanation() {
@@ -584,10 +572,7 @@ void RaysAndAnglesLesson::Explanation() {
     Explain();
 }
 
+const bool registered = RegisterLesson<RaysAndAnglesLesson>();
+
 }  // namespace
-
-void RegisterRaysAndAngles() {
-    run::RegisterLesson("RAYS AND ANGLES", RunLessonCall<RaysAndAnglesLesson>);
-}
-
-}  // namespace les
+}  // namespace les::rays_and_angles

@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
-namespace les {
+#include "output/special_chars.h"
+
+namespace les::rays_and_angles {
+
+using out::kAngle;
+
 namespace {
 
 int Draw(const RandomSource& random, int count) {
@@ -15,7 +20,7 @@ std::string Mid1(const std::string& s, int i) {
 }
 
 std::string LetterName(int a, int b) {
-    return kAngleSign + RayLetter(a) + "K" + RayLetter(b);
+    return kAngle + RayLetter(a) + "K" + RayLetter(b);
 }
 
 void ChoicesForPoints(const RandomSource& random, AngleProblem& p) {
@@ -48,7 +53,7 @@ void ChoicesForOtherName(const RandomSource& random, AngleProblem& p) {
         do {
             x = Draw(random, 3);
         } while (x == p.number);
-        p.choices[1] = kAngleSign + std::to_string(x);
+        p.choices[1] = kAngle + std::to_string(x);
 
         for (;;) {
             for (int c = 2; c <= 3; ++c) {
@@ -73,22 +78,22 @@ void ChoicesForOtherName(const RandomSource& random, AngleProblem& p) {
                 b = Draw(random, 4);
             } while (a == b);
             const std::string s = Mid1("JLMN", a) + Mid1("JLMO", b);
-            p.choices[4] = int(random() * 2) == 0 ? kAngleSign + "K" + s : kAngleSign + s + "K";
+            p.choices[4] = int(random() * 2) == 0 ? kAngle + "K" + s : kAngle + s + "K";
         } else {
-            p.choices[4] = kAngleSign + "K";
+            p.choices[4] = kAngle + "K";
         }
 
         if (p.choices[1] == p.name || p.choices[2] == p.name || p.choices[3] == p.name) continue;
 
         if (p.nameStyle == 2) {
-            const std::string forward = kAngleSign + letters;
+            const std::string forward = kAngle + letters;
             auto right = [&](const std::string& c) { return c == forward || c == p.reverseName; };
             p.correctChoice = right(p.choices[2]) ? 2 : right(p.choices[3]) ? 3 : 5;
             break;
         }
         int n = 0;
         if (random() < 0.6 && p.r2 - p.r1 == 1) {
-            p.choices[1] = kAngleSign + std::to_string(p.r1);
+            p.choices[1] = kAngle + std::to_string(p.r1);
             p.correctChoice = 1;
             n = 1;
         }
@@ -115,7 +120,7 @@ AngleProblem MakeFromSides(const RandomSource& random, int type) {
     p.nameStyle = Draw(random, 2);
     if (p.number == 0) p.nameStyle = 1;
     if (p.r2 < p.r1) std::swap(p.r1, p.r2);
-    p.name = p.nameStyle == 2 ? kAngleSign + std::to_string(p.number) : LetterName(p.r1, p.r2);
+    p.name = p.nameStyle == 2 ? kAngle + std::to_string(p.number) : LetterName(p.r1, p.r2);
     p.reverseName = LetterName(p.r2, p.r1);
 
     if (p.type == kOtherName) {
@@ -226,11 +231,10 @@ OtherNames OtherNamesOf(const AngleProblem& p) {
     OtherNames names;
     names.count = std::abs(p.r1 - p.r2) == 1 ? 2 : 1;
     if (names.count == 2) {
-        names.name1 =
-            p.name.size() == 2 ? LetterName(p.r1, p.r2) : kAngleSign + std::to_string(p.r1);
+        names.name1 = p.name.size() == 2 ? LetterName(p.r1, p.r2) : kAngle + std::to_string(p.r1);
     }
     names.name2 = p.reverseName;
     return names;
 }
 
-}  // namespace les
+}  // namespace les::rays_and_angles

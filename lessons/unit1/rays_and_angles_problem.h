@@ -5,16 +5,11 @@
 // what the explanations say are plain functions of the random draws, so
 // that a problem and its explanation match for one seed.
 #include <array>
-#include <functional>
 #include <string>
 
-namespace les {
+#include "lessons/common/random_source.h"
 
-// The next number in [0, 1) of the random sequence.
-using RandomSource = std::function<double()>;
-
-inline const std::string kAngleSign = "\xD9";   // special character 217
-inline const std::string kDegreeSign = "\xD8";  // special character 216
+namespace les::rays_and_angles {
 
 // AngleProblemType
 enum AngleProblemType { kInteriorPoints = 1, kExteriorPoints = 2, kOtherName = 3 };
@@ -64,4 +59,4 @@ struct OtherNames {
 };
 OtherNames OtherNamesOf(const AngleProblem& p);
 
-}  // namespace les
+}  // namespace les::rays_and_angles

@@ -4,28 +4,31 @@
 // complement or supplement of an angle among six.
 #include <string>
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit1/types_of_angles_problems.h"
-#include "lessons/unit1/unit1_lessons.h"
 #include "output/ctrl_print.h"
 #include "output/figures.h"
 #include "output/movers.h"
 #include "output/overlays.h"
+#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/utilities.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"
 #include "runner/answer_boxes.h"
-#include "runner/dispatch.h"
 #include "runner/figure_boxes.h"
 #include "runner/frm_pr.h"
 
-namespace les {
+namespace les::types_of_angles {
 namespace {
 
-const std::string kDegree = "\xD8";
-const std::string kAngle = "\xD9";
-constexpr plat::Color kYellow = 0x00FFFF;
+using out::kAngle;
+using out::kDegree;
+using plat::kYellow;
+
+// The kinds of angle the count problem asks for, by AngleProblem::angleKind.
+const std::string kKindNames[] = {"", "acute", "obtuse"};
 
 // The rows and columns of the twelve measures of the count problem: angle i
 // (1 to 12) stands at row 4 to 6, column 2, 12, 22 or 32.
@@ -58,65 +61,40 @@ MeasureRule RuleFor(int measure) {
             2};
 }
 
-class TypesOfAngles : public LessonFrame {
+class TypesOfAngles : public Lesson<TypesOfAngles> {
+  public:
+    static Declaration Declare() {
+        return {
+            .title = "Types of Angles",
+            .screens = {&TypesOfAngles::Screen1, &TypesOfAngles::Screen2, &TypesOfAngles::Screen3,
+                        &TypesOfAngles::Screen4, &TypesOfAngles::Screen5, &TypesOfAngles::Screen6,
+                        &TypesOfAngles::Screen7, &TypesOfAngles::Screen8}};
+    }
+
   protected:
-    std::string Title() const override { return "Types of Angles"; }
-    int ScreenCount() const override { return 8; }
-    void EntryAfterSeed() override {
-        lessonStrings[1] = "acute";
-        lessonStrings[2] = "obtuse";
-    }
-
-    void Screen(int s) override {
-        switch (s) {
-            case 1:
-                Screen1();
-                break;
-            case 2:
-                Screen2();
-                break;
-            case 3:
-                Screen3();
-                break;
-            case 4:
-                Screen4();
-                break;
-            case 5:
-                Screen5();
-                break;
-            case 6:
-                Screen6();
-                break;
-            case 7:
-                Screen7();
-                break;
-            case 8:
-                Screen8();
-                break;
-        }
-    }
-
-    void Problem() override {
+    Question Problem() override {
         MakeProblem();
+        Question q{
+            .choiceMode = p_.choiceMode, .choices = p_.choices, .correctChoice = p_.correctChoice};
         if (p_.problemType == 1) {
             ShowCountProblem();
-            row = 13;
-            choiceMode = -3;
+            q.row = 13;
+            q.choiceMode = -3;
             picAnswerSetParameters(2, 15, 1, 21, 0, 16, 50, 27, "TNR", 18);
-            return;
+            return q;
         }
-        col = 3;
-        for (row = 4; row <= 9; ++row) {
-            PlaceCursor();
-            const int angle = int(order[size_t(row + 9)]);
-            WordWrap38(kAngle + char(row + 61) + " = " + NumStr(lessonNumbers[size_t(angle)]) +
+        for (int row = 4; row <= 9; ++row) {
+            PlaceCursor(row, 3);
+            const int angle = p_.order[size_t(row + 9)];
+            WordWrap38(kAngle + char(row + 61) + " = " + NumStr(p_.lessonNumbers[size_t(angle)]) +
                        kDegree);
         }
-        // row is 10 now: the anchor of the answer boxes.
         isSkipLines();
         WordWrap38("Which angle is the " + PairWordStart(p_) + "plement of " + kAngle +
                    PairLetter(p_, p_.askedIndex) + "?");
         picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+        q.row = 10;  // the row below the six angles
+        return q;
     }
 
     void Explanation() override {
@@ -130,21 +108,12 @@ class TypesOfAngles : public LessonFrame {
   private:
     AngleProblem p_;
 
-    static plat::PictureBox& Box(int k) { return *Window().picTrigFunctions[size_t(k)]; }
+    static plat::PictureBox& Box(int k) { return ChoiceBox(k); }
 
-    static void Segment(plat::Canvas& c, double x1, double y1, double x2, double y2) {
-        c.Line(x1, y1, x2, y2);
-    }
-    // A label with its top-left at (x, y), in the box's font.
-    static void Label(plat::Canvas& c, const std::string& s, double x, double y) {
-        c.SetCurrentX(x);
-        c.SetCurrentY(y);
-        c.Print(s, true);
-    }
     // A measure with a small circle for its degree mark.
     static void Measure(plat::Canvas& c, const std::string& s, double x, double y, double degX,
                         double degY) {
-        Label(c, s, x, y);
+        LabelAt(c, s, x, y);
         c.Circle(degX, degY, 0.1);
     }
     // Two lines in red from (-0.6, 13.5), the second where the box's
@@ -152,23 +121,12 @@ class TypesOfAngles : public LessonFrame {
     static void Caption(plat::Canvas& c, const std::string& second) {
         c.SetForeColor(plat::kRed);
         c.SetFontSize(12);
-        Label(c, "These angles are", -0.6, 13.5);
+        LabelAt(c, "These angles are", -0.6, 13.5);
         c.Print(second, true);
         c.SetForeColor(plat::kBlack);
     }
-    // Clear, refresh, show, as every figure of screens 4 to 8 begins.
-    static plat::Canvas& ShowCleared(int k) {
-        plat::Canvas& c = Box(k).C();
-        c.Cls();
-        Box(k).Refresh();
-        plat::SetVisible(&Box(k), true);
-        return c;
-    }
-
     void Screen1() {
-        row = 3;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(3, 1);
         WordWrap38("In this lesson we will learn about different types of angles.");
         Pause();
     }
@@ -179,8 +137,8 @@ class TypesOfAngles : public LessonFrame {
         plat::Canvas& c1 = Box(1).C();
         c1.SetScale(-2, 5, 5, -2);
         c1.SetDrawWidth(2);
-        Segment(c1, -0.5, 0, 4, 0);
-        Segment(c1, -0.5, 0, 4, 3);
+        c1.Line(-0.5, 0, 4, 0);
+        c1.Line(-0.5, 0, 4, 3);
         Box(1).Refresh();
         Locate(3, 16);
         WordWrap("\\cACUTE ANGLE\\z");
@@ -195,8 +153,8 @@ class TypesOfAngles : public LessonFrame {
         plat::Canvas& c2 = Box(2).C();
         c2.SetScale(-2, 5, 5, -2);
         c2.SetDrawWidth(2);
-        Segment(c2, 1, 0, 4, 0);
-        Segment(c2, 1, 0, -1, 3.5);
+        c2.Line(1, 0, 4, 0);
+        c2.Line(1, 0, -1, 3.5);
         Box(2).Refresh();
         Locate(10, 16);
         WordWrap("\\cOBTUSE ANGLE\\z");
@@ -212,10 +170,10 @@ class TypesOfAngles : public LessonFrame {
         plat::SetVisible(&Box(3), true);
         c3.SetScale(-2, 5, 5, -2);
         c3.SetDrawWidth(2);
-        Segment(c3, 0, -0.5, 4, -0.5);
-        Segment(c3, 0, -0.5, 0, 4);
-        Segment(c3, 0, 0, 0.5, 0);
-        Segment(c3, 0.5, 0, 0.5, -0.5);
+        c3.Line(0, -0.5, 4, -0.5);
+        c3.Line(0, -0.5, 0, 4);
+        c3.Line(0, 0, 0.5, 0);
+        c3.Line(0.5, 0, 0.5, -0.5);
         Box(3).Refresh();
         Locate(17, 16);
         WordWrap("\\cRIGHT ANGLE\\z");
@@ -233,9 +191,9 @@ class TypesOfAngles : public LessonFrame {
         const plat::Color foreBefore = c3.ForeColor();
         c3.SetForeColor(plat::kRed);
         c3.SetDrawWidth(3);
-        Segment(c3, 0.6, 0.5, 1.6, 2);
-        Segment(c3, 0.6, 0.5, 0.8, 1.4);
-        Segment(c3, 0.6, 0.5, 1.3, 0.8);
+        c3.Line(0.6, 0.5, 1.6, 2);
+        c3.Line(0.6, 0.5, 0.8, 1.4);
+        c3.Line(0.6, 0.5, 1.3, 0.8);
         c3.SetForeColor(foreBefore);
         c3.SetDrawWidth(widthBefore);
         Box(3).Refresh();
@@ -243,9 +201,7 @@ class TypesOfAngles : public LessonFrame {
     }
 
     void Screen3() {
-        row = 3;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(3, 1);
         WordWrap38("We can summarize the types of angles by their measurements:");
         Pause();
         isSkipLines();
@@ -261,31 +217,28 @@ class TypesOfAngles : public LessonFrame {
 
     // Rows [from, from + height) slide up `dist` rows over the text above,
     // leaving blue behind.
-    void WipeUp(double fromRow, double height, double dist) {
-        blockRow = fromRow;
-        blockCol = 1;
-        blockWidth = 40;
-        blockHeight = height;
-        blockDir = 1;
-        blockDist = dist;
-        blockSpeed = 70;
-        blockErase = 1;
-        MoveBlock();
+    static void WipeUp(double fromRow, double height, double dist) {
+        MoveBlock({.row = fromRow,
+                   .col = 1,
+                   .width = 40,
+                   .height = height,
+                   .dir = kUp,
+                   .dist = dist,
+                   .speed = 70,
+                   .erase = 1});
     }
 
     // Screen 4's figures, one after the other in box 1; its labels keep the
     // box's current font.
     static plat::Canvas& AdjacentFigure() {
-        plat::Canvas& c = ShowCleared(1);
+        plat::Canvas& c = ShowCleared(Box(1));
         c.SetScale(-5, 5, 5, -1);
         c.SetDrawWidth(2);
         return c;
     }
 
     void Screen4() {
-        row = 3;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(3, 1);
         WordWrap38("Now we will discuss classifications of \\cPAIRS\\z of angles.");
         Pause();
         isSkipLines();
@@ -304,11 +257,11 @@ class TypesOfAngles : public LessonFrame {
 
         picTrigFunctionsPrepare(1, 17, 14, 12, 7);
         plat::Canvas& c = AdjacentFigure();
-        Segment(c, 0, 0, -3, 3);
-        Segment(c, 0, 0, 0, 4);
-        Segment(c, 0, 0, 4, 3);
-        Label(c, "1", -1.2, 2.6);
-        Label(c, "2", 0.6, 2);
+        c.Line(0, 0, -3, 3);
+        c.Line(0, 0, 0, 4);
+        c.Line(0, 0, 4, 3);
+        LabelAt(c, "1", -1.2, 2.6);
+        LabelAt(c, "2", 0.6, 2);
         Box(1).Refresh();
         Pause();
 
@@ -318,11 +271,11 @@ class TypesOfAngles : public LessonFrame {
                    "2 are \\cNOT\\z adjacent.  Even though they have a common side and no "
                    "common interior points, they do not have the same vertex.");
         AdjacentFigure();
-        Segment(c, 0, 0, -3, 3);
-        Segment(c, 0, 0, 0, 4);
-        Segment(c, 0, 0.75, 4, 3);
-        Label(c, "1", -1.2, 2.6);
-        Label(c, "2", 0.6, 2.75);
+        c.Line(0, 0, -3, 3);
+        c.Line(0, 0, 0, 4);
+        c.Line(0, 0.75, 4, 3);
+        LabelAt(c, "1", -1.2, 2.6);
+        LabelAt(c, "2", 0.6, 2.75);
         Box(1).Refresh();
         Pause();
 
@@ -332,13 +285,13 @@ class TypesOfAngles : public LessonFrame {
                    "3 are \\cNOT\\z adjacent.  Although they have a common vertex and share no "
                    "interior points, they do not have a common side.");
         AdjacentFigure();
-        Segment(c, 0, 0, -4, 3);
-        Segment(c, 0, 0, 0, 4);
-        Segment(c, 0, 0, 4, 3);
-        Segment(c, 0, 0, 4, -0.5);
-        Label(c, "1", -1.2, 2.6);
-        Label(c, "2", 0.6, 2.75);
-        Label(c, "3", 2, 1);
+        c.Line(0, 0, -4, 3);
+        c.Line(0, 0, 0, 4);
+        c.Line(0, 0, 4, 3);
+        c.Line(0, 0, 4, -0.5);
+        LabelAt(c, "1", -1.2, 2.6);
+        LabelAt(c, "2", 0.6, 2.75);
+        LabelAt(c, "3", 2, 1);
         Box(1).Refresh();
         Pause();
     }
@@ -347,7 +300,7 @@ class TypesOfAngles : public LessonFrame {
     // at 12 points, degree marks hollow.
     static plat::Canvas& PairFigure(int k, double rp, double cp, double bottom) {
         picTrigFunctionsPrepare(k, rp, cp, 14, 12);
-        plat::Canvas& c = ShowCleared(k);
+        plat::Canvas& c = ShowCleared(Box(k));
         c.SetScale(-1, 14, 6, bottom);
         c.SetDrawWidth(2);
         return c;
@@ -358,9 +311,7 @@ class TypesOfAngles : public LessonFrame {
     }
 
     void Screen5() {
-        row = 3;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(3, 1);
         WordWrap38(
             "Two angles are \\cCOMPLEMENTARY\\z angles if the sum of their measures equals 90" +
             kDegree +
@@ -369,10 +320,10 @@ class TypesOfAngles : public LessonFrame {
         Pause();
 
         plat::Canvas& c1 = PairFigure(1, 11, 3, -1);
-        Segment(c1, 0, 0, 5, 0);
-        Segment(c1, 0, 0, 4.5, 2.7);
-        Segment(c1, 0, 3.7, 5, 3.7);
-        Segment(c1, 0, 3.7, 2.7, 9.5);
+        c1.Line(0, 0, 5, 0);
+        c1.Line(0, 0, 4.5, 2.7);
+        c1.Line(0, 3.7, 5, 3.7);
+        c1.Line(0, 3.7, 2.7, 9.5);
         PairLabels(c1);
         Measure(c1, "30", 2, 1, 2.8, 1);
         Measure(c1, "60", 0.8, 5.2, 1.6, 5.05);
@@ -381,10 +332,10 @@ class TypesOfAngles : public LessonFrame {
         Pause();
 
         plat::Canvas& c2 = PairFigure(2, 11, 22, -1);
-        Segment(c2, 0, 0, 5, 0);
-        Segment(c2, 0, 0, 4.5, 3.2);
-        Segment(c2, 0, 4, 5, 4);
-        Segment(c2, 0, 4, 4.2, 9);
+        c2.Line(0, 0, 5, 0);
+        c2.Line(0, 0, 4.5, 3.2);
+        c2.Line(0, 4, 5, 4);
+        c2.Line(0, 4, 4.2, 9);
         PairLabels(c2);
         Measure(c2, "35", 2, 1.1, 2.8, 1.1);
         Measure(c2, "50", 1, 5.2, 1.8, 5.05);
@@ -395,9 +346,7 @@ class TypesOfAngles : public LessonFrame {
     }
 
     void Screen6() {
-        row = 3;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(3, 1);
         WordWrap38(
             "Two angles are \\cSUPPLEMENTARY\\z angles if the sum of their measures equals 180" +
             kDegree +
@@ -407,10 +356,10 @@ class TypesOfAngles : public LessonFrame {
 
         // The obtuse angle's vertex lies below the x axis.
         plat::Canvas& c1 = PairFigure(1, 10, 3, -3);
-        Segment(c1, 1.5, -2, 5, -2);
-        Segment(c1, 1.5, -2, 0, 3);
-        Segment(c1, 0, 4.2, 5, 4.2);
-        Segment(c1, 0, 4.2, 2.7, 10);
+        c1.Line(1.5, -2, 5, -2);
+        c1.Line(1.5, -2, 0, 3);
+        c1.Line(0, 4.2, 5, 4.2);
+        c1.Line(0, 4.2, 2.7, 10);
         PairLabels(c1);
         Measure(c1, "120", 1.7, -0.3, 2.9, -0.5);
         Measure(c1, "60", 0.8, 5.4, 1.6, 5.05);
@@ -419,10 +368,10 @@ class TypesOfAngles : public LessonFrame {
         Pause();
 
         plat::Canvas& c2 = PairFigure(2, 10, 22, -3);
-        Segment(c2, 1.5, -2, 5, -2);
-        Segment(c2, 1.5, -2, 0.75, 3);
-        Segment(c2, 0, 4.2, 5, 4.2);
-        Segment(c2, 0, 4.2, 4.5, 6.9);
+        c2.Line(1.5, -2, 5, -2);
+        c2.Line(1.5, -2, 0.75, 3);
+        c2.Line(0, 4.2, 5, 4.2);
+        c2.Line(0, 4.2, 4.5, 6.9);
         PairLabels(c2);
         Measure(c2, "110", 1.7, -0.3, 2.9, -0.5);
         Measure(c2, "30", 2.2, 5.4, 3.05, 5.15);
@@ -432,9 +381,7 @@ class TypesOfAngles : public LessonFrame {
     }
 
     void Screen7() {
-        row = 3;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(3, 1);
         WordWrap38(
             "\\cVERTICAL\\z angles are two nonadjacent angles formed by two intersecting "
             "lines.");
@@ -445,24 +392,22 @@ class TypesOfAngles : public LessonFrame {
         isPrint(kAngle + "2 and " + kAngle + "4 also are vertical angles.");
 
         picTrigFunctionsPrepare(1, 13, 8, 24, 10);
-        plat::Canvas& c = ShowCleared(1);
+        plat::Canvas& c = ShowCleared(Box(1));
         c.SetScale(-10, 5, 10, -5);
         c.SetDrawWidth(2);
-        Segment(c, -7, 2.5, 7, -2.5);
-        Segment(c, -2, 4, 2, -4);
+        c.Line(-7, 2.5, 7, -2.5);
+        c.Line(-2, 4, 2, -4);
         c.SetFontSize(12);
-        Label(c, "1", -2, 2);
-        Label(c, "2", -1.5, -1);
-        Label(c, "3", 2, -2);
-        Label(c, "4", 1.5, 1);
+        LabelAt(c, "1", -2, 2);
+        LabelAt(c, "2", -1.5, -1);
+        LabelAt(c, "3", 2, -2);
+        LabelAt(c, "4", 1.5, 1);
         Box(1).Refresh();
         Pause();
     }
 
     void Screen8() {
-        row = 3;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(3, 1);
         WordWrap(
             "There is one more pair of angles to be discussed.  A \\cLINEAR PAIR\\z of "
             "angles are two adjacent angles that have their non-common sides on the same "
@@ -472,11 +417,11 @@ class TypesOfAngles : public LessonFrame {
         WordWrap38("In the diagram below, " + kAngle + "1 and " + kAngle + "2 are a linear pair.");
 
         picTrigFunctionsPrepare(1, 12, 8, 24, 9);
-        plat::Canvas& c = ShowCleared(1);
+        plat::Canvas& c = ShowCleared(Box(1));
         c.SetScale(-10, 5, 10, -5);
         c.SetDrawWidth(2);
-        Segment(c, -8, 0, 8, 0);
-        Segment(c, -6, 4, 6, -4);
+        c.Line(-8, 0, 8, 0);
+        c.Line(-6, 4, 6, -4);
         c.SetFontSize(12);
         ctrlPrint(Box(1), "1", -2.4, 1.1, plat::kBlack, 12);
         ctrlPrint(Box(1), "2", 0.2, 1.1, plat::kBlack, 12);
@@ -493,31 +438,17 @@ class TypesOfAngles : public LessonFrame {
     // The problem of the seed: the same draws in the problem, its review and
     // its explanation.
     void MakeProblem() {
-        p_ = MakeAngleProblem([](int lo, int hi) { return int(Rand(lo, hi)); },
-                              [this](int nn, int kk, std::array<double, 42>& out) {
-                                  n = nn;
-                                  k = kk;
-                                  ShuffleOrder();
-                                  for (int i = 1; i <= kk; ++i) out[size_t(i)] = order[size_t(i)];
-                              });
-        lessonNumbers = p_.lessonNumbers;
-        order = p_.order;
-        choices = p_.choices;
-        correctChoice = p_.correctChoice;
-        choiceMode = p_.choiceMode;
+        p_ = MakeAngleProblem([](int lo, int hi) { return int(Rand(lo, hi)); }, ShuffleOrder);
     }
 
     void ShowCountProblem() {
         for (int i = 1; i <= 12; ++i) {
-            row = CountRow(i);
-            col = CountCol(i);
-            PlaceCursor();
-            isPrint("m" + kAngle + char(64 + i) + "=" + NumStr(lessonNumbers[size_t(i)]) + kDegree);
+            PlaceCursor(CountRow(i), CountCol(i));
+            isPrint("m" + kAngle + char(64 + i) + "=" + NumStr(p_.lessonNumbers[size_t(i)]) +
+                    kDegree);
         }
-        row = 8;
-        col = 1;
-        PlaceCursor();
-        WordWrap38("How many of the above angles are " + lessonStrings[size_t(p_.angleKind)] + "?");
+        PlaceCursor(8, 1);
+        WordWrap38("How many of the above angles are " + kKindNames[p_.angleKind] + "?");
     }
 
     static void ShowRunningCount(int count) {
@@ -528,28 +459,23 @@ class TypesOfAngles : public LessonFrame {
         ShowCountProblem();
         Pause();
         int count = 0;
-        row = 11;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(11, 1);
         isPrint("Let's check each angle.");
         Pause();
         Locate(11, 1);
-        isPrint("Number of " + lessonStrings[size_t(p_.angleKind)] + " angles so far:");
+        isPrint("Number of " + kKindNames[p_.angleKind] + " angles so far:");
         lblNotesPrepare(2, 11, 32, " 0 ", plat::kWhite, plat::kRed, "TNR", 1, 0, 24, "C");
         lblNotesShow(2);
 
         for (int i = 1; i <= 12; ++i) {
             const int r = CountRow(i);
             const int c = CountCol(i);
-            const int measure = int(lessonNumbers[size_t(i)]);
+            const int measure = int(p_.lessonNumbers[size_t(i)]);
             isDrawBoxInverse(r, c, r, c + 7);
-            row = 13;
-            col = 1;
-            PlaceCursor();
+            PlaceCursor(13, 1);
             isPrint("m" + kAngle + char(64 + i) + " = " + NumStr(measure) + kDegree +
                     std::string(40, ' '));
-            row = 15;
-            PlaceCursor();
+            PlaceCursor(15, 1);
             const MeasureRule rule = RuleFor(measure);
             WordWrap38(rule.text);
             Pause();
@@ -564,51 +490,41 @@ class TypesOfAngles : public LessonFrame {
             WipeAndErase("D", 12, 6, 75);
         }
 
-        row = 13;
-        col = 1;
-        PlaceCursor();
-        isPrint("We find that there are " + NumStr(count) + " " +
-                lessonStrings[size_t(p_.angleKind)] + " angles.");
+        PlaceCursor(13, 1);
+        isPrint("We find that there are " + NumStr(count) + " " + kKindNames[p_.angleKind] +
+                " angles.");
         Pause();
     }
 
     void ExplainPair() {
         const std::string word = PairWordStart(p_);
         const std::string letter(1, PairLetter(p_, p_.askedIndex));
-        const int measure = int(lessonNumbers[size_t(p_.askedIndex)]);
+        const int measure = int(p_.lessonNumbers[size_t(p_.askedIndex)]);
         const int total = p_.pairKind == 1 ? 90 : 180;
 
-        row = 4;
-        col = 1;
-        PlaceCursor();
+        PlaceCursor(4, 1);
         WordWrap38("What is the measure of the " + word + "plement of " + kAngle + letter + "?");
         isSkipLines();
         isPrint(std::string(15, ' ') + "m" + kAngle + letter + " = " + NumStr(measure) + kDegree);
         Pause();
 
-        row = 9;
-        PlaceCursor();
+        PlaceCursor(9, 1);
         WordWrap38("The measures of " + word + "plementary angles add up to " + NumStr(total) +
                    kDegree + ".");
         Pause();
 
-        row = 12;
-        PlaceCursor();
+        PlaceCursor(12, 1);
         isPrint(std::string(10, ' ') + "m" + kAngle + "X + m" + kAngle + letter + " = " +
                 NumStr(total) + kDegree);
         Pause();
 
-        row = 14;
-        PlaceCursor();
+        PlaceCursor(14, 1);
         isPrint(std::string(10, ' ') + "m" + kAngle + "X = " + NumStr(total - measure) + kDegree);
         Pause();
     }
 };
 
+const bool registered = RegisterLesson<TypesOfAngles>();
+
 }  // namespace
-
-void RegisterTypesOfAngles() {
-    run::RegisterLesson("TYPES OF ANGLES", RunLessonCall<TypesOfAngles>);
-}
-
-}  // namespace les
+}  // namespace les::types_of_angles

@@ -1,11 +1,12 @@
 #include "lessons/unit1/types_of_angles_problems.h"
 
+#include "output/special_chars.h"
 #include "output/utilities.h"
 
-namespace les {
+namespace les::types_of_angles {
 namespace {
 
-const std::string kAngleSign = "\xD9";
+using out::kAngle;
 
 bool IsOfKind(int kind, int measure) {
     return (kind == 1 && measure < 90) || (kind == 2 && measure > 90 && measure < 180);
@@ -23,9 +24,10 @@ bool SixDifferent(const AngleProblem& p) {
 // One attempt; false when no box holds the answer (the asked angle has no
 // complement or supplement among the six), so that the caller draws again.
 bool TryPairProblem(AngleProblem& p, const AngleRand& rnd, const AngleShuffle& shuffle) {
-    shuffle(6, 6, p.order);
+    const Order perm = shuffle(6, 6);
+    for (int i = 1; i <= 6; ++i) p.order[size_t(i)] = perm[size_t(i)];
     for (int i = 1; i <= 6; ++i) {
-        const int pi = int(p.order[size_t(i)]);
+        const int pi = p.order[size_t(i)];
         p.order[size_t(6 + pi)] = i;
         p.order[size_t(12 + i)] = pi;
     }
@@ -56,7 +58,7 @@ bool TryPairProblem(AngleProblem& p, const AngleRand& rnd, const AngleShuffle& s
             do {
                 r = rnd(1, 6);
             } while (r == p.askedIndex);
-            text = kAngleSign + PairLetter(p, r);
+            text = kAngle + PairLetter(p, r);
             taken = false;
             for (int j = 1; j < i; ++j) taken = taken || p.choices[size_t(j)] == text;
         }
@@ -109,11 +111,11 @@ void MakePairProblem(AngleProblem& p, const AngleRand& rnd, const AngleShuffle& 
 }
 
 char PairLetter(const AngleProblem& p, int angle) {
-    return char(64 + int(p.order[size_t(6 + angle)]));
+    return char(64 + p.order[size_t(6 + angle)]);
 }
 
 std::string PairWordStart(const AngleProblem& p) {
     return std::string("comsup").substr(size_t(3 * (p.pairKind - 1)), 3);
 }
 
-}  // namespace les
+}  // namespace les::types_of_angles

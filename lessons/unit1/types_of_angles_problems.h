@@ -8,13 +8,15 @@
 #include <functional>
 #include <string>
 
-namespace les {
+#include "lessons/common/question.h"
+
+namespace les::types_of_angles {
 
 // One draw of the problem's stream: a whole number from lo to hi (Rand).
 using AngleRand = std::function<int(int lo, int hi)>;
-// Entries 1 to k of `order` become k distinct values of 1 to n in random
-// order, drawn from the same stream (the frame's ShuffleOrder).
-using AngleShuffle = std::function<void(int n, int k, std::array<double, 42>& order)>;
+// Entries 1 to k become k distinct values of 1 to n in random order, drawn
+// from the same stream (the frame's ShuffleOrder).
+using AngleShuffle = std::function<Order(int n, int k)>;
 
 struct AngleProblem {
     int problemType = 0;  // 1 angle count, 2 complement or supplement
@@ -35,7 +37,7 @@ struct AngleProblem {
     std::array<double, 31> lessonNumbers{};
     // Pair problem: 1..6 the permutation p (letter L shows angle p(L)),
     // 7..12 its inverse (the letter of angle j), 13..18 a copy of p.
-    std::array<double, 42> order{};
+    Order order{};
     std::array<std::string, 6> choices{};  // 1..5
     int correctChoice = 0;
     int choiceMode = 0;
@@ -51,4 +53,4 @@ char PairLetter(const AngleProblem& p, int angle);
 // "com" or "sup", the start of "complement" or "supplement".
 std::string PairWordStart(const AngleProblem& p);
 
-}  // namespace les
+}  // namespace les::types_of_angles

@@ -5,13 +5,9 @@
 
 #include <cmath>
 
-#include "lessons/unit1/unit1_lessons.h"
 #include "output/delay_anim.h"
 #include "records/saving.h"
-#include "shell/catalogue/catalogue.h"
-#include "tests/lessons/lesson_probes.h"
-#include "tests/runner/runner_fixture.h"
-#include "tests/support/lesson_robot.h"
+#include "tests/lessons/lesson_fixture.h"
 
 namespace {
 
@@ -21,20 +17,11 @@ using geotest::CellBlank;
 using geotest::CellHas;
 using geotest::LessonRobot;
 
-class IntroductoryTermsLesson : public geotest::RunnerFixture {
+class IntroductoryTermsLesson : public geotest::LessonTest {
   protected:
-    void SetUp() override {
-        RunnerFixture::SetUp();
-        cat::ResetCatalogue();
-        InitPackageData();
-        les::RegisterIntroductoryTerms();
-        gAnimSpeed = 3;  // "Turbo"
-        gAnimDelayUnit = 0;
-    }
     void TearDown() override {
         out::SetDelayObserver({});
-        cat::ResetCatalogue();
-        RunnerFixture::TearDown();
+        LessonTest::TearDown();
     }
     void AtPause(int screen, int pause, const std::function<void(frmPR&)>& check) {
         geotest::ProbeScreen("Introductory Terms", 1, 1, screen, pause, check);
@@ -119,7 +106,7 @@ TEST_F(IntroductoryTermsLesson, Screen6SlidesACopyOfAbcOntoDefAtAFixedPace) {
 
 TEST_F(IntroductoryTermsLesson, Screen6CongruenceStatementInCyan) {
     AtPause(6, 4, [](frmPR& w) {
-        EXPECT_TRUE(CellHas(w, 4, 9, geotest::kCyan));  // the "a" of "write: \x7F" "abc"
+        EXPECT_TRUE(CellHas(w, 4, 9, plat::kCyan));  // the "a" of "write: \x7F" "abc"
         EXPECT_TRUE(plat::IsVisible(w.picGraph2D[1]));
     });
 }

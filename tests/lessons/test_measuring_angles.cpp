@@ -9,6 +9,7 @@
 #include <set>
 
 #include "lessons/unit1/measuring_angles_problem.h"
+#include "output/special_chars.h"
 #include "platform/random.h"
 #include "records/layouts.h"
 #include "records/saving.h"
@@ -17,17 +18,17 @@
 #include "runner/frm_pr.h"
 #include "runner/frm_test_results.h"
 #include "runner/seeds.h"
-#include "tests/lessons/unit1_lesson_fixture.h"
-#include "tests/lessons/unit1_scripted_random.h"
+#include "tests/lessons/unit1_problems.h"
 
 namespace {
 
+using namespace les::measuring_angles;
+
 using geotest::Pick;
 using geotest::ScriptedRandom;
-using les::AngleAdditionProblem;
 
-const std::string A = les::kAngleSign;
-const std::string D = les::kDegreeSign;
+const std::string A = out::kAngle;
+const std::string D = out::kDegree;
 
 std::vector<double> Concat(std::initializer_list<std::vector<double>> parts) {
     std::vector<double> all;
@@ -55,8 +56,8 @@ const std::vector<double> kChoiceRows = {Pick(1, 15), Pick(2, 15),   // AKB give
 
 std::set<int> Givens(const AngleAdditionProblem& p) {
     std::set<int> rows;
-    for (int j = 1; j <= les::kAngleRows; ++j)
-        if (p.status[size_t(j)] == les::kGiven) rows.insert(j);
+    for (int j = 1; j <= kAngleRows; ++j)
+        if (p.status[size_t(j)] == kGiven) rows.insert(j);
     return rows;
 }
 
@@ -66,12 +67,12 @@ TEST(MeasuringAnglesGenerator, AScriptedSequenceGivesItsProblemAndChoices) {
         ScriptedRandom script(
             Concat({kMeasures, kFirstAskedAngle, kSecondAskedAngle, kChoiceRows, {last}}));
         AngleAdditionProblem p;
-        les::MakeAngleAdditionProblem(std::ref(script), p);
-        les::BuildMeasureChoices(std::ref(script), p);
+        MakeAngleAdditionProblem(std::ref(script), p);
+        BuildMeasureChoices(std::ref(script), p);
         EXPECT_TRUE(script.AllUsed()) << script.Used();
         EXPECT_EQ(p.target, 6);
         EXPECT_EQ(Givens(p), (std::set<int>{1, 3, 7, 12, 14}));
-        EXPECT_EQ(p.status[9], les::kFound) << "DKF follows from BKD and BKF";
+        EXPECT_EQ(p.status[9], kFound) << "DKF follows from BKD and BKF";
         EXPECT_EQ(p.measure[6], 50);
         EXPECT_EQ(p.measure[15], 150);
         EXPECT_EQ(p.regenerations, 0);
@@ -96,24 +97,23 @@ TEST(MeasuringAnglesGenerator, TooFewDistinctWrongMeasuresDrawTheProblemAgain) {
     ScriptedRandom script(
         Concat({degenerate, kMeasures, kFirstAskedAngle, kSecondAskedAngle, kChoiceRows, {0.5}}));
     AngleAdditionProblem p;
-    les::MakeAngleAdditionProblem(std::ref(script), p);
+    MakeAngleAdditionProblem(std::ref(script), p);
     EXPECT_EQ(p.regenerations, 1);
     EXPECT_EQ(p.target, 6);
     EXPECT_EQ(p.measure[1], 20);
-    les::BuildMeasureChoices(std::ref(script), p);
+    BuildMeasureChoices(std::ref(script), p);
     EXPECT_TRUE(script.AllUsed());
     EXPECT_EQ(p.choices[1], "50" + D);
     EXPECT_EQ(p.correctChoice, 1);
 
     // What the first draw left: measures 1, 4 and 5 besides the asked 3.
     AngleAdditionProblem q;
-    for (int j = 1; j <= les::kAngleRows; ++j)
-        q.measure[size_t(j)] = int(les::BasicParts(j).size());
+    for (int j = 1; j <= kAngleRows; ++j) q.measure[size_t(j)] = int(BasicParts(j).size());
     q.target = 10;
-    q.status[10] = les::kAsked;
-    for (int g : {1, 2, 7, 9, 13}) q.status[size_t(g)] = les::kGiven;
-    for (int f : {6, 8}) q.status[size_t(f)] = les::kFound;
-    EXPECT_EQ(les::DistinctWrongMeasures(q), 3);
+    q.status[10] = kAsked;
+    for (int g : {1, 2, 7, 9, 13}) q.status[size_t(g)] = kGiven;
+    for (int f : {6, 8}) q.status[size_t(f)] = kFound;
+    EXPECT_EQ(DistinctWrongMeasures(q), 3);
 }
 
 // Over many seeds: the rules of the problem hold for every draw.
@@ -123,8 +123,8 @@ TEST(MeasuringAnglesGenerator, EveryProblemIsSolvableWithDistinctChoices) {
     for (int seed = 0; seed < 3000; ++seed) {
         plat::RandomSeed(std::uint32_t(seed));
         AngleAdditionProblem p;
-        les::MakeAngleAdditionProblem(plat::RandomNext, p);
-        les::BuildMeasureChoices(plat::RandomNext, p);
+        MakeAngleAdditionProblem(plat::RandomNext, p);
+        BuildMeasureChoices(plat::RandomNext, p);
         SCOPED_TRACE(seed);
         int sum = 0;
         for (int i = 1; i <= 5; ++i) {
@@ -137,7 +137,7 @@ TEST(MeasuringAnglesGenerator, EveryProblemIsSolvableWithDistinctChoices) {
         ASSERT_GE(p.target, 1);
         ASSERT_LE(p.target, 14);
         asked.insert(p.target);
-        ASSERT_EQ(p.status[size_t(p.target)], les::kAsked);
+        ASSERT_EQ(p.status[size_t(p.target)], kAsked);
         const std::set<int> givens = Givens(p);
         ASSERT_EQ(givens.size(), 5u);
         ASSERT_FALSE(givens.count(15));
@@ -148,7 +148,7 @@ TEST(MeasuringAnglesGenerator, EveryProblemIsSolvableWithDistinctChoices) {
         std::set<std::string> shown;
         for (int i = 1; i <= 4; ++i) shown.insert(p.choices[size_t(i)]);
         ASSERT_EQ(shown.size(), 4u) << "boxes A to D repeat a measure";
-        const std::string right = les::MeasureText(p, p.target) + D;
+        const std::string right = MeasureText(p, p.target) + D;
         if (p.correctChoice == 5) {
             ++noneOfTheAbove;
             ASSERT_FALSE(shown.count(right));
@@ -161,7 +161,7 @@ TEST(MeasuringAnglesGenerator, EveryProblemIsSolvableWithDistinctChoices) {
         // Wrong measures come from rows not shown.
         std::set<std::string> allowed;
         for (int r = 1; r <= 15; ++r)
-            if (p.status[size_t(r)] == les::kNotShown) allowed.insert(les::MeasureText(p, r) + D);
+            if (p.status[size_t(r)] == kNotShown) allowed.insert(MeasureText(p, r) + D);
         for (int i = 2; i <= 5; ++i) ASSERT_TRUE(allowed.count(p.choices[size_t(i)])) << i;
     }
     EXPECT_EQ(asked.size(), 14u);
@@ -172,29 +172,28 @@ TEST(MeasuringAnglesGenerator, EveryProblemIsSolvableWithDistinctChoices) {
 // The worked explanation: given basics first, then the rules in order until
 // the asked angle can be added up; it only ever uses what it has shown.
 TEST(MeasuringAnglesExplanation, RulesAlwaysReachTheAskedAngleFromWhatIsShown) {
-    std::set<les::ExplainRule> rulesSeen;
+    std::set<ExplainRule> rulesSeen;
     int askedInGivenBox = 0;
     for (int seed = 0; seed < 3000; ++seed) {
         plat::RandomSeed(std::uint32_t(seed));
         AngleAdditionProblem p;
-        les::MakeAngleAdditionProblem(plat::RandomNext, p);
-        les::BuildMeasureChoices(plat::RandomNext, p);
+        MakeAngleAdditionProblem(plat::RandomNext, p);
+        BuildMeasureChoices(plat::RandomNext, p);
         const AngleAdditionProblem before = p;
         SCOPED_TRACE(seed);
 
         std::set<int> shown = Givens(p);  // rows whose measure the student has seen
         std::array<bool, 6> basicShown{};
-        for (int i = 1; i <= 5; ++i)
-            basicShown[size_t(i)] = before.status[size_t(i)] == les::kGiven;
+        for (int i = 1; i <= 5; ++i) basicShown[size_t(i)] = before.status[size_t(i)] == kGiven;
         for (int g : shown)
             if (g <= 5) basicShown[size_t(g)] = true;
         auto seen = [&](int row) {
             return row <= 5 ? basicShown[size_t(row)] : shown.count(row) > 0;
         };
 
-        const std::vector<les::ExplainStep> steps = les::PlanExplanation(p);
+        const std::vector<ExplainStep> steps = PlanExplanation(p);
         int givenBoxRows = 0;
-        for (const les::ExplainStep& s : steps) {
+        for (const ExplainStep& s : steps) {
             rulesSeen.insert(s.rule);
             ASSERT_TRUE(seen(s.whole)) << "the whole angle was never shown";
             for (int k : s.known) ASSERT_TRUE(seen(k)) << "a part was never shown";
@@ -210,13 +209,13 @@ TEST(MeasuringAnglesExplanation, RulesAlwaysReachTheAskedAngleFromWhatIsShown) {
                 ++givenBoxRows;
                 if (s.found == p.target) ++askedInGivenBox;
             }
-            for (const std::string& line : les::StepLines(s)) {
+            for (const std::string& line : StepLines(s)) {
                 // The work area is 27 columns wide, the Given box beyond it.
                 ASSERT_LE(line.size(), 27u) << line;
             }
         }
         ASSERT_EQ(p.targetDeducible, 1);
-        for (int b : les::BasicParts(p.target)) ASSERT_TRUE(basicShown[size_t(b)]) << b;
+        for (int b : BasicParts(p.target)) ASSERT_TRUE(basicShown[size_t(b)]) << b;
         ASSERT_LE(givenBoxRows, 2) << "the Given box has room for two more rows";
     }
     EXPECT_EQ(rulesSeen.size(), 7u) << "every rule appears for some seed";
@@ -224,13 +223,13 @@ TEST(MeasuringAnglesExplanation, RulesAlwaysReachTheAskedAngleFromWhatIsShown) {
 }
 
 TEST(MeasuringAnglesExplanation, StepLinesNameTheAnglesOfTheRule) {
-    const les::ExplainStep r2{les::ExplainRule::R2, 10, 3, {6}, 20, true};
-    EXPECT_EQ(les::StepLines(r2),
+    const ExplainStep r2{ExplainRule::R2, 10, 3, {6}, 20, true};
+    EXPECT_EQ(StepLines(r2),
               (std::vector<std::string>{"Since " + A + "AKD is made up of",
                                         "angles " + A + "AKC and " + A + "CKD, we",
                                         "can find the measure of", "angle " + A + "CKD."}));
-    const les::ExplainStep r6{les::ExplainRule::R6, 13, 4, {1, 2, 3}, 22, true};
-    EXPECT_EQ(les::StepLines(r6)[2], A + "BKC, " + A + "CKD, and " + A + "DKE.");
+    const ExplainStep r6{ExplainRule::R6, 13, 4, {1, 2, 3}, 22, true};
+    EXPECT_EQ(StepLines(r6)[2], A + "BKC, " + A + "CKD, and " + A + "DKE.");
 }
 
 // --- the lesson, driven by the robot
@@ -255,7 +254,7 @@ bool BasicLabelled(const AngleAdditionProblem& p, int n) {
     constexpr double rows[6] = {0, 9, 7, 6, 7, 9};
     constexpr double cols[6] = {0, 16, 17.5, 22, 25, 26};
     (void)p;
-    return geotest::CountInRow(rows[n], cols[n], cols[n] + 3, geotest::kPanelCyan) > 0;
+    return geotest::CountInRow(rows[n], cols[n], cols[n] + 3, plat::kCyan) > 0;
 }
 
 bool FigureBoxBlackNear(double x, double y) {
@@ -267,7 +266,7 @@ bool FigureBoxBlackNear(double x, double y) {
     return false;
 }
 
-class MeasuringAnglesLesson : public geotest::Unit1LessonTest {};
+class MeasuringAnglesLesson : public geotest::LessonTest {};
 
 TEST_F(MeasuringAnglesLesson, ConceptScreensDrawTheDegreeAndTheCommonAngles) {
     LessonRobot robot;
@@ -278,9 +277,9 @@ TEST_F(MeasuringAnglesLesson, ConceptScreensDrawTheDegreeAndTheCommonAngles) {
                     [](LessonRobot& r) {
                         // Rows 11 to 14 moved up to rows 3 to 6 over the first two
                         // paragraphs; the circle with its one-degree sector.
-                        EXPECT_GT(CountInRow(3, 1, 40, geotest::kPanelWhite), 0);
+                        EXPECT_GT(CountInRow(3, 1, 40, plat::kWhite), 0);
                         for (double row : {7.0, 8.0, 9.0, 11.0, 13.0, 14.0})
-                            EXPECT_EQ(CountInRow(row, 1, 11, geotest::kPanelWhite), 0) << row;
+                            EXPECT_EQ(CountInRow(row, 1, 11, plat::kWhite), 0) << row;
                         EXPECT_TRUE(plat::IsVisible(r.Window().picGraph2D[1]));
                         EXPECT_TRUE(FigureBoxBlackNear(130, 30)) << "the circle";
                         EXPECT_TRUE(FigureBoxBlackNear(130 + 90 * std::cos(0.0375),
@@ -299,14 +298,13 @@ TEST_F(MeasuringAnglesLesson, ConceptScreensDrawTheDegreeAndTheCommonAngles) {
                         EXPECT_TRUE(FigureBoxBlackNear(40, 130)) << "the 180-degree side";
                         EXPECT_TRUE(
                             FigureBoxBlackNear(130 + 40 * std::cos(0.3), 130 - 40 * std::sin(0.3)));
-                        EXPECT_EQ(CountInRow(6, 1, 40, geotest::kPanelWhite), 0)
-                            << "the bar is gone";
+                        EXPECT_EQ(CountInRow(6, 1, 40, plat::kWhite), 0) << "the bar is gone";
                     }},
                    {{4, 1},
                     [](LessonRobot&) {
                         // The formula starts after nine blanks.
-                        EXPECT_EQ(CountInRow(15, 1, 9, geotest::kPanelWhite), 0);
-                        EXPECT_GT(CountInRow(15, 10, 10, geotest::kPanelWhite), 0);
+                        EXPECT_EQ(CountInRow(15, 1, 9, plat::kWhite), 0);
+                        EXPECT_GT(CountInRow(15, 10, 10, plat::kWhite), 0);
                     }},
                });
     robot.Run("Measuring Angles", kUnit, kLessonRow);
@@ -331,8 +329,7 @@ TEST_F(MeasuringAnglesLesson, ExamplesRepeatOnBeginAndWorkTheirProblemToTheEnd) 
     robot.OnMessage("Would you like to see another example?", [&] {
         const Posed posed = PosedProblem(gProblemSeed);
         bool all = true;
-        for (int b : les::BasicParts(posed.problem.target))
-            all = all && BasicLabelled(posed.problem, b);
+        for (int b : BasicParts(posed.problem.target)) all = all && BasicLabelled(posed.problem, b);
         labelled.push_back(all);
         return labelled.size() == 1 ? int(plat::kYes) : int(plat::kNo);
     });
@@ -382,7 +379,7 @@ TEST_F(MeasuringAnglesLesson, PracticeExplanationWorksTheProblemThatWasAsked) {
             }
             results.push_back("options");
             labelled = true;
-            for (int b : les::BasicParts(posed.problem.target))
+            for (int b : BasicParts(posed.problem.target))
                 labelled = labelled && BasicLabelled(posed.problem, b);
             geotest::Press(w, "cmdOption(4)");
         });
@@ -413,11 +410,10 @@ TEST_F(MeasuringAnglesLesson, GivenBoxFrameEnclosesTwoAddedRows) {
     int seed = -1;
     for (int s = 0; s < 32767 && seed < 0; ++s) {
         AngleAdditionProblem p = PosedProblem(s).problem;
-        std::vector<les::ExplainRule> added;
-        for (const les::ExplainStep& step : les::PlanExplanation(p))
+        std::vector<ExplainRule> added;
+        for (const ExplainStep& step : PlanExplanation(p))
             if (!step.foundIsBasic) added.push_back(step.rule);
-        if (added == std::vector<les::ExplainRule>{les::ExplainRule::R3a, les::ExplainRule::R3b})
-            seed = s;
+        if (added == std::vector<ExplainRule>{ExplainRule::R3a, ExplainRule::R3b}) seed = s;
     }
     ASSERT_GE(seed, 0);
 
@@ -429,9 +425,9 @@ TEST_F(MeasuringAnglesLesson, GivenBoxFrameEnclosesTwoAddedRows) {
         r.ClickSection(2);
     });
     robot.OnMessage("Would you like to see another example?", [&] {
-        yellowOnRow23 = geotest::CountInRow(23, 31, 39, geotest::kPanelYellow);
-        whiteOnRow23 = geotest::CountInRow(23, 31, 39, geotest::kPanelWhite);
-        yellowBelow = geotest::CountInRow(24, 31, 39, geotest::kPanelYellow);
+        yellowOnRow23 = geotest::CountInRow(23, 31, 39, plat::kYellow);
+        whiteOnRow23 = geotest::CountInRow(23, 31, 39, plat::kWhite);
+        yellowBelow = geotest::CountInRow(24, 31, 39, plat::kYellow);
         return int(plat::kNo);
     });
     robot.SetPolicy([](LessonRobot& r, const std::string& kind) {

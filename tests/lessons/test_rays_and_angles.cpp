@@ -7,6 +7,7 @@
 #include <set>
 
 #include "lessons/unit1/rays_and_angles_problem.h"
+#include "output/special_chars.h"
 #include "platform/random.h"
 #include "records/layouts.h"
 #include "records/saving.h"
@@ -14,16 +15,16 @@
 #include "runner/frm_correct.h"
 #include "runner/frm_test_results.h"
 #include "runner/seeds.h"
-#include "tests/lessons/unit1_lesson_fixture.h"
-#include "tests/lessons/unit1_scripted_random.h"
+#include "tests/lessons/unit1_problems.h"
 
 namespace {
 
+using namespace les::rays_and_angles;
+
 using geotest::Pick;
 using geotest::ScriptedRandom;
-using les::AngleProblem;
 
-const std::string A = les::kAngleSign;
+const std::string A = out::kAngle;
 
 struct GeneratorCase {
     const char* what;
@@ -100,7 +101,7 @@ TEST(RaysAndAnglesGenerator, ScriptedSequencesGiveTheProblemOfTheirDraws) {
     for (const GeneratorCase& c : kCases) {
         SCOPED_TRACE(c.what);
         ScriptedRandom script(c.draws);
-        const AngleProblem p = les::MakeAngleProblem(std::ref(script));
+        const AngleProblem p = MakeAngleProblem(std::ref(script));
         EXPECT_TRUE(script.AllUsed()) << script.Used() << " of " << c.draws.size() << " draws";
         EXPECT_EQ(p.type, c.type);
         EXPECT_EQ(p.name, c.name);
@@ -112,13 +113,13 @@ TEST(RaysAndAnglesGenerator, ScriptedSequencesGiveTheProblemOfTheirDraws) {
 
 TEST(RaysAndAnglesGenerator, QuestionTextsNameTheRegionAndTheAngle) {
     ScriptedRandom interior(kCases[0].draws);
-    EXPECT_EQ(les::MakeAngleProblem(std::ref(interior)).question,
+    EXPECT_EQ(MakeAngleProblem(std::ref(interior)).question,
               "Which of the following points are within the interior of angle " + A + "1?");
     ScriptedRandom exterior(kCases[1].draws);
-    EXPECT_EQ(les::MakeAngleProblem(std::ref(exterior)).question,
+    EXPECT_EQ(MakeAngleProblem(std::ref(exterior)).question,
               "Which of the following points are within the exterior of angle " + A + "JKM?");
     ScriptedRandom other(kCases[3].draws);
-    EXPECT_EQ(les::MakeAngleProblem(std::ref(other)).question,
+    EXPECT_EQ(MakeAngleProblem(std::ref(other)).question,
               "What is another name for angle " + A + "2?");
 }
 
@@ -126,9 +127,9 @@ TEST(RaysAndAnglesGenerator, ConceptScreensEnterAfterTheTypeDraw) {
     // No type draw: sides JL, named by number, letters K, A, J, then step 9.
     ScriptedRandom script(
         {Pick(1, 4), Pick(2, 4), Pick(2, 2), Pick(1, 8), Pick(6, 8), Pick(2, 8), 0.9});
-    const AngleProblem p = les::MakeAngleProblem(std::ref(script), les::kExteriorPoints);
+    const AngleProblem p = MakeAngleProblem(std::ref(script), kExteriorPoints);
     EXPECT_TRUE(script.AllUsed());
-    EXPECT_EQ(p.type, les::kExteriorPoints);
+    EXPECT_EQ(p.type, kExteriorPoints);
     EXPECT_EQ(p.question,
               "Which of the following points are within the exterior of angle " + A + "1?");
     EXPECT_EQ(p.correctChoice, 5);  // K is the vertex, A inside, J on a side
@@ -140,17 +141,17 @@ TEST(RaysAndAnglesGenerator, EveryProblemHasExactlyOneRightBox) {
     std::array<int, 4> types{};
     for (int seed = 0; seed < 4000; ++seed) {
         plat::RandomSeed(std::uint32_t(seed));
-        const AngleProblem p = les::MakeAngleProblem(plat::RandomNext);
+        const AngleProblem p = MakeAngleProblem(plat::RandomNext);
         SCOPED_TRACE(seed);
         ASSERT_LT(p.r1, p.r2);
         ASSERT_FALSE(p.r1 == 1 && p.r2 == 4) << "the straight angle JKO is never asked";
-        angles.insert(std::string(1, les::RayLetter(p.r1)) + les::RayLetter(p.r2));
+        angles.insert(std::string(1, RayLetter(p.r1)) + RayLetter(p.r2));
         ++types[size_t(p.type)];
-        if (p.type != les::kOtherName) {
+        if (p.type != kOtherName) {
             int right = 0;
             for (int i = 1; i <= 3; ++i) {
                 ASSERT_EQ(p.choices[size_t(i)].size(), 1u);
-                right += les::IsRightPoint(p.type, p.r1, p.r2, p.choices[size_t(i)][0]);
+                right += IsRightPoint(p.type, p.r1, p.r2, p.choices[size_t(i)][0]);
                 for (int j = 1; j < i; ++j) ASSERT_NE(p.choices[size_t(i)], p.choices[size_t(j)]);
             }
             ASSERT_NE(right, 2);
@@ -160,12 +161,12 @@ TEST(RaysAndAnglesGenerator, EveryProblemHasExactlyOneRightBox) {
                 ASSERT_EQ(p.correctChoice, 5);
             } else {
                 ASSERT_TRUE(
-                    les::IsRightPoint(p.type, p.r1, p.r2, p.choices[size_t(p.correctChoice)][0]));
+                    IsRightPoint(p.type, p.r1, p.r2, p.choices[size_t(p.correctChoice)][0]));
             }
             continue;
         }
         // Another name: a box is right when it names the same angle.
-        const std::string forward = A + les::RayLetter(p.r1) + "K" + les::RayLetter(p.r2);
+        const std::string forward = A + RayLetter(p.r1) + "K" + RayLetter(p.r2);
         const std::string number = p.number ? A + std::to_string(p.number) : "";
         int right = 0, rightBox = 5;
         for (int i = 1; i <= 4; ++i) {
@@ -203,14 +204,14 @@ TEST(RaysAndAnglesExplanations, ClearingLeavesOnlyTheRegionAsked) {
         {3, 4, "AJBL", "C"},  // MKO keeps M, O, C / everything but C
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(1, les::RayLetter(r.r1)) + "K" + les::RayLetter(r.r2));
-        EXPECT_EQ(les::GroupsToClear(les::kInteriorPoints, r.r1, r.r2), r.interior);
-        EXPECT_EQ(les::GroupsToClear(les::kExteriorPoints, r.r1, r.r2), r.exterior);
+        SCOPED_TRACE(std::string(1, RayLetter(r.r1)) + "K" + RayLetter(r.r2));
+        EXPECT_EQ(GroupsToClear(kInteriorPoints, r.r1, r.r2), r.interior);
+        EXPECT_EQ(GroupsToClear(kExteriorPoints, r.r1, r.r2), r.exterior);
         // A group is kept exactly when its point lies in the region (or is
         // a side of the angle, for the rays).
         for (char g : std::string("ABC")) {
             const bool cleared = std::string(r.interior).find(g) != std::string::npos;
-            EXPECT_EQ(!cleared, les::IsRightPoint(les::kInteriorPoints, r.r1, r.r2, g)) << g;
+            EXPECT_EQ(!cleared, IsRightPoint(kInteriorPoints, r.r1, r.r2, g)) << g;
         }
     }
 }
@@ -231,10 +232,10 @@ TEST(RaysAndAnglesExplanations, ClosingLinesNameThePointsFound) {
         {3, 4, 1, "The point is C.", 4, "The points are J, A, L, and B."},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(les::PointsInRegion(les::kInteriorPoints, r.r1, r.r2), r.interiorCount);
-        EXPECT_EQ(les::PointsAnswerLine(les::kInteriorPoints, r.r1, r.r2), r.interior);
-        EXPECT_EQ(les::PointsInRegion(les::kExteriorPoints, r.r1, r.r2), r.exteriorCount);
-        EXPECT_EQ(les::PointsAnswerLine(les::kExteriorPoints, r.r1, r.r2), r.exterior);
+        EXPECT_EQ(PointsInRegion(kInteriorPoints, r.r1, r.r2), r.interiorCount);
+        EXPECT_EQ(PointsAnswerLine(kInteriorPoints, r.r1, r.r2), r.interior);
+        EXPECT_EQ(PointsInRegion(kExteriorPoints, r.r1, r.r2), r.exteriorCount);
+        EXPECT_EQ(PointsAnswerLine(kExteriorPoints, r.r1, r.r2), r.exterior);
     }
 }
 
@@ -244,18 +245,18 @@ TEST(RaysAndAnglesExplanations, OtherNamesDependOnHowTheAngleWasNamed) {
         p.r1 = r1;
         p.r2 = r2;
         p.name = name;
-        p.reverseName = A + les::RayLetter(r2) + "K" + les::RayLetter(r1);
+        p.reverseName = A + RayLetter(r2) + "K" + RayLetter(r1);
         return p;
     };
-    const les::OtherNames byNumber = les::OtherNamesOf(problem(2, 3, A + "2"));
+    const OtherNames byNumber = OtherNamesOf(problem(2, 3, A + "2"));
     EXPECT_EQ(byNumber.count, 2);
     EXPECT_EQ(byNumber.name1, A + "LKM");
     EXPECT_EQ(byNumber.name2, A + "MKL");
-    const les::OtherNames byLetters = les::OtherNamesOf(problem(3, 4, A + "MKO"));
+    const OtherNames byLetters = OtherNamesOf(problem(3, 4, A + "MKO"));
     EXPECT_EQ(byLetters.count, 2);
     EXPECT_EQ(byLetters.name1, A + "3");
     EXPECT_EQ(byLetters.name2, A + "OKM");
-    const les::OtherNames noNumber = les::OtherNamesOf(problem(1, 3, A + "JKM"));
+    const OtherNames noNumber = OtherNamesOf(problem(1, 3, A + "JKM"));
     EXPECT_EQ(noNumber.count, 1);
     EXPECT_EQ(noNumber.name2, A + "MKJ");
 }
@@ -276,7 +277,7 @@ Posed PosedProblem(int seed) {
     return geotest::PosedRaysProblem(seed);
 }
 
-class RaysAndAnglesLesson : public geotest::Unit1LessonTest {};
+class RaysAndAnglesLesson : public geotest::LessonTest {};
 
 TEST_F(RaysAndAnglesLesson, ConceptScreensBuildTheirFiguresStepByStep) {
     LessonRobot robot;
@@ -287,23 +288,23 @@ TEST_F(RaysAndAnglesLesson, ConceptScreensBuildTheirFiguresStepByStep) {
                     [](LessonRobot&) {
                         // The three rows of the ray moved up 8 rows: only the ray is
                         // left, at row 3.
-                        EXPECT_TRUE(geotest::LineHasColor(3, 15.5, 3, 24, geotest::kPanelYellow));
+                        EXPECT_TRUE(geotest::LineHasColor(3, 15.5, 3, 24, plat::kYellow));
                         for (double row : {11.0, 13.0, 16.0})
-                            EXPECT_EQ(CountInRow(row, 1, 40, geotest::kPanelYellow), 0) << row;
-                        EXPECT_EQ(CountInRow(13, 1, 40, geotest::kPanelWhite), 0);
+                            EXPECT_EQ(CountInRow(row, 1, 40, plat::kYellow), 0) << row;
+                        EXPECT_EQ(CountInRow(13, 1, 40, plat::kWhite), 0);
                     }},
                    {{1, 10},
                     [](LessonRobot&) {
                         // Ray, P and Q five columns further right, the opposite ray
                         // and the slanted ray from P, the old texts wiped.
-                        EXPECT_TRUE(geotest::LineHasColor(3, 21, 3, 29, geotest::kPanelYellow));
-                        EXPECT_TRUE(geotest::LineHasColor(3, 19, 3, 8, geotest::kPanelYellow));
-                        EXPECT_TRUE(geotest::LineHasColor(3, 20, 7, 9, geotest::kPanelYellow));
-                        EXPECT_GT(CountInRow(4, 20, 20, geotest::kPanelWhite), 0) << "P";
-                        EXPECT_GT(CountInRow(4, 26, 26, geotest::kPanelWhite), 0) << "Q";
-                        EXPECT_EQ(CountInRow(4, 15, 15, geotest::kPanelWhite), 0) << "P moved";
+                        EXPECT_TRUE(geotest::LineHasColor(3, 21, 3, 29, plat::kYellow));
+                        EXPECT_TRUE(geotest::LineHasColor(3, 19, 3, 8, plat::kYellow));
+                        EXPECT_TRUE(geotest::LineHasColor(3, 20, 7, 9, plat::kYellow));
+                        EXPECT_GT(CountInRow(4, 20, 20, plat::kWhite), 0) << "P";
+                        EXPECT_GT(CountInRow(4, 26, 26, plat::kWhite), 0) << "Q";
+                        EXPECT_EQ(CountInRow(4, 15, 15, plat::kWhite), 0) << "P moved";
                         for (double row : {15.0, 16.0, 17.0, 18.0})
-                            EXPECT_EQ(CountInRow(row, 1, 40, geotest::kPanelWhite), 0) << row;
+                            EXPECT_EQ(CountInRow(row, 1, 40, plat::kWhite), 0) << row;
                     }},
                    {{3, 3},
                     [](LessonRobot& r) {
@@ -314,11 +315,11 @@ TEST_F(RaysAndAnglesLesson, ConceptScreensBuildTheirFiguresStepByStep) {
                     [](LessonRobot&) {
                         // The method lines stack: the newest cyan, the others white.
                         for (double row : {15.0, 16.0}) {
-                            EXPECT_GT(CountInRow(row, 11, 40, geotest::kPanelWhite), 0) << row;
-                            EXPECT_EQ(CountInRow(row, 11, 40, geotest::kPanelCyan), 0) << row;
+                            EXPECT_GT(CountInRow(row, 11, 40, plat::kWhite), 0) << row;
+                            EXPECT_EQ(CountInRow(row, 11, 40, plat::kCyan), 0) << row;
                         }
-                        EXPECT_GT(CountInRow(17, 11, 40, geotest::kPanelCyan), 0);
-                        EXPECT_EQ(CountInRow(17, 11, 40, geotest::kPanelWhite), 0);
+                        EXPECT_GT(CountInRow(17, 11, 40, plat::kCyan), 0);
+                        EXPECT_EQ(CountInRow(17, 11, 40, plat::kWhite), 0);
                     }},
                });
     robot.Run("Rays and Angles", kUnit, kLessonRow);

@@ -14,62 +14,36 @@
 #include <utility>
 #include <vector>
 
+#include "lessons/common/lesson_frame.h"
 #include "lessons/unit1/types_of_angles_problems.h"
-#include "lessons/unit1/unit1_lessons.h"
 #include "output/textgrid.h"
 #include "output/utilities.h"
 #include "output/word_wrap.h"
 #include "records/saving.h"
 #include "runner/answer_check.h"
 #include "runner/seeds.h"
-#include "shell/catalogue/catalogue.h"
-#include "tests/lessons/lesson_probes.h"
-#include "tests/runner/runner_fixture.h"
-#include "tests/support/lesson_robot.h"
+#include "tests/lessons/lesson_fixture.h"
 
 namespace {
 
-using les::AngleProblem;
-
-// Rand answered from a list: each draw must ask for the range the problem's
-// Part gives at that point. Running out throws, so that a wrong script
-// cannot loop.
-class ScriptedRand {
-  public:
-    struct Draw {
-        int lo, hi, value;
-    };
-    explicit ScriptedRand(std::vector<Draw> draws) : draws_(draws.begin(), draws.end()) {}
-
-    int operator()(int lo, int hi) {
-        if (draws_.empty())
-            throw std::logic_error("draw Rand(" + std::to_string(lo) + ", " + std::to_string(hi) +
-                                   ") past the end of the script");
-        const Draw d = draws_.front();
-        draws_.pop_front();
-        EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(d.lo, d.hi))
-            << "draw for the value " << d.value;
-        return d.value;
-    }
-    size_t Left() const { return draws_.size(); }
-
-  private:
-    std::deque<Draw> draws_;
-};
+using namespace les::types_of_angles;
+using geotest::ScriptedRand;
 
 // The shuffles of ShuffleOrder, given as the permutations they produce.
 class ScriptedShuffle {
   public:
     explicit ScriptedShuffle(std::vector<std::vector<int>> perms)
         : perms_(perms.begin(), perms.end()) {}
-    void operator()(int n, int k, std::array<double, 42>& order) {
+    les::Order operator()(int n, int k) {
         EXPECT_EQ(n, 6);
         EXPECT_EQ(k, 6);
         if (perms_.empty()) throw std::logic_error("shuffle past the end of the script");
         const std::vector<int> p = perms_.front();
         perms_.pop_front();
+        les::Order order{};
         for (int i = 1; i <= k; ++i) order[size_t(i)] = p[size_t(i - 1)];
         ++calls;
+        return order;
     }
     int calls = 0;
     size_t Left() const { return perms_.size(); }
@@ -78,11 +52,11 @@ class ScriptedShuffle {
     std::deque<std::vector<int>> perms_;
 };
 
-les::AngleRand Rnd(ScriptedRand& s) {
+AngleRand Rnd(ScriptedRand& s) {
     return [&s](int lo, int hi) { return s(lo, hi); };
 }
-les::AngleShuffle Shuffle(ScriptedShuffle& s) {
-    return [&s](int n, int k, std::array<double, 42>& order) { s(n, k, order); };
+AngleShuffle Shuffle(ScriptedShuffle& s) {
+    return [&s](int n, int k) { return s(n, k); };
 }
 
 // Whether box text t states the true count m ("Less than 4", "5", "More than 6").
@@ -151,7 +125,7 @@ TEST_P(CountProblem, DrawsKindMeasuresOffsetAndBoxes) {
     ScriptedRand rnd(draws);
     ScriptedShuffle shuffle({});
 
-    const AngleProblem p = les::MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
+    const AngleProblem p = MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
 
     EXPECT_EQ(rnd.Left(), 0u);
     EXPECT_EQ(shuffle.calls, 0);
@@ -170,7 +144,7 @@ TEST_P(CountProblem, DrawsKindMeasuresOffsetAndBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TypesOfAngles, CountProblem, ::testing::ValuesIn(kCountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 // --- the pair problem
 
@@ -191,7 +165,7 @@ TEST(TypesOfAnglesPairProblem, ComplementOfAListedAngleWithRepeatedBoxDraws) {
                       {1, 6, 2},
                       {1, 6, 6},
                       {1, 6, 3}});
-    const AngleProblem p = les::MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
+    const AngleProblem p = MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
 
     EXPECT_EQ(rnd.Left(), 0u);
     EXPECT_EQ(p.problemType, 2);
@@ -204,8 +178,8 @@ TEST(TypesOfAnglesPairProblem, ComplementOfAListedAngleWithRepeatedBoxDraws) {
     EXPECT_EQ(p.pairKind, 1);
     EXPECT_EQ(p.askedIndex, 1);
     EXPECT_EQ(p.answerIndex, 2);
-    EXPECT_EQ(les::PairLetter(p, p.askedIndex), 'B');
-    EXPECT_EQ(les::PairWordStart(p), "com");
+    EXPECT_EQ(PairLetter(p, p.askedIndex), 'B');
+    EXPECT_EQ(PairWordStart(p), "com");
     EXPECT_EQ(p.choices[1],
               "\xD9"
               "C");
@@ -242,13 +216,13 @@ TEST(TypesOfAnglesPairProblem, MeasuresThatWouldRepeatAreDrawnAgain) {
                       {1, 6, 1},
                       {1, 6, 2},
                       {1, 6, 3}});
-    const AngleProblem p = les::MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
+    const AngleProblem p = MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
 
     EXPECT_EQ(rnd.Left(), 0u);
     EXPECT_EQ((std::vector<double>(p.lessonNumbers.begin() + 1, p.lessonNumbers.begin() + 7)),
               (std::vector<double>{31, 59, 149, 60, 30, 120}));
     EXPECT_EQ(p.answerIndex, 4);
-    EXPECT_EQ(les::PairWordStart(p), "sup");
+    EXPECT_EQ(PairWordStart(p), "sup");
     EXPECT_EQ(p.choices[1],
               "\xD9"
               "D");
@@ -277,13 +251,13 @@ TEST(TypesOfAnglesPairProblem, AnAngleWithoutAnAnswerAmongTheSixIsDrawnAgainFrom
                       {1, 6, 4},
                       {1, 6, 6},
                       {1, 6, 2}});
-    const AngleProblem p = les::MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
+    const AngleProblem p = MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
 
     EXPECT_EQ(rnd.Left(), 0u);
     EXPECT_EQ(shuffle.calls, 2);
     EXPECT_EQ(p.askedIndex, 5);
     EXPECT_EQ(p.answerIndex, 4);
-    EXPECT_EQ(les::PairLetter(p, 5), 'B');  // reversed order: angle j under letter 7 - j
+    EXPECT_EQ(PairLetter(p, 5), 'B');  // reversed order: angle j under letter 7 - j
     EXPECT_EQ(p.choices[2],
               "\xD9"
               "C");
@@ -329,7 +303,7 @@ TEST(TypesOfAnglesPairProblem, TheAnswerOfEachAskedAngle) {
         }
         ScriptedRand rnd(draws);
         ScriptedShuffle shuffle({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
-        const AngleProblem p = les::MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
+        const AngleProblem p = MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
         EXPECT_EQ(rnd.Left(), 0u);
         EXPECT_EQ(shuffle.calls, c.answer == 0 ? 2 : 1);
         EXPECT_EQ(p.answerIndex, c.answer == 0 ? 2 : c.answer);
@@ -343,10 +317,7 @@ TEST(TypesOfAnglesPairProblem, TheAnswerOfEachAskedAngle) {
 // on the generator restarted from the seed.
 AngleProblem ProblemOfSeed(int seed) {
     SeedRandom(seed);
-    return les::MakeAngleProblem([](int lo, int hi) { return int(Rand(lo, hi)); },
-                                 [](int n, int k, std::array<double, 42>& order) {
-                                     RandomOrder(n, k, std::span<double>(order));
-                                 });
+    return MakeAngleProblem([](int lo, int hi) { return int(Rand(lo, hi)); }, les::ShuffleOrder);
 }
 
 TEST(TypesOfAnglesSeeds, EveryProblemHasExactlyOneTrueBoxAndDistinctLetters) {
@@ -376,12 +347,11 @@ TEST(TypesOfAnglesSeeds, EveryProblemHasExactlyOneTrueBoxAndDistinctLetters) {
         ASSERT_EQ(p.answerIndex, answer);
         ASSERT_GE(p.correctChoice, 1);
         ASSERT_LE(p.correctChoice, 4);
-        ASSERT_EQ(p.choices[size_t(p.correctChoice)],
-                  std::string("\xD9") + les::PairLetter(p, answer));
+        ASSERT_EQ(p.choices[size_t(p.correctChoice)], std::string("\xD9") + PairLetter(p, answer));
         std::set<std::string> letters;
         for (int i = 1; i <= 4; ++i) letters.insert(p.choices[size_t(i)]);
         ASSERT_EQ(letters.size(), 4u);
-        ASSERT_EQ(letters.count(std::string("\xD9") + les::PairLetter(p, p.askedIndex)), 0u);
+        ASSERT_EQ(letters.count(std::string("\xD9") + PairLetter(p, p.askedIndex)), 0u);
         pairQuestions.insert({p.pairKind, p.askedIndex});
     }
     EXPECT_GT(counts, 1000);
@@ -394,20 +364,8 @@ TEST(TypesOfAnglesSeeds, EveryProblemHasExactlyOneTrueBoxAndDistinctLetters) {
 
 using geotest::LessonRobot;
 
-class TypesOfAnglesLesson : public geotest::RunnerFixture {
+class TypesOfAnglesLesson : public geotest::LessonTest {
   protected:
-    void SetUp() override {
-        RunnerFixture::SetUp();
-        cat::ResetCatalogue();
-        InitPackageData();
-        les::RegisterTypesOfAngles();
-        gAnimSpeed = 3;  // "Turbo"
-        gAnimDelayUnit = 0;
-    }
-    void TearDown() override {
-        cat::ResetCatalogue();
-        RunnerFixture::TearDown();
-    }
     // The lesson from the menu (unit 1, row 4).
     void Run(LessonRobot& robot) { robot.Run("Types of Angles", 1, 4); }
     void AtPause(int screen, int pause, const std::function<void(frmPR&)>& check) {
@@ -466,7 +424,7 @@ TEST_F(TypesOfAnglesLesson, Screen4WipesTheTextAndRedrawsTheFigureInOneBox) {
     AtPause(4, 3, [](frmPR& w) {
         // Rows 6 and 7 moved up over the first sentence; the definition below.
         EXPECT_TRUE(CellHas(w, 3, 1, plat::kWhite));
-        EXPECT_TRUE(CellHas(w, 4, 4, geotest::kCyan));  // "is ADJACENT angles."
+        EXPECT_TRUE(CellHas(w, 4, 4, plat::kCyan));  // "is ADJACENT angles."
         EXPECT_FALSE(plat::IsVisible(w.picTrigFunctions[1]));
     });
     AtPause(4, 6, [](frmPR& w) {
@@ -474,7 +432,7 @@ TEST_F(TypesOfAnglesLesson, Screen4WipesTheTextAndRedrawsTheFigureInOneBox) {
         EXPECT_EQ(BoxAt(w, box), QRect(240, 380, 192, 175));
         EXPECT_TRUE(BoxPixelNear(box, 2, -0.25, plat::kBlack));   // the fourth ray
         EXPECT_FALSE(BoxPixelNear(box, 2, 1.875, plat::kBlack));  // the second figure's ray is gone
-        EXPECT_TRUE(CellHas(w, 12, 1, geotest::kCyan));           // "NOT adjacent", row 12
+        EXPECT_TRUE(CellHas(w, 12, 1, plat::kCyan));              // "NOT adjacent", row 12
         EXPECT_TRUE(CellBlank(w, 16, 1));
         EXPECT_EQ(box.C().Font().size, 15);  // the box's own font, as first loaded
     });
@@ -662,7 +620,7 @@ class TypesOfAnglesModes : public TypesOfAnglesLesson {
         geotest::ResetProgramState();
         cat::ResetCatalogue();
         InitPackageData();
-        les::RegisterTypesOfAngles();
+        les::RegisterLessons();
         gAnimSpeed = 3;
         gAnimDelayUnit = 0;
         std::vector<Shown> shown;
@@ -774,8 +732,8 @@ class TypesOfAnglesModes : public TypesOfAnglesLesson {
                                  NumStr(m[size_t(p.order[size_t(letter)])]) + "\xD8",
                              true});
         lines.push_back({11, 1,
-                         "Which angle is the " + les::PairWordStart(p) + "plement of \xD9" +
-                             les::PairLetter(p, p.askedIndex) + "?",
+                         "Which angle is the " + PairWordStart(p) + "plement of \xD9" +
+                             PairLetter(p, p.askedIndex) + "?",
                          true});
         return lines;
     }
@@ -849,7 +807,7 @@ class TypesOfAnglesModes : public TypesOfAnglesLesson {
 
     void RunOnceAnswering(int seed, int box) {
         geotest::ResetProgramState();
-        les::RegisterTypesOfAngles();
+        les::RegisterLessons();
         gAnimSpeed = 3;
         gAnimDelayUnit = 0;
         LessonRobot robot;

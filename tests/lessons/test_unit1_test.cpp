@@ -11,7 +11,7 @@
 #include "runner/frm_unit_test_results.h"
 #include "runner/frm_unit_test_start.h"
 #include "runner/runner_state.h"
-#include "tests/lessons/unit1_lesson_fixture.h"
+#include "tests/lessons/unit1_problems.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const std::string kRays = "RAYS AND ANGLES";
 const std::string kMeasuring = "MEASURING ANGLES";
 const std::string kTypes = "TYPES OF ANGLES";
 
-class Unit1Test : public geotest::Unit1LessonTest {};
+class Unit1Test : public geotest::LessonTest {};
 
 struct Item {
     std::string key;

@@ -78,52 +78,49 @@ inline std::vector<std::string>& FakeEvents() {
 
 class FakeLesson : public les::LessonFrame {
   public:
-    explicit FakeLesson(FakeLessonSpec setup) : spec_(std::move(setup)) {}
+    explicit FakeLesson(FakeLessonSpec setup)
+        : spec_(std::move(setup)), info_{.title = spec_.title, .conceptOnly = spec_.conceptOnly} {}
 
   protected:
-    std::string Title() const override { return spec_.title; }
+    const les::LessonInfo& Info() const override { return info_; }
     int ScreenCount() const override { return spec_.screens; }
     void EntryAfterSeed() override {
         FakeEvents().push_back("call section=" + std::to_string(gSection));
     }
-    void Screen(int s) override {
+    void ShowScreen(int s) override {
         FakeEvents().push_back("screen " + std::to_string(s));
         if (spec_.onScreen) spec_.onScreen(s);
         for (int step = 1; step <= spec_.stepsPerScreen; ++step) {
             isPrint("Screen " + std::to_string(s) + ", step " + std::to_string(step));
-            Pause();
+            les::Pause();
         }
     }
     void AfterLastScreen() override {
-        if (spec_.examples) {
-            LessonFrame::AfterLastScreen();
-        }
-        Window().cmdNavigate_Click(3);
-        LeaveLesson();
+        if (spec_.examples) LessonFrame::AfterLastScreen();
+        les::Window().cmdNavigate_Click(3);
+        les::LeaveLesson();
     }
-    bool ConceptOnly() const override { return spec_.conceptOnly; }
-    void Problem() override {
+    les::Question Problem() override {
         int d[3];
         FakeEvents().push_back("problem " + Draws(d));
         const int sum = d[0] % 50 + d[1] % 50;
         Locate(4, 1);
         isPrint("What is " + std::to_string(d[0] % 50) + " + " + std::to_string(d[1] % 50) + "?");
-        row = 5;
-        for (int i = 1; i <= 5; ++i) choices[size_t(i)] = std::to_string(sum + i - 1);
-        correctChoice = 1;
-        choiceMode = spec_.choiceMode;
+        les::Question q{.row = 5, .choiceMode = spec_.choiceMode, .correctChoice = 1};
+        for (int i = 1; i <= 5; ++i) q.choices[size_t(i)] = std::to_string(sum + i - 1);
         picAnswerSetParameters(2, 7, 1, 21, 0, 18, 40, 15, "Courier New", 20, -7);
         if (spec_.fillsBoxes) {
             // The boxes in the lesson's own order, printed by the lesson.
             gChoiceCount = 5;
             picAnswerPrepare();
             for (int i = 1; i <= 5; ++i) {
-                order[size_t(i)] = i;
+                q.order[size_t(i)] = i;
                 picAnswerLocateXY(i, 12, 55);
-                picAnswerPrint(i, choices[size_t(i)]);
+                picAnswerPrint(i, q.choices[size_t(i)]);
             }
-            answerBoxesFilled = true;
+            q.boxesFilled = true;
         }
+        return q;
     }
     void Explanation() override {
         int d[3];
@@ -131,12 +128,13 @@ class FakeLesson : public les::LessonFrame {
         Locate(4, 1);  // below the banner
         for (int step = 1; step <= spec_.examplePauses; ++step) {
             isPrint("Example step " + std::to_string(step));
-            Pause();
+            les::Pause();
         }
     }
 
   private:
     FakeLessonSpec spec_;
+    les::LessonInfo info_;
     static std::string Draws(int (&d)[3]) {
         std::string s;
         for (int i = 0; i < 3; ++i) {
@@ -182,7 +180,7 @@ inline int FakeCorrectBox(int seed, int choiceMode = 2) {
 // Registers a fake lesson under its title's upper case.
 inline void RegisterFakeLesson(FakeLessonSpec setup) {
     const std::string key = run::UpperKey(setup.title);
-    run::RegisterLesson(key, [setup] {
+    run::RegisterTestLesson(key, [setup] {
         FakeLesson lesson(setup);
         lesson.Run();
     });

@@ -75,21 +75,20 @@ class ChoiceMenuLesson : public geotest::FakeLesson {
     static inline int choice = 0;
 
   protected:
-    void Screen(int) override {
-        frmPR& frm = Window();
+    void ShowScreen(int) override {
+        frmPR& frm = les::Window();
         for (int i = 1; i <= 3; ++i) {
             picTrigFunctionsPrepare(i, 4 + 2 * i, 3, 8, 1);
             plat::SetVisible(frm.picTrigFunctions[size_t(i)], true);
         }
-        WaitForChoice();
-        choice = gOptionChoice;
-        Window().cmdNavigate_Click(3);
-        LeaveLesson();
+        choice = les::WaitForChoice();
+        frm.cmdNavigate_Click(3);
+        les::LeaveLesson();
     }
 };
 
 TEST_F(FigureBoxes, AClickOnChoiceBoxISetsTheChoice) {
-    run::RegisterLesson("CHOICE MENU", [] {
+    run::RegisterTestLesson("CHOICE MENU", [] {
         ChoiceMenuLesson lesson;
         lesson.Run();
     });

@@ -1,9 +1,14 @@
-// The lesson frame's question steps as a lesson sees them: the anchor row,
-// the banner offsets, the shuffle of the working state, and a working state
-// that starts afresh at every call.
+// The lesson frame's steps as a lesson sees them: the anchor row, the banner
+// offsets, the shuffle, a screen list that names the screen that follows,
+// and the menu step of a menu screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "output/engine_state.h"
+#include "output/textgrid.h"
+#include "runner/figure_boxes.h"
 #include "tests/runner/answering_fixture.h"
 
 namespace {
@@ -14,19 +19,22 @@ using FrameSteps = geotest::RunnerFixture;
 // The fake lesson with its banners `offset` rows higher or lower.
 class OffsetLesson : public geotest::FakeLesson {
   public:
-    explicit OffsetLesson(double offset) : FakeLesson({}), offset_(offset) {}
+    explicit OffsetLesson(double offset) : FakeLesson({}) {
+        info_.title = "Measuring Angles";
+        info_.problemBannerOffset = offset;
+        info_.explanationBannerOffset = offset;
+    }
 
   protected:
-    double ProblemBannerOffset() const override { return offset_; }
-    double ExplanationBannerOffset() const override { return offset_; }
+    const les::LessonInfo& Info() const override { return info_; }
 
   private:
-    double offset_;
+    les::LessonInfo info_;
 };
 
 // The top rows of the panel at the practice problem's question.
 QImage BannerOf(double offset) {
-    run::RegisterLesson("OFFSET", [offset] {
+    run::RegisterTestLesson("OFFSET", [offset] {
         OffsetLesson lesson(offset);
         lesson.Run();
     });
@@ -60,41 +68,161 @@ TEST_F(FrameSteps, TheQuestionWaitsSixRowsBelowItsAnchor) {
     robot.Run("Measuring Angles", 1, 3);
 }
 
-// A lesson whose concept screen shuffles with the working state it finds.
-class ShufflingLesson : public geotest::FakeLesson {
+TEST_F(FrameSteps, ShuffleOrderGivesDistinctNumbersOfItsRange) {
+    struct Case {
+        int n, k;
+    };
+    for (const Case c : {Case{5, 5}, Case{4, 4}, Case{10, 3}, Case{41, 41}}) {
+        SCOPED_TRACE(std::to_string(c.n) + " of " + std::to_string(c.k));
+        const les::Order order = les::ShuffleOrder(c.n, c.k);
+        EXPECT_EQ(order[0], 0);
+        std::set<int> seen;
+        for (int i = 1; i <= c.k; ++i) {
+            EXPECT_TRUE(order[size_t(i)] >= 1 && order[size_t(i)] <= c.n);
+            seen.insert(order[size_t(i)]);
+        }
+        EXPECT_EQ(int(seen.size()), c.k) << "repeated numbers";
+        for (size_t i = size_t(c.k) + 1; i < order.size(); ++i) EXPECT_EQ(order[i], 0);
+    }
+}
+
+TEST_F(FrameSteps, MoveBlockWithANegativeDistanceMovesTheOtherWay) {
+    // One marked cell moved two columns right, then back by a negative
+    // distance to the left of where it started.
+    geotest::RegisterFakeLesson(geotest::FakeLessonSpec().Screens(1, 1).OnScreen([](int) {
+        Locate(5, 10);
+        isPrint("X");
+        les::MoveBlock({.row = 5,
+                        .col = 10,
+                        .width = 1,
+                        .height = 1,
+                        .dir = les::kRight,
+                        .dist = 2,
+                        .speed = 0,
+                        .erase = 1});
+        les::MoveBlock({.row = 5,
+                        .col = 12,
+                        .width = 1,
+                        .height = 1,
+                        .dir = les::kRight,
+                        .dist = -4,
+                        .speed = 0,
+                        .erase = 1});
+    }));
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) {
+        auto whiteIn = [&r](int col) {
+            const int left = 16 * col, top = 5 + 25 * 3 + 4;
+            for (int y = top; y < top + 25; ++y)
+                for (int x = left; x < left + 16; ++x)
+                    if (r.Window().pnlLesson->C().Pixel(x, y) == plat::kWhite) return true;
+            return false;
+        };
+        EXPECT_TRUE(whiteIn(8)) << "the X at column 8";
+        EXPECT_FALSE(whiteIn(10));
+        EXPECT_FALSE(whiteIn(12));
+        r.ClickNav(3);
+    });
+    robot.Run("Measuring Angles", 1, 3);
+}
+
+// --- screens as a list, and the menu step
+
+// A lesson built around a menu: screen 1 runs on into the menu (screen 2);
+// box 1 runs screen 3, which returns to the menu, box 2 the examples, box 3
+// leaves. What it did is logged.
+std::vector<std::string> menuLog;
+
+class MenuLesson : public les::Lesson<MenuLesson> {
   public:
-    ShufflingLesson() : FakeLesson(geotest::FakeLessonSpec().Screens(1, 1)) {}
-    static inline std::vector<std::vector<double>> seen;
+    static Declaration Declare() {
+        return {.title = "Menu Lesson",
+                .screens = {&MenuLesson::Intro, &MenuLesson::Menu, {&MenuLesson::Topic, 2}}};
+    }
 
   protected:
-    void Screen(int s) override {
-        seen.push_back({double(n), double(k), order[1], lessonNumbers[3], row});
-        ShuffleOrder();
-        std::vector<double> shuffled(order.begin() + 1, order.begin() + 6);
-        std::sort(shuffled.begin(), shuffled.end());
-        EXPECT_EQ(shuffled, (std::vector<double>{1, 2, 3, 4, 5}));
-        n = 10;
-        k = 3;
-        ShuffleOrder();
-        for (int j = 1; j <= 3; ++j) EXPECT_TRUE(order[size_t(j)] >= 1 && order[size_t(j)] <= 10);
-        lessonNumbers[3] = 7;
-        row = 12;
-        FakeLesson::Screen(s);
+    void Explanation() override {
+        menuLog.push_back("example");
+        les::Pause();
+    }
+
+  private:
+    void Intro() {
+        menuLog.push_back("intro");
+        les::Pause();
+    }
+    void Menu() {
+        menuLog.push_back("menu");
+        for (int i = 1; i <= 3; ++i) {
+            picTrigFunctionsPrepare(i, 8 + 3 * i, 2, 30, 2);
+            plat::SetVisible(les::Window().picTrigFunctions[size_t(i)], true);
+        }
+        ChooseFromMenu({les::ChooseScreen(3), les::kChooseExamples, les::kChooseLeave},
+                       [] { menuLog.push_back("chosen"); });
+    }
+    void Topic() {
+        menuLog.push_back("topic");
+        les::Pause();
     }
 };
 
-TEST_F(FrameSteps, EveryCallStartsWithAFreshWorkingState) {
-    ShufflingLesson::seen.clear();
-    run::RegisterLesson("SHUFFLING", [] {
-        ShufflingLesson lesson;
-        lesson.Run();
-    });
-    LessonRobot robot;
-    robot.Then("Pause", [](LessonRobot& r) { r.FileMenu("mnuFileRestart"); });
-    robot.Then("Pause", [](LessonRobot& r) { r.ClickNav(3); });
-    robot.Run("Shuffling");
-    const std::vector<double> fresh{5, 5, 0, 0, 0};
-    EXPECT_EQ(ShufflingLesson::seen, (std::vector<std::vector<double>>{fresh, fresh}));
+class MenuStep : public FrameSteps {
+  protected:
+    void SetUp() override {
+        FrameSteps::SetUp();
+        menuLog.clear();
+        run::RegisterTestLesson("MENU LESSON", [] { MenuLesson().Run(); });
+    }
+    // Runs the lesson; at every menu wait the robot does the next action.
+    void Run(std::vector<std::function<void(LessonRobot&)>> atMenu) {
+        LessonRobot robot;
+        robot.SetPolicy([&atMenu](LessonRobot& r, const std::string& kind) {
+            if (kind == "Choice") {
+                EXPECT_FALSE(atMenu.empty()) << "an unexpected visit to the menu";
+                if (atMenu.empty()) return false;
+                auto action = atMenu.front();
+                atMenu.erase(atMenu.begin());
+                action(r);
+                return true;
+            }
+            if (kind == "Pause" && gLessonMode == 9) {
+                r.ClickContinue();
+                return true;
+            }
+            if (kind == "Pause") {
+                r.ClickNav(3);
+                return true;
+            }
+            return false;
+        });
+        robot.AnswerNext(plat::kNo);
+        robot.Run("Menu Lesson");
+    }
+};
+
+TEST_F(MenuStep, AChosenScreenReturnsToTheMenuAndLeaveEndsTheLesson) {
+    Run({[](LessonRobot& r) { r.ClickChoice(1); }, [](LessonRobot& r) { r.ClickChoice(3); }});
+    EXPECT_EQ(menuLog,
+              (std::vector<std::string>{"intro", "menu", "chosen", "topic", "menu", "chosen"}));
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr) << "back at the main menu";
+    EXPECT_EQ(gRestartLesson, 0);
+}
+
+TEST_F(MenuStep, TheExamplesBoxGoesToTheExamples) {
+    Run({[](LessonRobot& r) { r.ClickChoice(2); }});
+    ASSERT_GE(menuLog.size(), 4u);
+    EXPECT_EQ(menuLog[2], "chosen");
+    EXPECT_EQ(menuLog[3], "example");
+}
+
+TEST_F(MenuStep, AScreenSquareLeavesTheMenuWithoutAChoice) {
+    Run({[](LessonRobot& r) { r.ClickScreenSquare(3); }, [](LessonRobot& r) { r.ClickChoice(3); }});
+    EXPECT_EQ(menuLog, (std::vector<std::string>{"intro", "menu", "topic", "menu", "chosen"}));
+}
+
+TEST_F(MenuStep, AChoiceOutsideTheMenuEndsTheProgram) {
+    EXPECT_THROW(Run({[](LessonRobot&) { gOptionChoice = 4; }}), plat::ProgramEnded);
+    EXPECT_EQ(menuLog, (std::vector<std::string>{"intro", "menu"})) << "nothing acted on";
 }
 
 }  // namespace

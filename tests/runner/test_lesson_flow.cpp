@@ -220,11 +220,22 @@ TEST_F(LessonFlow, TheRobotSavesAPictureAtEveryAction) {
         robot.Then([](LessonRobot& r) { r.ClickNav(3); });
         robot.Run("Measuring Angles", 1, 3);
     }
-    qunsetenv("GEO_ROBOT_SHOTS");
     const QStringList files = QDir(shots.path()).entryList({"*.png"}, QDir::Files);
     ASSERT_EQ(files.size(), 2);
     QImage shot(shots.path() + "/" + files[0]);
     EXPECT_EQ(shot.width(), 892);
+
+    // A walk of the same lesson adds its own pictures beside them.
+    {
+        LessonRobot robot;
+        robot.UseConceptAndExampleWalk();
+        robot.Run("Measuring Angles", 1, 3);
+    }
+    qunsetenv("GEO_ROBOT_SHOTS");
+    const QStringList all = QDir(shots.path()).entryList({"*.png"}, QDir::Files);
+    EXPECT_GT(all.size(), files.size() + 2);
+    for (const QString& f : files) EXPECT_TRUE(all.contains(f)) << f.toStdString();
+    EXPECT_TRUE(all.filter("_concept_").size() == all.size() - files.size());
 }
 
 TEST_F(LessonFlow, AHelpWindowOpensModallyAndTheLessonGoesOn) {

@@ -60,6 +60,14 @@ TEST_F(RunLessonTest, TitlesAreComparedUpperCased) {
     EXPECT_EQ(FakeEvents().front(), "call section=0");
 }
 
+// A lesson registered under a key the table does not hold would never be
+// reached from the menu: the program ends instead of hiding the mistake.
+TEST_F(RunLessonTest, RegisteringAKeyOutsideTheTableEndsTheProgram) {
+    EXPECT_THROW(run::RegisterLesson("Rays and Angels", [] {}), plat::ProgramEnded);
+    EXPECT_NO_THROW(run::RegisterLesson("rays and angles", [] {}));
+    EXPECT_EQ(run::RegisteredKeys(), (std::vector<std::string>{"UNIT TEST", "RAYS AND ANGLES"}));
+}
+
 TEST_F(RunLessonTest, AnUnknownTitleShowsTheWindowAndReturnsToTheMenu) {
     LessonRobot robot;
     robot.Run("No Such Lesson", 2, 1);
@@ -71,7 +79,7 @@ TEST_F(RunLessonTest, AnUnknownTitleShowsTheWindowAndReturnsToTheMenu) {
 
 TEST_F(RunLessonTest, TheProcedureIsCalledAgainWhileItAsksForIt) {
     int calls = 0;
-    run::RegisterLesson("COUNTING", [&calls] {
+    run::RegisterTestLesson("COUNTING", [&calls] {
         ++calls;
         EXPECT_EQ(gRestartLesson, 0);  // cleared before every pass
         gDelaying = 1;                 // a busy flag left by a pass is cleared too
@@ -84,7 +92,7 @@ TEST_F(RunLessonTest, TheProcedureIsCalledAgainWhileItAsksForIt) {
 
 TEST_F(RunLessonTest, EveryPassStartsWithACleanPanelAndNoAnswerControls) {
     int calls = 0;
-    run::RegisterLesson("DIRTY", [&calls] {
+    run::RegisterTestLesson("DIRTY", [&calls] {
         frmPR& frm = run::LessonWindow();
         if (++calls == 1) {
             frm.pnlLesson->C().SetPixel(5, 5, plat::kRed);
@@ -153,7 +161,7 @@ TEST_F(RunLessonTest, PerRunStateIsReset) {
 TEST_F(RunLessonTest, TheEndSavesThePracticeRecordAndRedrawsTheMarks) {
     plat::PictureBox units(nullptr), lessons(nullptr);
     rec::SetProgressBoxes(&units, &lessons);
-    run::RegisterLesson("PRACTISING", [] {
+    run::RegisterTestLesson("PRACTISING", [] {
         gProbsAttempted = 2;
         gProbsCorrect = 1;
     });
@@ -174,7 +182,7 @@ TEST_F(RunLessonTest, AUnitTestRowStartsTheUnitTestState) {
         SCOPED_TRACE(c.unit);
         gChapterTestType = 1;  // as the menu sets it
         int status = -1, active = -1, hideNav = 0;
-        run::RegisterLesson("UNIT TEST", [&] {
+        run::RegisterTestLesson("UNIT TEST", [&] {
             status = gChapterTestStatus;
             active = gChapterTestActive;
             hideNav = gHideNav;
@@ -191,7 +199,7 @@ TEST_F(RunLessonTest, AUnitTestRowStartsTheUnitTestState) {
 }
 
 TEST_F(RunLessonTest, TheUnitTestKeepsTheSectionBarHiddenWhileItRuns) {
-    run::RegisterLesson("UNIT TEST", [] {});  // leaves gChapterTestActive at 1
+    run::RegisterTestLesson("UNIT TEST", [] {});  // leaves gChapterTestActive at 1
     LessonRobot robot;
     robot.Run("Unit Test", 2, 3);
     EXPECT_EQ(gHideNav, -1);
@@ -199,7 +207,7 @@ TEST_F(RunLessonTest, TheUnitTestKeepsTheSectionBarHiddenWhileItRuns) {
 
 TEST_F(RunLessonTest, TheDocumentationKeyWhileItIsAskedFor) {
     bool ran = false;
-    run::RegisterLesson("OURDOCUMENTATION", [&ran] { ran = true; });
+    run::RegisterTestLesson("OURDOCUMENTATION", [&ran] { ran = true; });
     gRunDocs = -1;
     LessonRobot robot;
     robot.Run("Measuring Angles", 1, 3);

@@ -245,7 +245,7 @@ TEST_F(UnitTest, ItemsInLessonOrderWithoutTheLessonsKeptOut) {
 TEST_F(UnitTest, Unit10StartsAtOnceWithItsOwnBank) {
     InitPackageData();
     geotest::RegisterFakeLesson(geotest::FakeLessonSpec().Title("ChapterTen Bank"));
-    run::RegisterLesson("CHAPTER10TEST", [] {
+    run::RegisterTestLesson("CHAPTER10TEST", [] {
         geotest::FakeLesson bank(geotest::FakeLessonSpec().Title("Unit Test - Chapter 10"));
         bank.Run();
     });

@@ -132,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, DpiVersions,
                                            VersionCase{{6, 1}, "7", 3},
                                            VersionCase{{10, 0}, "NOTA", 0},
                                            VersionCase{{5, 2}, "NOTA", 0}),
-                         [](const auto& info) {
-                             return std::string(info.param.name) +
-                                    std::to_string(info.param.version.major) +
-                                    std::to_string(info.param.version.minor);
+                         [](const auto& testParam) {
+                             return std::string(testParam.param.name) +
+                                    std::to_string(testParam.param.version.major) +
+                                    std::to_string(testParam.param.version.minor);
                          });
 
 TEST_F(DpiAlertTest, ChoosingAnotherVersionReplacesTextAndPicture) {

@@ -28,7 +28,7 @@ struct QuickLesson {
     std::vector<std::string> calls;
     std::vector<bool> menuShown;
     void Register(frmMenu& menu, const std::string& key, int attempted = 0) {
-        run::RegisterLesson(key, [this, &menu, key, attempted] {
+        run::RegisterTestLesson(key, [this, &menu, key, attempted] {
             calls.push_back(key + " unit " + std::to_string(gUnitNum) + " row " +
                             std::to_string(gLessonNum) + " type " +
                             std::to_string(gChapterTestType) + " docs " + std::to_string(gRunDocs));

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginCase{"SingleUserLoggedIn", false, true, true, true, "60"},
                       LoginCase{"NetworkSkipped", true, false, false, false, "60"},
                       LoginCase{"NetworkLoggedIn", true, true, true, false, "75"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(StartupTest, TheLoggedInStudentsMarksStandBesideTheirLessons) {
     rectest::WriteBytes(program + "/RECORDS.DAT",

@@ -163,7 +163,9 @@ void LessonRobot::screenshot(QWidget* window) {
     if (!window) return;
     char name[32];
     std::snprintf(name, sizeof name, "_%04d", actions_);
-    std::string path = shotsFolder_ + "/" + FileSafe(runTitle_) + name;
+    // The walk's name keeps one walk of a lesson from overwriting another's.
+    std::string path = shotsFolder_ + "/" + FileSafe(runTitle_) +
+                       (walkName_.empty() ? "" : "_" + walkName_) + name;
     if (window != run::LoadedLessonWindow()) path += "_" + window->objectName().toStdString();
     window->grab().save(QString::fromStdString(path + ".png"));
 }
@@ -269,6 +271,7 @@ std::string LessonRobot::Where() {
 }
 
 void LessonRobot::UseConceptAndExampleWalk() {
+    walkName_ = "concept";
     struct Walk {
         bool endPressed = false;
         int lastChoice = 0;
@@ -310,6 +313,7 @@ void LessonRobot::UseConceptAndExampleWalk() {
 
 void LessonRobot::UsePracticeWalk() {
     UseConceptAndExampleWalk();
+    walkName_ = "practice";
     Policy examples = policy_;
     OnResultWindow([](bool withResult, bool) { return withResult ? 2 : 4; });
     SetPolicy([examples](LessonRobot& r, const std::string& kind) {
@@ -326,6 +330,7 @@ void LessonRobot::UsePracticeWalk() {
 }
 
 void LessonRobot::UseLessonTestWalk() {
+    walkName_ = "lesson_test";
     struct Walk {
         bool started = false;
         int nextReview = 1;
@@ -376,6 +381,7 @@ void LessonRobot::UseLessonTestWalk() {
 }
 
 void LessonRobot::UseUnitTestWalk() {
+    walkName_ = "unit_test";
     auto reviewed = std::make_shared<bool>(false);
     OnModal("frmChapterTestStart", [this](plat::Form& form) {
         beforeAction("frmChapterTestStart.optNumProbs(1)");

@@ -155,6 +155,7 @@ class LessonRobot {
     int testExplanationPauses_ = 0;
     std::string shotsFolder_;
     std::string runTitle_;
+    std::string walkName_;  // in the screenshots' names
 
     bool act(const std::string& kind);
     void beforeAction(const std::string& what);

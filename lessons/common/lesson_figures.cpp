@@ -1,0 +1,36 @@
+#include "lessons/common/lesson_figures.h"
+
+#include "lessons/common/lesson_frame.h"
+#include "output/textgrid.h"
+#include "runner/frm_pr.h"
+
+namespace les {
+
+plat::PictureBox& GraphBox(int k) {
+    return *Window().picGraph2D.at(size_t(k));
+}
+
+plat::PictureBox& ChoiceBox(int k) {
+    return *Window().picTrigFunctions.at(size_t(k));
+}
+
+plat::Canvas& ShowCleared(plat::PictureBox& box) {
+    plat::Canvas& c = box.C();
+    c.Cls();
+    box.Refresh();
+    plat::SetVisible(&box, true);
+    return c;
+}
+
+void LabelAt(plat::Canvas& c, const std::string& s, double x, double y) {
+    c.SetCurrentX(x);
+    c.SetCurrentY(y);
+    c.Print(s, true);
+}
+
+void PrintAt(double row, double col, const std::string& s) {
+    Locate(row, col);
+    isPrint(s);
+}
+
+}  // namespace les

@@ -1,0 +1,283 @@
+#pragma once
+// What every lesson's tests share: the fixture that runs lessons from the
+// menu at "Turbo" on the virtual clock, scripted random streams for the
+// problem generators, and helpers that look at the lesson panel and the
+// figure boxes the way a student sees them.
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lessons/register_lessons.h"
+#include "output/engine_state.h"
+#include "output/lesson_surfaces.h"
+#include "output/textgrid.h"
+#include "platform/controls.h"
+#include "runner/frm_pr.h"
+#include "runner/runner_state.h"
+#include "shell/catalogue/catalogue.h"
+#include "tests/runner/runner_fixture.h"
+#include "tests/support/lesson_robot.h"
+
+namespace geotest {
+
+constexpr plat::Color kBannerColor = plat::Rgb(128, 255, 255);
+
+// The real lessons, registered as at start-up, run from the menu.
+class LessonTest : public RunnerFixture {
+  protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        cat::ResetCatalogue();
+        InitPackageData();
+        les::RegisterLessons();
+        gAnimSpeed = 3;  // "Turbo"
+        gAnimDelayUnit = 0;
+    }
+    void TearDown() override {
+        cat::ResetCatalogue();
+        RunnerFixture::TearDown();
+    }
+};
+
+// --- scripted random streams
+
+// A random sequence written out by a test: each draw takes the next number,
+// and a generator that asks for more than the script holds fails the test
+// (a loop that never ends shows up as a failure, not a hang).
+class ScriptedRandom {
+  public:
+    explicit ScriptedRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
+    double operator()() {
+        if (next_ >= draws_.size())
+            throw std::runtime_error("the script of " + std::to_string(draws_.size()) +
+                                     " random draws is used up");
+        return draws_[next_++];
+    }
+    bool AllUsed() const { return next_ == draws_.size(); }
+    size_t Used() const { return next_; }
+
+  private:
+    std::vector<double> draws_;
+    size_t next_ = 0;
+};
+
+// The draw that makes Int(random x n) + 1 equal k.
+constexpr double Pick(int k, int n) {
+    return (k - 0.5) / n;
+}
+
+// Rand answered from a list: each draw must ask for the range the script
+// gives at that point. Running out throws, so that a wrong script cannot
+// loop.
+class ScriptedRand {
+  public:
+    struct Draw {
+        int lo, hi, value;
+    };
+    explicit ScriptedRand(std::vector<Draw> draws) : draws_(draws.begin(), draws.end()) {}
+
+    int operator()(int lo, int hi) {
+        if (draws_.empty())
+            throw std::logic_error("draw Rand(" + std::to_string(lo) + ", " + std::to_string(hi) +
+                                   ") past the end of the script");
+        const Draw d = draws_.front();
+        draws_.pop_front();
+        EXPECT_EQ(std::make_pair(lo, hi), std::make_pair(d.lo, d.hi))
+            << "draw for the value " << d.value;
+        return d.value;
+    }
+    size_t Left() const { return draws_.size(); }
+
+  private:
+    std::deque<Draw> draws_;
+};
+
+// --- the panel and the figure boxes
+
+inline plat::Color PanelPixel(int x, int y) {
+    return out::LessonPanel().C().Pixel(x, y);
+}
+
+// Pixels of colour c in `row` between the left edge of col1 and the right
+// edge of col2: from 4 pixels below the row's top (where the text band of
+// wipes and blanks begins) to the next row's top.
+inline int CountInRow(double row, double col1, double col2, plat::Color c) {
+    const int top = int(gTopMargin + gRowHeight * (row - 2));
+    const int left = int(gLeftMargin + gColWidth * (col1 - 1));
+    const int right = int(gLeftMargin + gColWidth * col2);
+    int count = 0;
+    for (int y = top + 4; y < top + gRowHeight; ++y)
+        for (int x = left; x < right; ++x) count += PanelPixel(x, y) == c;
+    return count;
+}
+
+// Whether colour c is within two pixels of the centre of cell (row, col),
+// where the figures put their points.
+inline bool NearCell(double row, double col, plat::Color c) {
+    const int x = int(gLeftMargin + gColWidth * (col - 1) + gColWidth / 2.0);
+    const int y = int(gTopMargin + gRowHeight * (row - 2) + gRowHeight / 2.0);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (PanelPixel(x + dx, y + dy) == c) return true;
+    return false;
+}
+
+// Whether a line from cell (r1, c1) to cell (r2, c2) shows colour c at a
+// quarter, half and three quarters of its length.
+inline bool LineHasColor(double r1, double c1, double r2, double c2, plat::Color c) {
+    for (double t : {0.25, 0.5, 0.75})
+        if (!NearCell(r1 + (r2 - r1) * t, c1 + (c2 - c1) * t, c)) return false;
+    return true;
+}
+
+// Walks the concept screens with CONTINUE, running the check given for
+// (screen, n) at the n-th pause of that screen before going on; at the
+// first wait outside the concept screens it returns to the menu.
+class ConceptWalk {
+  public:
+    using Checks = std::map<std::pair<int, int>, std::function<void(LessonRobot&)>>;
+    ConceptWalk(LessonRobot& robot, Checks checks, int startScreen = 1)
+        : state_(std::make_shared<State>()) {
+        state_->checks = std::move(checks);
+        state_->startScreen = startScreen;
+        auto state = state_;
+        robot.SetPolicy([state](LessonRobot& r, const std::string& kind) {
+            if (kind == "Pause" && gLessonMode == 9) {
+                if (state->startScreen > 1) {
+                    // Straight to the chosen screen by its square.
+                    const int s = state->startScreen;
+                    state->startScreen = 1;
+                    r.ClickScreenSquare(s);
+                    return true;
+                }
+                if (gScreen != state->screen) {
+                    state->screen = gScreen;
+                    state->pause = 0;
+                }
+                ++state->pause;
+                state->pauses[gScreen] = state->pause;
+                if (auto it = state->checks.find({gScreen, state->pause});
+                    it != state->checks.end())
+                    it->second(r);
+                r.ClickContinue();
+                return true;
+            }
+            state->endedIn = gLessonMode;
+            r.ClickNav(3);
+            return true;
+        });
+    }
+    // Pauses counted on each screen, and the mode after the concept screens.
+    int PausesOn(int screen) const {
+        auto it = state_->pauses.find(screen);
+        return it == state_->pauses.end() ? 0 : it->second;
+    }
+    int EndedInMode() const { return state_->endedIn; }
+
+  private:
+    struct State {
+        Checks checks;
+        int startScreen = 1;
+        int screen = 0;
+        int pause = 0;
+        std::map<int, int> pauses;
+        int endedIn = 0;
+    };
+    std::shared_ptr<State> state_;
+};
+
+// The band where text of cell (row, col) is painted: 16 x 25 pixels from 4
+// below the row's top.
+inline QRect CellBand(int row, int col) {
+    return QRect(16 + 16 * (col - 1), 5 + 25 * (row - 2) + 4, 16, 25);
+}
+
+inline bool CellHas(frmPR& w, int row, int col, plat::Color c) {
+    const QRect r = CellBand(row, col);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (w.pnlLesson->C().Pixel(x, y) == c) return true;
+    return false;
+}
+
+inline bool CellBlank(frmPR& w, int row, int col) {
+    const QRect r = CellBand(row, col);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (w.pnlLesson->C().Pixel(x, y) != plat::kBlue) return false;
+    return true;
+}
+
+// A control's place and size in pixels of the lesson panel.
+inline QRect BoxAt(frmPR& w, QWidget& box) {
+    auto px = [](double twips) { return int(std::lround(twips / 15)); };
+    return QRect(px(plat::LeftTwips(&box) - plat::LeftTwips(w.pnlLesson)),
+                 px(plat::TopTwips(&box) - plat::TopTwips(w.pnlLesson)), px(plat::WidthTwips(&box)),
+                 px(plat::HeightTwips(&box)));
+}
+
+// Colour c within one pixel of the point (x, y) of the box's scale.
+inline bool BoxPixelNear(plat::PictureBox& box, double x, double y, plat::Color c) {
+    const plat::Canvas& k = box.C();
+    const int px = k.ToPixelX(x), py = k.ToPixelY(y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (k.Pixel(px + dx, py + dy) == c) return true;
+    return false;
+}
+
+// Colour c anywhere across the box between the heights yTop and yBottom of
+// its scale.
+inline bool BoxHasColorInRows(plat::PictureBox& box, double yTop, double yBottom, plat::Color c) {
+    const plat::Canvas& k = box.C();
+    for (int py = k.ToPixelY(yTop); py <= k.ToPixelY(yBottom); ++py)
+        for (int px = 0; px < k.Width(); ++px)
+            if (k.Pixel(px, py) == c) return true;
+    return false;
+}
+
+// Runs the lesson from the menu to pause `pause` (from 1) of concept screen
+// `screen`, reached through its screen square, runs `check` there and
+// returns to the menu.
+inline void ProbeScreen(const std::string& title, int unit, int row, int screen, int pause,
+                        const std::function<void(frmPR&)>& check) {
+    LessonRobot robot;
+    int seen = 0;
+    bool checked = false;
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause" || gLessonMode != 9) return false;
+        if (gScreen != screen) {
+            r.ClickScreenSquare(screen);
+            return true;
+        }
+        if (++seen == pause) {
+            check(r.Window());
+            checked = true;
+            r.ClickNav(3);
+            return true;
+        }
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run(title, unit, row);
+    EXPECT_TRUE(checked) << "screen " << screen << " has fewer than " << pause << " pauses";
+}
+
+inline int WrongBox(int rightBox) {
+    return rightBox == 1 ? 2 : 1;
+}
+
+inline std::string Letter(int box) {
+    return std::string(1, "ABCDE"[box - 1]);
+}
+
+}  // namespace geotest
