@@ -50,11 +50,15 @@ constexpr CommonAngle kCommonAngles[] = {
     {"A \\c270-degree angle\\z is 270/360, or three fourths, of a revolution.", 0.75, 80},
 };
 
-// Where the measure of each basic angle is written into the fan.
-double LabelRow(int n) {
-    constexpr double rows[6] = {0, 9, 7, 6, 7, 9};
-    return rows[n];
-}
+// Where the measure of each basic angle (1 to 5) is written into the fan;
+// the first two end at their column, so a longer number starts further left.
+struct MeasureLabel {
+    double row, col;
+    bool endsAtCol;
+};
+constexpr MeasureLabel kMeasureLabels[6] = {
+    {0, 0, false}, {9, 18, true}, {7, 19.5, true}, {6, 22, false}, {7, 25, false}, {9, 26, false},
+};
 
 struct FanRay {
     double row, col;
@@ -306,26 +310,9 @@ Question MeasuringAnglesLesson::Problem() {
 
 void MeasuringAnglesLesson::LabelBasicMeasure(int n) {
     const int m = problem_.measure[size_t(n)];
-    double col = 0;
-    switch (n) {
-        case 1:
-            col = 18 - std::log10(m + 1);
-            break;
-        case 2:
-            col = 19.5 - std::log10(m + 1);
-            break;
-        case 3:
-            col = 22;
-            break;
-        case 4:
-            col = 25;
-            break;
-        default:
-            col = 26;
-            break;
-    }
+    const MeasureLabel& label = kMeasureLabels[n];
     SetColor(kCyan);
-    Locate(LabelRow(n), col);
+    Locate(label.row, label.endsAtCol ? label.col - std::log10(m + 1) : label.col);
     isPrint(m);
     SetColor(kWhite);
     Pause();

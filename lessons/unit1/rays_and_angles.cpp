@@ -59,6 +59,21 @@ constexpr Cell kLetterJ{11, 7}, kLetterK{11, 21}, kLetterL{5, 20}, kLetterM{8, 2
     kLetterO{11, 33}, kLetterA{6, 8}, kLetterB{4, 27}, kLetterC{8, 36};
 constexpr Cell kNumber1{9, 20}, kNumber2{8.3, 22.2}, kNumber3{9, 25.5};
 
+// What the explanations erase of the figure, group by group: the ray the
+// group lies on (0 none), its point ({0, 0}: M, which is drawn on its ray),
+// its letter and its angle's number ({0, 0}: none).
+struct FigureGroup {
+    char name;
+    int ray;
+    Cell point, letter, number;
+};
+constexpr FigureGroup kFigureGroups[] = {
+    {'A', 0, kPointA, kLetterA, kNumber1}, {'B', 0, kPointB, kLetterB, kNumber2},
+    {'C', 0, kPointC, kLetterC, kNumber3}, {'J', 1, kPointJ, kLetterJ, {}},
+    {'L', 2, kPointL, kLetterL, {}},       {'M', 3, {}, kLetterM, {}},
+    {'O', 4, kPointO, kLetterO, {}},
+};
+
 void PrintAt(Cell c, const std::string& s) {
     les::PrintAt(c.row, c.col, s);
 }
@@ -119,8 +134,6 @@ class RaysAndAnglesLesson : public Lesson<RaysAndAnglesLesson> {
     void DrawAngleFigure();
     void HighlightAngleSides();
     void ClearFigureGroup(char group);
-    void ExplainInteriorPoints() { ExplainPoints(kInteriorPoints); }
-    void ExplainExteriorPoints() { ExplainPoints(kExteriorPoints); }
     void ExplainPoints(int type);
     void ExplainOtherNames();
     void Explain();
@@ -336,7 +349,7 @@ void RaysAndAnglesLesson::WorkedExample(int type) {
     problem_ = MakeAngleProblem(plat::RandomNext, type);
     DrawAngleFigure();
     if (type == kInteriorPoints)
-        ExplainInteriorPoints();
+        ExplainPoints(kInteriorPoints);
     else
         ExplainOtherNames();
 }
@@ -376,43 +389,15 @@ void RaysAndAnglesLesson::HighlightAngleSides() {
 
 // Erased by drawing it again in the panel's blue; a blank over each label.
 void RaysAndAnglesLesson::ClearFigureGroup(char group) {
-    auto point = [](Cell c) { isDrawDot(c.row, c.col, kBlue, 4); };
-    switch (group) {
-        case 'A':
-            point(kPointA);
-            PrintAt(kLetterA, " ");
-            PrintAt(kNumber1, " ");
-            break;
-        case 'B':
-            point(kPointB);
-            PrintAt(kLetterB, " ");
-            PrintAt(kNumber2, " ");
-            break;
-        case 'C':
-            point(kPointC);
-            PrintAt(kLetterC, " ");
-            PrintAt(kNumber3, " ");
-            break;
-        case 'J':
-            DrawRay(1, kBlue);
-            point(kPointJ);
-            PrintAt(kLetterJ, " ");
-            break;
-        case 'L':
-            DrawRay(2, kBlue);
-            point(kPointL);
-            PrintAt(kLetterL, " ");
-            break;
-        case 'M':
-            DrawRay(3, kBlue);
+    for (const FigureGroup& g : kFigureGroups) {
+        if (g.name != group) continue;
+        if (g.ray != 0) DrawRay(g.ray, kBlue);
+        if (g.point.row == 0)
             DrawPointM(kBlue);
-            PrintAt(kLetterM, " ");
-            break;
-        case 'O':
-            DrawRay(4, kBlue);
-            point(kPointO);
-            PrintAt(kLetterO, " ");
-            break;
+        else
+            isDrawDot(g.point.row, g.point.col, kBlue, 4);
+        PrintAt(g.letter, " ");
+        if (g.number.row != 0) PrintAt(g.number, " ");
     }
 }
 
@@ -514,17 +499,10 @@ void RaysAndAnglesLesson::ExplainOtherNames() {
 }
 
 void RaysAndAnglesLesson::Explain() {
-    switch (problem_.type) {
-        case kInteriorPoints:
-            ExplainInteriorPoints();
-            break;
-        case kExteriorPoints:
-            ExplainExteriorPoints();
-            break;
-        default:
-            ExplainOtherNames();
-            break;
-    }
+    if (problem_.type == kOtherName)
+        ExplainOtherNames();
+    else
+        ExplainPoints(problem_.type);
 }
 
 Question RaysAndAnglesLesson::Problem() {
