@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/events.h"
 #include "platform/fatal.h"
@@ -22,6 +24,8 @@ namespace plat {
 namespace {
 
 ModalResponder gModalResponder;
+// The modal forms now open, innermost last.
+std::vector<Form*> gOpenModals;
 
 QString Q8(std::string_view bytes) {
     return QString::fromStdString(Cp1252ToUtf8(bytes));
@@ -113,6 +117,21 @@ QString MnemonicText(std::string_view bytes) {
     return Q8(bytes);
 }
 
+// The window a modal form is opened from: the innermost modal window that is
+// on the screen, else the active window, else the program's window on the
+// screen (the menu, before the window manager has activated it). Window
+// managers keep a window with its opener: above it, and minimised and
+// restored with it.
+QWidget* Opener(const QWidget* form) {
+    for (auto it = gOpenModals.rbegin(); it != gOpenModals.rend(); ++it)
+        if (*it != form && (*it)->isVisible()) return *it;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != form && active->isVisible()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible() && qobject_cast<Form*>(w)) return w;
+    return nullptr;
+}
+
 // The offscreen platform of the tests has no stacking order to change.
 void BringToTop(QWidget* window) {
     static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -197,6 +216,14 @@ QMenuBar* Form::MenuBar() {
     if (!menu_) {
         menu_ = new QMenuBar(this);
         menu_->setNativeMenuBar(false);
+        // The bar has a fixed height: its font keeps the pixel size it has
+        // at 96 dots per inch, so that a larger screen setting does not push
+        // its entries out of it.
+        QFont font = menu_->font();
+        if (font.pixelSize() <= 0) {
+            font.setPixelSize(std::max(1, PointsToPixels(font.pointSizeF())));
+            menu_->setFont(font);
+        }
         menu_->show();
         if (outerW_ >= 0)
             applyOuterSize();
@@ -294,15 +321,24 @@ void Form::SetControlBox(bool on) {
     applyWindowFlags();
 }
 
+void Form::SetMinButton(bool on) {
+    minButton_ = on;
+    applyWindowFlags();
+}
+
 // A window with neither a caption nor a control box has no title bar: its
-// outer size is all client area.
+// outer size is all client area. The title bar holds exactly the buttons the
+// form has; without a control box it holds none.
 void Form::applyWindowFlags() {
-    Qt::WindowFlags f = Qt::Window;
+    Qt::WindowFlags f = dialog_ ? Qt::Dialog : Qt::Window;
     if (!TitleBar())
         f |= Qt::FramelessWindowHint;
     else {
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (controlBox_) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (controlBox_) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (minButton_) f |= Qt::WindowMinimizeButtonHint;
+        }
     }
     if (f == windowFlags()) return;
     bool shown = isVisible();
@@ -333,11 +369,19 @@ void Form::ShowModal() {
         ~Restore() {
             f->modal_ = false;
             f->modalLoop_ = nullptr;
-            if (!f->isVisible()) f->setWindowModality(Qt::NonModal);
+            std::erase(gOpenModals, f);
+            if (!f->isVisible()) {
+                f->setWindowModality(Qt::NonModal);
+                f->tieTo(nullptr);
+            }
         }
     } restore{this};
     modal_ = true;
-    if (!isVisible()) setWindowModality(Qt::ApplicationModal);
+    if (!isVisible()) {
+        tieTo(Opener(this));
+        setWindowModality(Qt::ApplicationModal);
+    }
+    gOpenModals.push_back(this);
     show();
     BringToTop(this);
     if (gModalResponder || EndThrows()) {
@@ -353,6 +397,21 @@ void Form::ShowModal() {
                      });
     if (isVisible()) loop.exec();
     RethrowPendingEnd();
+}
+
+// A form opened from another window is that window's dialog: window managers
+// keep it above its opener, and minimise and restore the two together.
+void Form::tieTo(QWidget* opener) {
+    if (dialog_ != (opener != nullptr)) {
+        dialog_ = opener != nullptr;
+        applyWindowFlags();
+    }
+    if (opener) {
+        winId();  // the native window, to name its opener before it shows
+        windowHandle()->setTransientParent(opener->windowHandle());
+    } else if (QWindow* w = windowHandle()) {
+        w->setTransientParent(nullptr);
+    }
 }
 
 // Under tests nobody sits at the screen: the responder acts at once, and a
@@ -415,6 +474,17 @@ void Form::hideEvent(QHideEvent* e) {
 void Form::fireActivate() {
     activeCounted_ = true;
     if (onActivate) onActivate();
+}
+
+// Some window managers offer minimise whatever a window asks for. A form
+// without the button stays on the screen: a minimised modal window would leave
+// the window it blocks looking frozen.
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || minButton_ || !isMinimized()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    });
 }
 
 bool Form::event(QEvent* e) {
@@ -548,14 +618,17 @@ void ClickMenuItem(QAction* item) {
         item->trigger();
 }
 
-void SetBusyPointer(bool busy) {
+bool SetBusyPointer(bool busy) {
     static bool shown = false;
-    if (busy == shown) return;
+    const bool was = shown;
+    // A program without windows (a helper process) has no pointer to set.
+    if (busy == shown || !qobject_cast<QApplication*>(QCoreApplication::instance())) return was;
     shown = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+    return was;
 }
 
 // --- picture box ----------------------------------------------------------
@@ -816,11 +889,12 @@ constexpr int kBytesRole = Qt::UserRole + 1;
 
 ListBox::ListBox(QWidget* parent, std::string_view name) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // Keys that move the selection click; a current line without a selection
-    // (the view takes one with the focus) does not. Mouse presses click in
-    // mousePressEvent, once the line is selected.
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (settingIndex_ || pressing_ || row < 0 || !item(row)->isSelected()) return;
+    // A click is a change of the chosen line, by the keys (arrows, Space, a
+    // typed letter) as by the mouse, once per change. Mouse presses click in
+    // mousePressEvent (also on the line already chosen); lines set by code
+    // click in SetListIndex.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (settingIndex_ || pressing_ || ListIndex() < 0) return;
         if (onClick) onClick();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
@@ -846,6 +920,14 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
         return;
     }
     if (ListIndex() >= 0 && onClick) onClick();
+}
+
+// The user moves the chosen line but cannot leave the list without one
+// (Ctrl with a click or Space would take it away).
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    return flags & QItemSelectionModel::Deselect ? QItemSelectionModel::NoUpdate : flags;
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -82,6 +82,9 @@ class Form : public QWidget {
     // Without a control box the title bar has no close button and close
     // requests of the window manager are refused.
     void SetControlBox(bool on);
+    // The title bar's minimise button (only with a control box). No form has
+    // a maximise button: every form has a fixed size.
+    void SetMinButton(bool on);
     bool TitleBar() const { return controlBox_ || !caption_.empty(); }
 
     // Load runs Form_Load once; Show loads first when needed.
@@ -117,6 +120,7 @@ class Form : public QWidget {
     void showEvent(class QShowEvent* e) override;
     void hideEvent(class QHideEvent* e) override;
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(class QKeyEvent* e) override;
 
   private:
@@ -126,6 +130,8 @@ class Form : public QWidget {
     bool activeCounted_ = false;  // onActivate ran for the current activation
     bool keyPreview_ = false;
     bool controlBox_ = true;
+    bool minButton_ = false;
+    bool dialog_ = false;  // tied to the window it was opened from
     bool modal_ = false;
     QEventLoop* modalLoop_ = nullptr;
     std::string caption_;
@@ -134,6 +140,7 @@ class Form : public QWidget {
     const QEvent* replacing_ = nullptr;  // a replaced key on its way
     void applyOuterSize();
     void applyWindowFlags();
+    void tieTo(QWidget* opener);
     void placeClient(int width, int contentHeight);
     void fireActivate();
     void runModalHeadless();
@@ -161,8 +168,8 @@ std::string MenuItemCaption(const QAction* item);
 QAction* FindMenuItem(QWidget& window, std::string_view name);
 void ClickMenuItem(QAction* item);
 
-// The mouse pointer over the whole program.
-void SetBusyPointer(bool busy);
+// The mouse pointer over the whole program; returns whether it was busy.
+bool SetBusyPointer(bool busy);
 
 // A picture box: a control with a persistent Canvas that is painted on demand.
 class PictureBox : public QWidget {
@@ -293,6 +300,8 @@ class ListBox : public QListWidget {
   protected:
     void mousePressEvent(class QMouseEvent* e) override;
     void mouseReleaseEvent(class QMouseEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
   private:
     bool sorted_ = false;

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr plat::Color kLightYellow = 0x00C0FFFF;
+// The labels keep the form's own font.
+const plat::FontSpec kLabelFont{"MS Sans Serif", 8.25};
 
 }  // namespace
 
@@ -19,6 +21,7 @@ frmPassword::frmPassword() : plat::Form("frmPassword") {
     QWidget* content = Content();
 
     Label1 = new plat::Label(content, "Label1");
+    plat::SetControlFont(Label1, kLabelFont);
     Label1->SetWordWrap(true);
     plat::MoveTwips(Label1, 120, 60, 3840, 420);
     Label1->SetAutoSize(true);
@@ -33,11 +36,14 @@ frmPassword::frmPassword() : plat::Form("frmPassword") {
     plat::MoveTwips(txtPassword, 120, 660, 1860, 420);
 
     Label2 = new plat::Label(content, "Label2");
+    plat::SetControlFont(Label2, kLabelFont);
     Label2->SetCaption(" Allowable    password    characters:   A - Z and    0 - 9");
     Label2->SetBackColor(kLightYellow);
     Label2->SetBorder(true);
     Label2->SetWordWrap(true);
     plat::MoveTwips(Label2, 2100, 570, 1875, 660);
+    // As tall as its lines, so that the hint shows whole.
+    Label2->SetAutoSize(true);
 
     cmdOK = new plat::Button(content, "cmdOK");
     cmdOK->SetCaption("OK");

@@ -5,6 +5,7 @@
 
 #include "output/engine_state.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "platform/units.h"
@@ -75,10 +76,23 @@ int ActivityMinutes() {
 
 plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attempt,
                                   bool onlyWhileLocked) {
+    // The busy pointer tells the user that the program is waiting for the
+    // file, not stuck.
+    struct BusyWhileRetrying {
+        bool shown = false, was = false;
+        void Show() {
+            if (!shown) was = plat::SetBusyPointer(true);
+            shown = true;
+        }
+        ~BusyWhileRetrying() {
+            if (shown) plat::SetBusyPointer(was);
+        }
+    } busy;
     const double start = plat::Counter();
     for (;;) {
         plat::FileError e = attempt();
         if (!e || (onlyWhileLocked && e.code != EAGAIN)) return e;
+        busy.Show();
         if (gRetryHook) gRetryHook(plat::Counter() - start);
         // The lesson window ignores clicks while a delay runs.
         const int wasDelaying = gDelaying;

@@ -123,7 +123,7 @@ void frmDPIAlert::Form_Load() {
     picWin7->SetPicture(res::MakeStepsPicture(kVersionNames[3], shell::DpiPrintLines(3)));
 
     // With a version of the system that has no steps here, no option is
-    // chosen; Print then asks for one (see cmdPrint_Click).
+    // chosen: the text asks for one, and so does Print (see cmdPrint_Click).
     std::string version = gWindowsVersion;
     for (char& c : version) c = char(std::toupper(static_cast<unsigned char>(c)));
     if (version == "XP")
@@ -132,17 +132,21 @@ void frmDPIAlert::Form_Load() {
         optWinVersion[2]->SetValue(true);
     else if (version == "7")
         optWinVersion[3]->SetValue(true);
+    else
+        lblTop->SetCaption(texts_[0]);
 }
 
 void frmDPIAlert::InitStuff() {
-    const std::string opening =
+    const std::string problem =
         "It appears that your screen's DPI setting may cause the overlapping of characters in "
         "the lessons of this program.  This problem can be corrected quite easily by changing "
         "your screen's DPI setting.  NOTE - The DPI setting is different from the screen's "
         "resolution.  "
         "The DPI setting is a number such as 96, while screen resolution is something like "
         "1024 x 768."
-        "\r\n\r\n"
+        "\r\n\r\n";
+    const std::string opening =
+        problem +
         "Please follow the instructions below to change your screen's DPI setting.  The "
         "instructions ";
     const std::string closing =
@@ -150,6 +154,9 @@ void frmDPIAlert::InitStuff() {
         "\r\n\r\n"
         "Click the button \"Print These Instructions\" to obtain a printed copy of the "
         "instructions that you can refer to when changing the DPI setting.";
+    texts_[0] = problem +
+                "Please choose your version of Windows in the box to the left.  The steps that "
+                "change your screen's DPI setting in that version will then be shown below.";
     texts_[1] = opening +
                 "are shown for Windows XP.  You can view the steps for Windows Vista or Windows 7 "
                 "by selecting " +
@@ -166,7 +173,7 @@ void frmDPIAlert::InitStuff() {
 
 const std::string& frmDPIAlert::InstructionText(int version) const {
     static const std::string none;
-    return version >= 1 && version <= 3 ? texts_[size_t(version)] : none;
+    return version >= 0 && version <= 3 ? texts_[size_t(version)] : none;
 }
 
 int frmDPIAlert::SelectedVersion() const {

@@ -25,9 +25,10 @@ class frmDPIAlert : public plat::Form {
     plat::Button* cmdPrint = nullptr;
     plat::Button* cmdClose = nullptr;
 
-    // Builds the three instruction texts.
+    // Builds the three instruction texts, and the text shown while no
+    // version is chosen (version 0).
     void InitStuff();
-    // The instruction text of version 1, 2 or 3 ("" before InitStuff).
+    // The instruction text of version 0 to 3 ("" before InitStuff).
     const std::string& InstructionText(int version) const;
     // The option chosen, 0 when none.
     int SelectedVersion() const;

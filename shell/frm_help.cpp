@@ -88,7 +88,9 @@ frmHelp::frmHelp() : plat::Form("frmHelp") {
     lblTip->SetCaption(
         "TIP - Use the Navigation Bar, shown in the right margin, to move directly to        "
         "       any of the four sections of the lesson.");
-    plat::MoveTwips(lblTip, 240, 2640, 7185, 540);
+    // Narrow enough that the run of blanks, not the width of "any of", sends
+    // the rest of the tip to the second line.
+    plat::MoveTwips(lblTip, 240, 2640, 6600, 540);
 
     QWidget* records = sstabHelp->AddTab(" Student &Records");
     Paragraph(records, "lblRecords(0)",

@@ -66,6 +66,7 @@ frmMenu::frmMenu(std::string programFolder)
     : plat::Form("frmMenu"), programFolder_(std::move(programFolder)) {
     gMenu = this;
     SetCaption("Quillix Software Series");
+    SetMinButton(true);
     SetBackColor(kLightYellow);
     // The form sees each key before the control that has the focus, so the
     // hidden key works whatever has it.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "platform/controls.h"
@@ -12,6 +13,7 @@
 #include "platform/fatal.h"
 #include "platform/screen.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
@@ -109,6 +111,56 @@ TEST_F(ControlsTest, FormPositionIsInScreenTwips) {
     f.MoveFormTwips(left, top);
     EXPECT_EQ(f.FormLeftTwips(), 4680);  // (15360 - 6000) / 2
     EXPECT_EQ(f.FormTopTwips(), 3510);   // (11520 - 4500) / 2
+}
+
+// The buttons a window manager is asked to put in the title bar. None is
+// ever a maximise button: every form has a fixed size.
+TEST_F(ControlsTest, TheTitleBarHoldsTheButtonsTheFormHas) {
+    struct Case {
+        const char* what;
+        bool controlBox, minButton;
+        const char* caption;
+        Qt::WindowFlags buttons;
+    };
+    const Qt::WindowFlags close = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Case cases[] = {
+        {"no control box", false, false, "Student Login", {}},
+        {"no control box, the minimise setting left without effect", false, true, "Password", {}},
+        {"a control box alone", true, false, "Program Tour", close},
+        {"a control box and a minimise button", true, true, "Menu",
+         close | Qt::WindowMinimizeButtonHint},
+    };
+    const Qt::WindowFlags all = close | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f("frmButtons");
+        f.SetCaption(c.caption);
+        f.SetControlBox(c.controlBox);
+        f.SetMinButton(c.minButton);
+        const Qt::WindowFlags flags = f.windowFlags();
+        // Customised: the toolkit adds no buttons of its own.
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_EQ(flags & all, c.buttons);
+    }
+}
+
+// A window manager may offer minimise to every window; a form without the
+// button comes straight back.
+TEST_F(ControlsTest, OnlyAFormWithAMinimiseButtonStaysMinimised) {
+    for (bool minButton : {false, true}) {
+        SCOPED_TRACE(minButton ? "minimise button" : "no minimise button");
+        Form f("frmMinimise");
+        f.SetCaption("Window");
+        f.SetMinButton(minButton);
+        f.Show();
+        plat::DoEvents();
+        f.showMinimized();
+        plat::DoEvents();
+        EXPECT_EQ(f.isMinimized(), minButton);
+        EXPECT_TRUE(f.isVisible());
+    }
 }
 
 // --- load, show, unload, activation -------------------------------------------
@@ -330,6 +382,46 @@ TEST_F(ControlsTest, ModalWindowsNestFromALoadStep) {
     EXPECT_TRUE(menu.isVisible());
 }
 
+// The window managers keep a modal window with the window it was opened from
+// (above it, minimised and restored together): it is that window's dialog. A
+// modal window with no window on the screen before it stands alone.
+TEST_F(ControlsTest, AModalWindowOpenedFromAnotherIsItsDialog) {
+    OkDialog outer("frmOuter"), inner("frmInner");
+    outer.SetCaption("Outer");
+    inner.SetCaption("Inner");
+    inner.SetControlBox(false);
+    struct Seen {
+        Qt::WindowType type = Qt::Widget;
+        QWindow* opener = nullptr;
+        bool minimised = true;
+    } outerSeen, innerSeen;
+    auto see = [](Form& f, Seen& seen) {
+        seen.type = f.windowType();
+        seen.opener = f.windowHandle() ? f.windowHandle()->transientParent() : nullptr;
+        f.showMinimized();
+        plat::DoEvents();
+        seen.minimised = f.isMinimized();
+    };
+    auto& a = geotest::modals().actions;
+    a["frmOuter"] = [&](Form& f) {
+        see(f, outerSeen);
+        inner.ShowModal();
+        geotest::Press(f, "cmdOK");
+    };
+    a["frmInner"] = [&](Form& f) {
+        see(f, innerSeen);
+        geotest::Press(f, "cmdOK");
+    };
+    outer.ShowModal();
+    EXPECT_EQ(outerSeen.type, Qt::Window);
+    EXPECT_EQ(outerSeen.opener, nullptr);
+    EXPECT_EQ(innerSeen.type, Qt::Dialog);
+    EXPECT_EQ(innerSeen.opener, outer.windowHandle());
+    EXPECT_FALSE(outerSeen.minimised);
+    EXPECT_FALSE(innerSeen.minimised);
+    EXPECT_EQ(inner.windowHandle()->transientParent(), nullptr) << "untied once closed";
+}
+
 // --- keys -----------------------------------------------------------------------
 
 TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
@@ -465,6 +557,46 @@ TEST_F(ControlsTest, SortedListBoxKeepsBytesAndSettingTheIndexClicks) {
     EXPECT_EQ(l.List(5), "");
 }
 
+// A click is a change of the chosen line, by the keys as by the mouse, once
+// per change; a press on a line clicks even when it is the chosen one. The
+// user cannot take the chosen line away.
+TEST_F(ControlsTest, AListClicksOncePerChangeOfItsLineByKeysOrMouse) {
+    Form f("frmList");
+    f.SetOuterSizeTwips(4000, 3000);
+    plat::ListBox l(f.Content(), "lstNames");
+    plat::MoveTwips(&l, 0, 0, 3000, 2000);
+    for (const char* s : {"Ann", "Bob", "Cy", "Dee"}) l.AddItem(s);
+    int clicks = 0;
+    l.onClick = [&] { ++clicks; };
+    f.Show();
+    // The list takes the focus: its first line is current, not yet chosen.
+    geotest::Activate(f);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int index, clicks;
+    };
+    const Step steps[] = {
+        {"the focus alone", [] {}, -1, 0},
+        {"Space chooses the current line", [&] { geotest::PressKeys(f, {Qt::Key_Space}); }, 0, 1},
+        {"Space on the chosen line", [&] { geotest::PressKeys(f, {Qt::Key_Space}); }, 0, 1},
+        {"Down", [&] { geotest::PressKeys(f, {Qt::Key_Down}); }, 1, 2},
+        {"End", [&] { geotest::PressKeys(f, {Qt::Key_End}); }, 3, 3},
+        {"Up at once after End", [&] { geotest::PressKeys(f, {Qt::Key_Up}); }, 2, 4},
+        {"Ctrl+Space on the chosen line",
+         [&] { geotest::PressKey(l, Qt::Key_Space, Qt::ControlModifier, " "); }, 2, 4},
+        {"the mouse on another line", [&] { geotest::ClickLine(f, "lstNames", 3); }, 3, 5},
+        {"the mouse on the chosen line", [&] { geotest::ClickLine(f, "lstNames", 3); }, 3, 6},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(l.ListIndex(), step.index);
+        EXPECT_EQ(clicks, step.clicks);
+    }
+}
+
 TEST_F(ControlsTest, OptionButtonsInOneContainerExcludeEachOther) {
     Form f("frmOpt");
     plat::OptionButton a(f.Content(), "optA"), b(f.Content(), "optB");
@@ -577,6 +709,30 @@ TEST_F(ControlsTest, MenuItemsAreClickedByName) {
     plat::SetMenuItemEnabled(exitItem, false);
     plat::ClickMenuItem(exitItem);
     EXPECT_EQ(exits, 1);
+}
+
+// The menu bar has a fixed height; at a larger screen setting with the
+// toolkit's scaling off (CTest runs this test at 120 dots per inch too) it
+// still shows every entry, none folded away behind an extension button.
+TEST_F(ControlsTest, TheMenuBarHoldsItsEntriesAtAnyScreenSetting) {
+    Form f("frmMenuBar");
+    for (const char* caption : {"&File", "&Records", "Diagnostics", "&Help"}) {
+        QMenu* m = f.AddMenu("mnu", caption);
+        plat::AddMenuItem(m, "mnuItem", "Item");
+    }
+    f.SetOuterSizeTwips(13005, 10395);
+    f.Show();
+    plat::DoEvents();
+    QMenuBar* bar = f.MenuBar();
+    EXPECT_EQ(bar->height(), plat::kMenuBarPixels);
+    for (QAction* a : bar->actions()) {
+        SCOPED_TRACE(a->text().toStdString());
+        const QRect at = bar->actionGeometry(a);
+        EXPECT_FALSE(at.isEmpty());
+        EXPECT_TRUE(bar->rect().contains(at)) << at.y() << "+" << at.height();
+    }
+    for (QWidget* w : bar->findChildren<QWidget*>())
+        EXPECT_FALSE(w->isVisible()) << "a folding button is shown";
 }
 
 }  // namespace

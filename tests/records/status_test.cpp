@@ -1,5 +1,6 @@
 // The lesson status rebuilt from the records file, the unit summaries and
 // the progress marks drawn into the menu's boxes.
+#include <QApplication>
 #include <cstdio>
 
 #include "platform/controls.h"
@@ -98,11 +99,17 @@ TEST_F(Status, ANetworkLoadWaitsForAnotherWorkstationsAppend) {
     WriteRecords({Activity(5, 7, 1, 2, 3, 3)});
     plat::RecordFile appender(25);
     ASSERT_FALSE(appender.Open(folder / "records.dat", plat::Access::ReadWrite, plat::Lock::Write));
+    // The busy pointer shows while the load waits, and goes with the wait.
+    bool busyWhileWaiting = false;
     rec::SetSaveRetryHook([&](double elapsed) {
+        const QCursor* pointer = QApplication::overrideCursor();
+        busyWhileWaiting = pointer && pointer->shape() == Qt::WaitCursor;
         if (elapsed >= 1) appender.Close();
     });
     LoadLessonStatus(5, 7);
     EXPECT_EQ(gLessonStatus[1][2], "W");
+    EXPECT_TRUE(busyWhileWaiting);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     ASSERT_FALSE(appender.Open(folder / "records.dat", plat::Access::ReadWrite, plat::Lock::Write));
     rec::SetSaveRetryHook(nullptr);

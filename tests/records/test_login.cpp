@@ -179,6 +179,37 @@ TEST_F(LocalLoginTest, TheArrowKeysChooseALineToo) {
     EXPECT_EQ(gStudentName, chosen);
 }
 
+// A student without a mouse: the logo, then the list takes the keyboard
+// focus; Space chooses its first line, Down the next, Enter logs in.
+TEST_F(LocalLoginTest, AStudentLogsInByTheKeysAlone) {
+    WriteRoster({{"Bob", 1}, {"Ann", 2}, {"Cy", 3}});
+    OnModal("frmLogo", [](plat::Form& f) {
+        geotest::Activate(f);
+        geotest::PressKeys(f, {Qt::Key_Return});
+    });
+    std::vector<std::string> chosen;
+    bool loginAtFirst = true;
+    RunLogin([&](plat::Form& f) {
+        auto& list = Control<plat::ListBox>(f, "lstStudents");
+        auto& login = Control<plat::Button>(f, "cmdLogin");
+        geotest::Activate(f);
+        loginAtFirst = plat::IsEnabled(&login);
+        for (int key : {Qt::Key_Space, Qt::Key_Down}) {
+            geotest::PressKeys(f, {key});
+            const int i = list.ListIndex();
+            chosen.push_back(i < 0 ? "" : rec::Trim(list.List(i).substr(0, 21)));
+            EXPECT_TRUE(plat::IsEnabled(&login));
+        }
+        geotest::PressKeys(f, {Qt::Key_Return});
+    });
+    EXPECT_FALSE(loginAtFirst);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(gStudentName, PadRight("Bob", 21));
+    EXPECT_EQ(gStudentNum, 1);
+    EXPECT_EQ(gRecordKeepingEnabled, 1);
+    EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
 TEST_F(LocalLoginTest, EscSkipsTheLoginAndLeavesTheStudentAsItWas) {
     WriteRoster({{"Bob", 1}});
     gStudentName = "earlier";

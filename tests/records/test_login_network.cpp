@@ -91,6 +91,44 @@ TEST_F(NetworkLoginTest, AClassThenAStudentWithoutPasswordLogsIn) {
     EXPECT_TRUE(geotest::dialogs().shown.empty());
 }
 
+// A student without a mouse: Space chooses the first class and End the last,
+// each listing its students; Tab goes to them, Space chooses the first and
+// Down the next, Enter logs in; the password is typed, Tab goes to OK and
+// Space presses it.
+TEST_F(NetworkLoginTest, AStudentLogsInByTheKeysAlone) {
+    OnModal("frmLogo", [](plat::Form& f) {
+        geotest::Activate(f);
+        geotest::PressKeys(f, {Qt::Key_Return});
+    });
+    OnModal("frmPassword", [](plat::Form& f) {
+        geotest::Activate(f);
+        geotest::TypeKeys(f, "ab12");
+        geotest::PressKeys(f, {Qt::Key_Tab, Qt::Key_Space});
+    });
+    std::vector<std::vector<std::string>> students;
+    bool loginAfterSpace = false;
+    RunLogin([&](plat::Form& f) {
+        geotest::Activate(f);
+        for (int key : {Qt::Key_Space, Qt::Key_End}) {
+            geotest::PressKeys(f, {key});
+            students.push_back(Names(f));
+        }
+        geotest::PressKeys(f, {Qt::Key_Tab, Qt::Key_Space});
+        loginAfterSpace = plat::IsEnabled(&Control<plat::Button>(f, "cmdLogin"));
+        geotest::PressKeys(f, {Qt::Key_Down, Qt::Key_Return});
+    });
+    EXPECT_EQ(students, (std::vector<std::vector<std::string>>{{"Lee"}, {"ann", "Tom"}}));
+    EXPECT_TRUE(loginAfterSpace);
+    EXPECT_EQ(gClassName, PadRight("Geometry A", 25));
+    EXPECT_EQ(gClassNum, 3);
+    EXPECT_EQ(gTestPassPercent, 75);
+    EXPECT_EQ(gStudentName, PadRight("Tom", 21));
+    EXPECT_EQ(gStudentNum, 4);
+    EXPECT_EQ(geotest::modals().shown,
+              (std::vector<std::string>{"frmLogo", "frmNetworkLogin", "frmPassword"}));
+    EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
 TEST_F(NetworkLoginTest, TheClassPercentFieldIsANumberOrElseSixty) {
     struct Case {
         std::string field;
@@ -199,6 +237,27 @@ TEST_F(NetworkLoginTest, APasswordBoxFiltersEveryKey) {
     EXPECT_EQ(prompt, "Enter Password For:\rTom" + std::string(18, ' '));
     EXPECT_EQ(gStudentNum, 4);
     EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
+// The prompt and the hint show whole, each clear of the box and the button.
+TEST_F(NetworkLoginTest, ThePasswordDialogShowsItsLabelsWhole) {
+    LogInTom([](plat::Form& f) {
+        auto& hint = Control<plat::Label>(f, "Label2");
+        EXPECT_EQ(hint.Caption(), " Allowable    password    characters:   A - Z and    0 - 9");
+        const QRect client = f.Content()->rect();
+        const QRect box = Control<plat::TextBox>(f, "txtPassword").geometry();
+        const QRect ok = Control<plat::Button>(f, "cmdOK").geometry();
+        for (plat::Label* label : {&Control<plat::Label>(f, "Label1"), &hint}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            EXPECT_TRUE(client.contains(label->geometry()));
+            EXPECT_FALSE(label->geometry().intersects(box));
+            EXPECT_FALSE(label->geometry().intersects(ok));
+        }
+        geotest::TypeInto(f, "txtPassword", "AB12");
+        geotest::Press(f, "cmdOK");
+    });
+    EXPECT_EQ(gStudentNum, 4);
 }
 
 TEST_F(NetworkLoginTest, ARightPasswordOnTheSecondAttemptLogsIn) {

@@ -107,14 +107,17 @@ TEST_P(DpiVersions, TheRunningVersionIsChosenWithItsTextAndPicture) {
     EXPECT_EQ(gWindowsVersion, c.name);
     EXPECT_EQ(caption, "Screen Display Warning");
     EXPECT_EQ(selected, c.option);
+    EXPECT_EQ(text.substr(0, 85),
+              "It appears that your screen's DPI setting may cause the overlapping of characters "
+              "in ");
     if (c.option == 0) {
-        EXPECT_EQ(text, "");
+        // No steps to show: the text says what to choose instead.
+        EXPECT_NE(text.find("1024 x 768.\r\n\r\nPlease choose your version of Windows in the box "
+                            "to the left."),
+                  std::string::npos);
+        EXPECT_EQ(text.find("are shown for"), std::string::npos);
         EXPECT_LE(pictureWidth, 1);
     } else {
-        EXPECT_EQ(
-            text.substr(0, 85),
-            "It appears that your screen's DPI setting may cause the overlapping of characters "
-            "in ");
         EXPECT_NE(text.find(std::string("are shown for ") + (c.option == 1   ? "Windows XP."
                                                              : c.option == 2 ? "Windows Vista."
                                                                              : "Windows 7.")),

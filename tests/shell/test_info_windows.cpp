@@ -1,5 +1,7 @@
 // The Help windows: About, Program Overview and Technical Support, from the
 // menu and from the lesson window's Help menu.
+#include <QWindow>
+
 #include "platform/tab_strip.h"
 #include "platform/units.h"
 #include "runner/frm_pr.h"
@@ -50,6 +52,12 @@ TEST_F(InfoWindowTest, AboutNamesTheCourseAndTheYearOfTheClock) {
         release = Control<plat::Label>(f, "Label1(5)").Caption();
         rights = Control<plat::Label>(f, "Label1(3)").Caption();
         ExpectCaptionsFit(f);
+        // The menu's dialog: window managers keep it above the menu, and
+        // minimise and restore the two together; alone it stays up.
+        EXPECT_EQ(f.windowHandle()->transientParent(), menu.windowHandle());
+        f.showMinimized();
+        plat::DoEvents();
+        EXPECT_FALSE(f.isMinimized());
         geotest::Press(f, "cmdOK");
     });
     plat::ClickMenuItem(plat::FindMenuItem(menu, "mnuHelpAbout"));
@@ -62,9 +70,10 @@ TEST_F(InfoWindowTest, AboutNamesTheCourseAndTheYearOfTheClock) {
 
 TEST_F(InfoWindowTest, ProgramOverviewOpensBelowTheCentreWithItsFourTabs) {
     frmMenu& menu = StartSkippingLogin();
-    std::vector<std::string> tabs, overview;
+    std::vector<std::string> tabs, overview, tip;
     double left = 0, top = 0, width = 0, height = 0;
     OnModal("frmHelp", [&](plat::Form& f) {
+        tip = geotest::WrappedLines(Control<plat::Label>(f, "lblTip"));
         auto& strip = Control<plat::TabStrip>(f, "sstabHelp");
         for (int i = 0; i < strip.TabCount(); ++i) {
             tabs.push_back(strip.TabCaption(i));
@@ -88,6 +97,13 @@ TEST_F(InfoWindowTest, ProgramOverviewOpensBelowTheCentreWithItsFourTabs) {
     EXPECT_EQ(overview[0], "Welcome to Geometry.");
     EXPECT_EQ(overview[1].substr(0, 42), "GEOMETRY is a complete and self-contained ");
     EXPECT_NE(overview[1].find("fundamentals of geometry."), std::string::npos);
+    // The run of blanks sends the rest of the tip to its second line.
+    ASSERT_EQ(tip.size(), 2u);
+    EXPECT_EQ(tip[0],
+              "TIP - Use the Navigation Bar, shown in the right margin, to move "
+              "directly to" +
+                  std::string(15, ' '));
+    EXPECT_EQ(tip[1], "any of the four sections of the lesson.");
     // Screen 15360 x 11520 twips: integer halves, 275 twips lower than centred.
     EXPECT_EQ(left, Whole(7680 - int(width) / 2));
     EXPECT_EQ(top, Whole(5760 - int(height) / 2 + 275));

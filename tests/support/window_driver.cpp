@@ -1,8 +1,11 @@
 #include "tests/support/window_driver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextLayout>
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -80,6 +83,27 @@ void ClickEmptySpace(QWidget& window, std::string_view list) {
     Click(l.viewport(), QPoint(l.viewport()->width() / 2, (below + l.viewport()->height()) / 2));
 }
 
+std::vector<std::string> WrappedLines(const QLabel& label) {
+    // A framed label without an indent of its own keeps half an 'x' from
+    // its frame on the side it is aligned to.
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    const int width = label.contentsRect().width() - 2 * label.margin() - std::max(0, indent);
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<std::string> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.push_back(label.text().mid(line.textStart(), line.textLength()).toStdString());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 void PressKey(QWidget& target, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
     SendKeys(target, qtKey, mods, text);
 }
@@ -94,6 +118,40 @@ void TypeUnicode(QWidget& window, std::string_view box, std::string_view utf8) {
     for (QChar c : text) {
         const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
         SendKeys(t, key, Qt::NoModifier, QString(c));
+    }
+}
+
+void Activate(QWidget& window) {
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != &window)
+        throw std::logic_error("the window \"" + window.objectName().toStdString() +
+                               "\" did not become the active one");
+}
+
+namespace {
+QWidget& KeyboardFocus(QWidget& window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == &window ? *focus : window;
+}
+}  // namespace
+
+void PressKeys(QWidget& window, std::initializer_list<int> qtKeys) {
+    for (int key : qtKeys) {
+        const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
+                             : key == Qt::Key_Return ? QStringLiteral("\r")
+                             : key == Qt::Key_Escape ? QString(QChar(27))
+                             : key == Qt::Key_Tab    ? QStringLiteral("\t")
+                                                     : QString();
+        SendKeys(KeyboardFocus(window), key, Qt::NoModifier, text);
+    }
+}
+
+void TypeKeys(QWidget& window, std::string_view text) {
+    for (char c : text) {
+        const QChar ch = QLatin1Char(c);
+        const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+        SendKeys(KeyboardFocus(window), key, Qt::NoModifier, QString(ch));
     }
 }
 

@@ -3,6 +3,7 @@
 // name, clicks list lines with the mouse, types keys, asks the window
 // manager to close a window, and scripts the modal windows and message
 // boxes that will appear.
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -38,6 +39,11 @@ void ClickLineText(QWidget& window, std::string_view list, std::string_view text
 // Clicks the list below its last line, where there is no line.
 void ClickEmptySpace(QWidget& window, std::string_view list);
 
+// --- labels
+// The lines of a word-wrapped label as the toolkit breaks them inside its
+// frame (blanks at a break stay at the end of their line).
+std::vector<std::string> WrappedLines(const QLabel& label);
+
 // --- keys
 // A key press (and release) sent to the widget, as the keyboard does; keys
 // the widget ignores travel on to its window.
@@ -47,6 +53,17 @@ void PressKey(QWidget& target, int qtKey, Qt::KeyboardModifiers mods = Qt::NoMod
 void TypeInto(QWidget& window, std::string_view box, std::string_view bytes);
 // Types UTF-8 text key by key (characters Windows-1252 may not hold).
 void TypeUnicode(QWidget& window, std::string_view box, std::string_view utf8);
+
+// --- the keyboard alone, as a user without a mouse
+// Makes the window the active one, as the window manager does with a window
+// it shows: the keyboard focus goes to the control that had it, or else to
+// the first one that takes it.
+void Activate(QWidget& window);
+// Each key to the control that has the keyboard focus in the window (the
+// window itself when none), as the keyboard sends it.
+void PressKeys(QWidget& window, std::initializer_list<int> qtKeys);
+// Types plain characters at the keyboard focus, key by key.
+void TypeKeys(QWidget& window, std::string_view text);
 
 // --- windows
 // The window manager's close request (the title bar's close button); true
