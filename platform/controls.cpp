@@ -209,6 +209,7 @@ Form::Form(std::string_view name, QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 Form::~Form() {
+    std::erase(gOpenModals, this);
     if (modalLoop_) modalLoop_->quit();
 }
 
