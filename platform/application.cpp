@@ -17,9 +17,10 @@ namespace {
 
 std::uint64_t gDelivered = 0;
 
-// Exceptions must not unwind through Qt's event dispatch. An end (or a test
-// failure) raised inside a handler is kept here and rethrown by the next
-// wait, on the lesson's own stack.
+// Exceptions must not unwind through Qt's event dispatch: the controls stop
+// what their handlers throw (RunHandler), and this stops what the key preview
+// or anything else before the dispatch throws. An end (or a test failure) is
+// kept and rethrown by the next wait, on the lesson's own stack.
 class GeoApplication : public QApplication {
   public:
     using QApplication::QApplication;
@@ -36,14 +37,8 @@ class GeoApplication : public QApplication {
                     return true;
             }
             return QApplication::notify(receiver, event);
-        } catch (const ProgramEnded& e) {
-            SetPendingEnd(e);
-        } catch (const std::exception& e) {
-            if (!EndThrows()) EndProgram(std::string("Unexpected error: ") + e.what());
-            SetPendingException(std::current_exception());
         } catch (...) {
-            if (!EndThrows()) EndProgram("Unexpected error.");
-            SetPendingException(std::current_exception());
+            KeepHandlerFailure();
         }
         return true;
     }

@@ -453,8 +453,10 @@ void Form::closeEvent(QCloseEvent* e) {
     // The form is never deleted here: the owner decides, outside any handler.
     e->ignore();
     if (!controlBox_) return;
-    if (onQueryUnload && !onQueryUnload()) return;
-    Unload();
+    RunHandler([this] {
+        if (onQueryUnload && !onQueryUnload()) return;
+        Unload();
+    });
 }
 
 void Form::showEvent(QShowEvent* e) {
@@ -474,7 +476,7 @@ void Form::hideEvent(QHideEvent* e) {
 
 void Form::fireActivate() {
     activeCounted_ = true;
-    if (onActivate) onActivate();
+    if (onActivate) RunHandler(onActivate);
 }
 
 // Some window managers offer minimise whatever a window asks for. A form
@@ -523,16 +525,20 @@ bool Form::pressDefaultOrCancel(int key) {
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
-    if (!keyPreview_) {
-        if (onKeyDown) onKeyDown(e->key(), ShiftMask(e->modifiers()));
-        int ascii = AsciiOfKey(e);
-        if (ascii && onKeyPress) {
-            onKeyPress(ascii);
-            if (ascii == 0) return;
+    bool handled = false;
+    RunHandler([&] {
+        handled = true;  // a handler that fails ends the key
+        if (!keyPreview_) {
+            if (onKeyDown) onKeyDown(e->key(), ShiftMask(e->modifiers()));
+            int ascii = AsciiOfKey(e);
+            if (ascii && onKeyPress) {
+                onKeyPress(ascii);
+                if (ascii == 0) return;
+            }
         }
-    }
-    if (pressDefaultOrCancel(e->key())) return;
-    QWidget::keyPressEvent(e);
+        handled = pressDefaultOrCancel(e->key());
+    });
+    if (!handled) QWidget::keyPressEvent(e);
 }
 
 // The form's own key handlers, before the control of the key: the key is
@@ -570,7 +576,7 @@ namespace {
 class MenuHandler : public QObject {
   public:
     MenuHandler(QAction* item, std::function<void()> f) : QObject(item), f_(std::move(f)) {
-        connect(item, &QAction::triggered, this, [this] { f_(); });
+        connect(item, &QAction::triggered, this, [this] { RunHandler(f_); });
     }
     void Run() { f_(); }
 
@@ -693,20 +699,22 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton || e->button() == Qt::RightButton;
     if (onMouseDown) {
         QPoint p = e->position().toPoint();
-        onMouseDown(ButtonCode(e->button()), ShiftMask(e->modifiers()),
-                    C().FromPixelX(p.x() - inset()), C().FromPixelY(p.y() - inset()));
+        RunHandler([&] {
+            onMouseDown(ButtonCode(e->button()), ShiftMask(e->modifiers()),
+                        C().FromPixelX(p.x() - inset()), C().FromPixelY(p.y() - inset()));
+        });
     }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     bool click = pressed_ && rect().contains(e->position().toPoint());
     pressed_ = false;
-    if (click && onClick) onClick();
+    if (click && onClick) RunHandler(onClick);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
     pressed_ = false;  // the second release of a double click is no click
-    if (onDblClick) onDblClick();
+    if (onDblClick) RunHandler(onDblClick);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
@@ -715,8 +723,10 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
                   (e->buttons() & Qt::RightButton ? 2 : 0) |
                   (e->buttons() & Qt::MiddleButton ? 4 : 0);
     QPoint p = e->position().toPoint();
-    onMouseMove(buttons, ShiftMask(e->modifiers()), C().FromPixelX(p.x() - inset()),
-                C().FromPixelY(p.y() - inset()));
+    RunHandler([&] {
+        onMouseMove(buttons, ShiftMask(e->modifiers()), C().FromPixelX(p.x() - inset()),
+                    C().FromPixelY(p.y() - inset()));
+    });
 }
 
 // --- label ------------------------------------------------------------------
@@ -802,7 +812,7 @@ void Label::changeEvent(QEvent* e) {
 
 void Label::mousePressEvent(QMouseEvent* e) {
     QLabel::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && onClick) onClick();
+    if (e->button() == Qt::LeftButton && onClick) RunHandler(onClick);
 }
 
 // --- button -----------------------------------------------------------------
@@ -810,7 +820,7 @@ void Label::mousePressEvent(QMouseEvent* e) {
 Button::Button(QWidget* parent, std::string_view name) : QPushButton(parent) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick) onClick();
+        if (onClick) RunHandler(onClick);
     });
     NameAndShow(this, name);
 }
@@ -896,10 +906,10 @@ ListBox::ListBox(QWidget* parent, std::string_view name) : QListWidget(parent) {
     // click in SetListIndex.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (settingIndex_ || pressing_ || ListIndex() < 0) return;
-        if (onClick) onClick();
+        if (onClick) RunHandler(onClick);
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
-        if (onDblClick) onDblClick();
+        if (onDblClick) RunHandler(onDblClick);
     });
     NameAndShow(this, name);
 }
@@ -920,7 +930,7 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
         }
         return;
     }
-    if (ListIndex() >= 0 && onClick) onClick();
+    if (ListIndex() >= 0 && onClick) RunHandler(onClick);
 }
 
 // The user moves the chosen line but cannot leave the list without one
@@ -1010,7 +1020,7 @@ void ListBox::SetListIndex(int index) {
 
 OptionButton::OptionButton(QWidget* parent, std::string_view name) : QRadioButton(parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && onClick) onClick();
+        if (on && onClick) RunHandler(onClick);
     });
     NameAndShow(this, name);
 }
@@ -1041,7 +1051,7 @@ bool OptionButton::Value() const {
 
 CheckBox::CheckBox(QWidget* parent, std::string_view name) : QCheckBox(parent) {
     connect(this, &QCheckBox::clicked, this, [this] {
-        if (onClick) onClick();
+        if (onClick) RunHandler(onClick);
     });
     NameAndShow(this, name);
 }
@@ -1080,7 +1090,7 @@ void Frame::SetBackColor(Color c) {
 
 TextBox::TextBox(QWidget* parent, std::string_view name) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (onChange) onChange();
+        if (onChange) RunHandler(onChange);
     });
     NameAndShow(this, name);
 }
@@ -1139,7 +1149,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     int ascii = original;
-    onKeyPress(ascii);
+    if (!RunHandler([&] { onKeyPress(ascii); })) return;
     if (ascii == original) {
         QLineEdit::keyPressEvent(e);
     } else if (ascii == 13 || ascii == 27) {

@@ -43,6 +43,18 @@ void SetPendingException(std::exception_ptr e) {
     WakeWaits();
 }
 
+void KeepHandlerFailure() {
+    try {
+        throw;
+    } catch (const ProgramEnded&) {
+    } catch (const std::exception& e) {
+        if (!EndThrows()) EndProgram(std::string("Unexpected error: ") + e.what());
+    } catch (...) {
+        if (!EndThrows()) EndProgram("Unexpected error.");
+    }
+    SetPendingException(std::current_exception());
+}
+
 bool HasPendingEnd() {
     return bool(gPending);
 }

@@ -36,4 +36,23 @@ void RethrowPendingEnd();
 void SetPendingException(std::exception_ptr e);
 bool HasPendingEnd();
 
+// Inside a catch: keeps the exception being handled for the next wait, or,
+// outside tests, ends the program with it as an unexpected error.
+void KeepHandlerFailure();
+
+// Runs a handler that Qt's event dispatch called (an event override, a slot).
+// What it throws stops here and is kept for the next wait: unwinding through
+// the toolkit's frames, which are built without exceptions, would skip their
+// clean-up and leak or corrupt their state. False when the handler failed.
+template <class F>
+bool RunHandler(F&& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (...) {
+        KeepHandlerFailure();
+        return false;
+    }
+}
+
 }  // namespace plat

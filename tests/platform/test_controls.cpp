@@ -343,6 +343,54 @@ TEST_F(ControlsTest, EndWhileAModalIsOpenReachesTheCallerOfShowModal) {
     }
 }
 
+// The end stops at the handler that Qt's dispatch called: the toolkit's frames
+// above it finish (the sanitizer run sees what they leak when skipped), and the
+// next wait brings the end back.
+TEST_F(ControlsTest, EndInAControlsHandlerComesBackFromTheNextWait) {
+    Form f("frmEndInHandler");
+    plat::ListBox list(f.Content(), "lstNames");
+    list.AddItem("Ann");
+    plat::PictureBox pic(f.Content(), "pic");
+    pic.MovePixels(0, 100, 50, 50);
+    plat::TextBox text(f.Content(), "txtName");
+    list.onClick = [] { plat::EndProgram("list clicked"); };
+    pic.onMouseDown = [](int, int, double, double) { plat::EndProgram("picture pressed"); };
+    text.onKeyPress = [](int&) { plat::EndProgram("key typed"); };
+    f.onQueryUnload = [] {
+        plat::EndProgram("close asked");
+        return true;
+    };
+    f.Show();
+    struct Case {
+        const char* end;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"list clicked", [&] { geotest::ClickLine(f, "lstNames", 0); }},
+        {"picture pressed",
+         [&] {
+             QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), pic.mapToGlobal(QPointF(5, 5)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(&pic, &e);
+         }},
+        {"key typed", [&] { geotest::PressKey(text, Qt::Key_A, Qt::NoModifier, "a"); }},
+        {"close asked", [&] { f.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        c.act();
+        EXPECT_TRUE(plat::HasPendingEnd());
+        try {
+            plat::DoEvents();
+            ADD_FAILURE() << "the wait returned";
+        } catch (const plat::ProgramEnded& e) {
+            EXPECT_EQ(e.message, c.end);
+        }
+    }
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(text.Text(), "");
+}
+
 TEST_F(ControlsTest, DisabledOrHiddenButtonIsNotPressed) {
     OkDialog d("frmDisabled");
     d.Load();
