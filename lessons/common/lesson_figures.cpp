@@ -2,6 +2,8 @@
 
 #include "lessons/common/lesson_frame.h"
 #include "output/textgrid.h"
+#include "platform/fatal.h"
+#include "resources/picture_holders.h"
 #include "runner/frm_pr.h"
 
 namespace les {
@@ -31,6 +33,13 @@ void LabelAt(plat::Canvas& c, const std::string& s, double x, double y) {
 void PrintAt(double row, double col, const std::string& s) {
     Locate(row, col);
     isPrint(s);
+}
+
+void RequireStoredPicture(int picture, int width, int height) {
+    const plat::Canvas& image = res::picGallery(picture).image;
+    if (image.Width() == width && image.Height() == height) return;
+    plat::EndProgram("Stored picture " + std::to_string(picture) + " is missing or is not " +
+                     std::to_string(width) + " x " + std::to_string(height) + " pixels.");
 }
 
 }  // namespace les

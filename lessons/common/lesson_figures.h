@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers for the figures lessons draw: the figure boxes by number, a
 // box cleared and shown, a label at a point of a box, text at a cell of the
-// panel.
+// panel, the check of a stored picture a lesson shows.
 #include <string>
 
 #include "platform/controls.h"
@@ -18,5 +18,9 @@ plat::Canvas& ShowCleared(plat::PictureBox& box);
 void LabelAt(plat::Canvas& c, const std::string& s, double x, double y);
 // Text printed at a cell of the lesson panel.
 void PrintAt(double row, double col, const std::string& s);
+// Ends the program, naming the picture, when stored picture `picture` is
+// missing or not width x height pixels: a lesson never asks about a figure
+// it cannot show.
+void RequireStoredPicture(int picture, int width, int height);
 
 }  // namespace les
