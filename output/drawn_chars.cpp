@@ -247,8 +247,11 @@ void DrawSpecialCharOn(const SpecialCharSurface& s, int code, int x, int y) {
             k.Width(1);
             break;
         case 216:
+            // Raised, but inside the row band that erasing fills: the twin
+            // face's "o" stands higher than the original's, and 3 pixels up
+            // its top would outlive EraseRows and the wipes.
             s.setFontSize(14);
-            k.Text({2, -3}, "o");
+            k.Text({2, -2}, "o");
             s.restoreFontSize();
             break;
         case 217:

@@ -278,6 +278,9 @@ TEST_F(SpecialCharsTest, DegreeSignIsSmallAndRaised) {
     isDrawSpecialChar(216, 48, 30);
     EXPECT_GT(ForeCount(48, 20, 64, 45), 4);
     EXPECT_EQ(ForeCount(48, 45, 64, 60), 0);
+    // Nothing above the row band (from 4 pixels below the cell's top), which
+    // erasing a row leaves as it is.
+    EXPECT_EQ(ForeCount(48, 0, 64, 34), 0);
     EXPECT_EQ(Panel().Font().size, 20);
     EXPECT_EQ(Panel().ForeColor(), fore);
 }
