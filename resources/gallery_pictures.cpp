@@ -83,39 +83,24 @@ QImage CheckMarkPicture() {
 // 22: four lines and twelve points. l is perpendicular to n at V, m to o at
 // F; l, n and o pass through V; m runs I, C, F, D, H from the lower left.
 QImage PerpendicularLinesFigure() {
-    Canvas c(514, 241, plat::kWhite);
+    const PerpendicularFigureDrawing& d = PerpendicularFigure();
+    Canvas c(d.kWidth, d.kHeight, plat::kWhite);
     const Color ink = plat::kBlack;
     const FontSpec letters{"Arial", 10, true};
     const FontSpec names{"Times New Roman", 12, false, true};
 
-    Stroke(c, 40, 80, 490, 80, 1, ink);    // l
-    Stroke(c, 200, 12, 200, 232, 1, ink);  // n
-    Stroke(c, 166, 12, 276, 232, 1, ink);  // o: y = 80 + 2 (x - 200)
-    Stroke(c, 64, 208, 466, 7, 1, ink);    // m: y = 80 - (x - 320) / 2
-    Text(c, 494, 70, "l", names, ink);
-    Text(c, 204, 4, "n", names, ink);
-    Text(c, 280, 222, "o", names, ink);
-    Text(c, 470, 0, "m", names, ink);
-
-    // Right-angle marks: at V in the upper right angle, at F between F-D and F-G.
-    c.Line(200, 72, 208, 72, ink);
-    c.Line(208, 72, 208, 80, ink);
-    c.Line(231.2, 124.4, 234.8, 131.6, ink);
-    c.Line(234.8, 131.6, 227.6, 135.2, ink);
-
-    struct Named {
-        const char* name;
-        int x, y, dx, dy;
-    };
-    const Named points[] = {
-        {"B", 80, 80, -4, -20},  {"V", 200, 80, -16, -20}, {"D", 320, 80, 4, 2},
-        {"J", 440, 80, -3, -20}, {"A", 200, 30, 6, -8},    {"C", 200, 140, -16, -4},
-        {"K", 200, 200, 6, -4},  {"E", 180, 40, -15, -10}, {"F", 224, 128, 6, 2},
-        {"G", 260, 200, 8, -6},  {"I", 120, 180, -6, 4},   {"H", 400, 40, 2, -20},
-    };
-    for (const Named& p : points) {
+    for (const FigureLine& l : d.lines) Stroke(c, l.x1, l.y1, l.x2, l.y2, 1, ink);
+    // Each line's name stands at one end.
+    const int nameAt[4][2] = {{494, 70}, {204, 4}, {280, 222}, {470, 0}};
+    for (size_t i = 0; i < d.lines.size(); ++i)
+        Text(c, nameAt[i][0], nameAt[i][1], std::string(1, d.lines[i].name), names, ink);
+    for (const FigureMark& m : d.rightAngles) {
+        c.Line(m.x1, m.y1, m.x2, m.y2, ink);
+        c.Line(m.x2, m.y2, m.x3, m.y3, ink);
+    }
+    for (const FigurePoint& p : d.points) {
         Dot(c, p.x, p.y, ink);
-        Text(c, p.x + p.dx, p.y + p.dy, p.name, letters, ink);
+        Text(c, p.x + p.labelDx, p.y + p.labelDy, std::string(1, p.name), letters, ink);
     }
     return c.Image();
 }
@@ -217,6 +202,37 @@ QImage StandIn(int index) {
 }
 
 }  // namespace
+
+const PerpendicularFigureDrawing& PerpendicularFigure() {
+    static const PerpendicularFigureDrawing drawing{
+        .lines = {{
+            {'l', 40, 80, 490, 80},
+            {'n', 200, 12, 200, 232},
+            {'o', 166, 12, 276, 232},  // y = 80 + 2 (x - 200)
+            {'m', 64, 208, 466, 7},    // y = 80 - (x - 320) / 2
+        }},
+        .points = {{
+            {'B', 80, 80, -4, -20},
+            {'V', 200, 80, -16, -20},
+            {'D', 320, 80, 4, 2},
+            {'J', 440, 80, -3, -20},
+            {'A', 200, 30, 6, -8},
+            {'C', 200, 140, -16, -4},
+            {'K', 200, 200, 6, -4},
+            {'E', 180, 40, -15, -10},
+            {'F', 224, 128, 6, 2},
+            {'G', 260, 200, 8, -6},
+            {'I', 120, 180, -6, 4},
+            {'H', 400, 40, 2, -20},
+        }},
+        // At V in the upper right angle of l and n; at F between F-D and F-G.
+        .rightAngles = {{
+            {200, 72, 208, 72, 208, 80},
+            {231.2, 124.4, 234.8, 131.6, 227.6, 135.2},
+        }},
+    };
+    return drawing;
+}
 
 QImage MakeGalleryPicture(int index) {
     switch (index) {
