@@ -242,6 +242,7 @@ class SomeBasicFacts : public Lesson<SomeBasicFacts> {
         WordWrap38(
             "An \\cANGLE BISECTOR\\z is a ray which is contained in the interior of an "
             "angle and which divides the angle into two congruent angles.");
+        Pause();
         for (double endRow : {13.0, 18.0, 23.0})
             isDrawSegmentCells(18, 6, endRow, 40, kWhite, 0, 0, 3, 0, 0, 0, 0, 0);
         PrintAt(18, 5, "J");

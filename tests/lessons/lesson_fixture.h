@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "lessons/common/question.h"
 #include "lessons/register_lessons.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
@@ -99,6 +100,32 @@ class ScriptedRand {
 
   private:
     std::deque<Draw> draws_;
+};
+
+// ShuffleOrder answered from a list of the orders it gives: each call must
+// ask for the n and k the script gives, and running out throws.
+class ScriptedShuffle {
+  public:
+    struct Shuffle {
+        int n, k;
+        std::vector<int> order;  // entries 1 to k
+    };
+    explicit ScriptedShuffle(std::vector<Shuffle> shuffles)
+        : shuffles_(shuffles.begin(), shuffles.end()) {}
+
+    les::Order operator()(int n, int k) {
+        if (shuffles_.empty()) throw std::logic_error("shuffle past the end of the script");
+        const Shuffle s = shuffles_.front();
+        shuffles_.pop_front();
+        EXPECT_EQ(std::make_pair(n, k), std::make_pair(s.n, s.k));
+        les::Order order{};
+        for (size_t i = 0; i < s.order.size(); ++i) order[i + 1] = s.order[i];
+        return order;
+    }
+    size_t Left() const { return shuffles_.size(); }
+
+  private:
+    std::deque<Shuffle> shuffles_;
 };
 
 // --- the panel and the figure boxes

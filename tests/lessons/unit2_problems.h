@@ -1,0 +1,42 @@
+#pragma once
+// What the unit-2 lessons pose for a seed, with the answer box that is
+// right, for the tests of those lessons and of the unit-2 test.
+#include <array>
+
+#include "lessons/common/lesson_frame.h"
+#include "lessons/unit2/parallel_lines_problem.h"
+#include "lessons/unit2/perpendicular_statements.h"
+#include "platform/random.h"
+#include "runner/answer_check.h"
+#include "runner/seeds.h"
+#include "tests/lessons/unit1_problems.h"
+
+namespace geotest {
+
+// The statement boxes are not shuffled: the odd statement's box is right.
+inline Posed<les::perpendicular_lines::StatementProblem> PosedStatementProblem(int seed) {
+    SeedRandom(seed);
+    Posed<les::perpendicular_lines::StatementProblem> posed;
+    posed.problem =
+        les::perpendicular_lines::MakeStatementProblem(plat::RandomNext, les::ShuffleOrder);
+    posed.rightBox = posed.problem.correctChoice;
+    return posed;
+}
+
+// Boxes A to D show choices 1 to 4 shuffled after the problem's own draws;
+// box E ("None of the above") is right when the right text is hidden.
+inline Posed<les::parallel_lines::AnglePairProblem> PosedAnglePairProblem(int seed) {
+    SeedRandom(seed);
+    Posed<les::parallel_lines::AnglePairProblem> posed;
+    posed.problem = les::parallel_lines::MakeAnglePairProblem(plat::RandomNext, les::ShuffleOrder);
+    std::array<double, 42> order{};
+    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    RandomOrder(4, 4, order);
+    posed.rightBox = 5;
+    if (posed.problem.correctChoice == 1)
+        for (int i = 1; i <= 4; ++i)
+            if (int(order[size_t(i)]) == 1) posed.rightBox = i;
+    return posed;
+}
+
+}  // namespace geotest
