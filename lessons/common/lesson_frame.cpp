@@ -180,6 +180,17 @@ void MoveBlock(const Block& b) {
     Anim(b.row, b.col, b.width, b.height, opposite, -b.dist, b.speed, b.erase);
 }
 
+void MoveRowsUp(double row, double height, double dist, double speed) {
+    MoveBlock({.row = row,
+               .col = 1,
+               .width = 40,
+               .height = height,
+               .dir = kUp,
+               .dist = dist,
+               .speed = speed,
+               .erase = 1});
+}
+
 void LeaveLesson() {
     ReleaseCtrl();
     throw run::LessonLeave{};

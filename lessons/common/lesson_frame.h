@@ -69,6 +69,9 @@ void OfferOptions();
 // Entries 1 to k become k distinct numbers of 1 to n in random order.
 Order ShuffleOrder(int n, int k);
 void MoveBlock(const Block& block);
+// Whole rows (all 40 columns) from `row` move up `dist` rows at `speed`,
+// clearing what they pass over.
+void MoveRowsUp(double row, double height, double dist, double speed);
 [[noreturn]] void LeaveLesson();
 [[noreturn]] void GoToExamples();
 [[noreturn]] void GoToPractice();

@@ -240,14 +240,7 @@ class ParallelLines : public Lesson<ParallelLines> {
         DrawAngleLabels();
         Pause();
 
-        MoveBlock({.row = 7,
-                   .col = 1,
-                   .width = 40,
-                   .height = 1,
-                   .dir = kUp,
-                   .dist = 5,
-                   .speed = 75,
-                   .erase = 1});
+        MoveRowsUp(7, 1, 5, 75);
         PrintAt(3, 1, "2) Exterior angles:  a,b,h,g.");
         for (int& state : labelState_) {
             if (state == kHighlighted)
@@ -276,18 +269,21 @@ class ParallelLines : public Lesson<ParallelLines> {
         PrintAt(7, 32, "b and h.");
         DrawAngleLabels();
         Pause();
-        PrintAt(8, 1, "5) Corresponding angles:  a and e,");
-        Highlight('a', 'e');
-        Pause();
-        PrintAt(9, 4, "d and h,");
-        Highlight('d', 'h');
-        Pause();
-        PrintAt(9, 13, "b and f,");
-        Highlight('b', 'f');
-        Pause();
-        PrintAt(9, 22, "c and g.");
-        Highlight('c', 'g');
-        Pause();
+        struct Corresponding {
+            double row, col;
+            const char* text;
+            char x, y;
+        };
+        const Corresponding corresponding[] = {
+            {8, 1, "5) Corresponding angles:  a and e,", 'a', 'e'},
+            {9, 4, "d and h,", 'd', 'h'},
+            {9, 13, "b and f,", 'b', 'f'},
+            {9, 22, "c and g.", 'c', 'g'}};
+        for (const Corresponding& c : corresponding) {
+            PrintAt(c.row, c.col, c.text);
+            Highlight(c.x, c.y);
+            Pause();
+        }
     }
 
     void Screen2() {

@@ -60,14 +60,7 @@ void LowerMarks() {
 
 // Whole rows from `row` move up `dist` rows, clearing what they pass over.
 void RowsUp(double row, double height, double dist) {
-    MoveBlock({.row = row,
-               .col = 1,
-               .width = 40,
-               .height = height,
-               .dir = kUp,
-               .dist = dist,
-               .speed = 100,
-               .erase = 1});
+    MoveRowsUp(row, height, dist, 100);
 }
 
 class PerpendicularLines : public Lesson<PerpendicularLines> {

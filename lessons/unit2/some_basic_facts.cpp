@@ -25,14 +25,7 @@ const std::string& kDeg = out::kDegree;
 
 // The ht rows from row rp move up ds rows, clearing what they pass over.
 void RowsUp(double rp, double ht, double ds) {
-    MoveBlock({.row = rp,
-               .col = 1,
-               .width = 40,
-               .height = ht,
-               .dir = kUp,
-               .dist = ds,
-               .speed = 75,
-               .erase = 1});
+    MoveRowsUp(rp, ht, ds, 75);
 }
 
 // Row rp, empty, slides up ds rows and wipes them.

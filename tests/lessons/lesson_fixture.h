@@ -1,8 +1,8 @@
 #pragma once
 // What every lesson's tests share: the fixture that runs lessons from the
 // menu at "Turbo" on the virtual clock, scripted random streams for the
-// problem generators, and helpers that look at the lesson panel and the
-// figure boxes the way a student sees them.
+// problem generators, helpers that look at the lesson panel and the figure
+// boxes the way a student sees them, and a unit test taken from the menu.
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -22,8 +22,12 @@
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
 #include "platform/controls.h"
+#include "runner/dispatch.h"
 #include "runner/frm_pr.h"
+#include "runner/frm_unit_test_results.h"
+#include "runner/frm_unit_test_start.h"
 #include "runner/runner_state.h"
+#include "runner/seeds.h"
 #include "shell/catalogue/catalogue.h"
 #include "tests/runner/runner_fixture.h"
 #include "tests/support/lesson_robot.h"
@@ -297,6 +301,90 @@ inline void ProbeScreen(const std::string& title, int unit, int row, int screen,
     });
     robot.Run(title, unit, row);
     EXPECT_TRUE(checked) << "screen " << screen << " has fewer than " << pause << " pauses";
+}
+
+// --- a unit test taken from the menu
+
+struct UnitTestItem {
+    int number = 0;
+    std::string key;  // the dispatch key of the item's lesson
+    int seed = 0;
+    int answered = 0;  // the box clicked
+};
+
+struct UnitTestScript {
+    int unit = 0, menuRow = 0;  // the unit and its "Unit Test" row
+    // The start window's counts: lessons in the unit, problems offered at
+    // three per lesson.
+    std::string lessons{}, problems{};
+    // The box to click for an item, asked at its answer wait.
+    std::function<int(const UnitTestItem&)> answer{};
+    // Items reviewed with their explanations, in this order.
+    std::vector<int> review{};
+    std::function<void(frmChapterTestResults&, const std::map<int, UnitTestItem>&)>
+        atFirstResults{};
+    std::function<void(int item, int pause)> atExplanationPause{};
+};
+
+struct UnitTestTaken {
+    std::map<int, UnitTestItem> items;
+    int resultsShown = 0;
+    std::map<int, int> explanationPauses;  // by reviewed item
+};
+
+// A unit test as a student takes it: three problems per lesson, every item
+// answered, the first results window looked at, the items of the script
+// reviewed with their explanations, then Continue.
+inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& script) {
+    UnitTestTaken taken;
+    std::vector<int> reviewOrder;
+    int reviewing = 0;
+    robot.OnModal("frmChapterTestStart", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmChapterTestStart&>(f);
+        EXPECT_EQ(w.lblNum1->Caption(), script.lessons) << "lessons in the unit";
+        w.optNumProbs[2]->SetValue(true);  // "3"
+        EXPECT_EQ(w.lblNum2->Caption(), script.problems) << "problems offered";
+        robot.PressIn(f, "cmdStart");
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer" && gLessonMode == 10) {
+            UnitTestItem& item = taken.items[gChapterTestProbNum];
+            item.number = gChapterTestProbNum;
+            item.key = run::UpperKey(gChapterTestItems[size_t(item.number)][1]);
+            item.seed = run::SeedFromText(gChapterTestItems[size_t(item.number)][2]);
+            EXPECT_EQ(run::UpperKey(gLessonTitle), item.key) << "item " << item.number;
+            item.answered = script.answer(item);
+            r.ClickAnswer(item.answered);
+            return true;
+        }
+        if (kind == "Pause" && gLessonMode == 12) {
+            const int pause = ++taken.explanationPauses[reviewing];
+            if (script.atExplanationPause) script.atExplanationPause(reviewing, pause);
+            r.ClickContinue();
+            return true;
+        }
+        return false;
+    });
+    robot.OnModal("frmChapterTestResults", [&](plat::Form& f) {
+        if (++taken.resultsShown == 1) {
+            if (script.atFirstResults)
+                script.atFirstResults(dynamic_cast<frmChapterTestResults&>(f), taken.items);
+            reviewOrder = script.review;
+        }
+        if (!reviewOrder.empty()) {
+            reviewing = reviewOrder.front();
+            reviewOrder.erase(reviewOrder.begin());
+            robot.PressIn(f, "cmdReview(" + std::to_string(reviewing) + ")");
+        } else {
+            robot.PressIn(f, "cmdContinue");
+        }
+    });
+    robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
+        EXPECT_EQ(gLessonMode, 11);
+        robot.PressIn(f, "cmdExplanation");
+    });
+    robot.Run("Unit Test", script.unit, script.menuRow);
+    return taken;
 }
 
 inline int WrongBox(int rightBox) {

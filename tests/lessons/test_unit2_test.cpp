@@ -8,9 +8,6 @@
 
 #include "records/layouts.h"
 #include "records/saving.h"
-#include "runner/frm_unit_test_results.h"
-#include "runner/frm_unit_test_start.h"
-#include "runner/runner_state.h"
 #include "tests/lessons/unit2_problems.h"
 
 namespace {
@@ -24,72 +21,35 @@ class Unit2Test : public geotest::LessonTest {};
 
 TEST_F(Unit2Test, ItemsOfTwoLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
-    std::map<int, std::string> keys;
     std::map<int, int> rightBoxes;
-    int resultsShown = 0;
-    std::vector<int> reviewOrder;
-    std::map<int, int> explanationPauses;
-    int reviewing = 0;
     const size_t recordsBefore = gSessionRecords.size();
 
-    robot.OnModal("frmChapterTestStart", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmChapterTestStart&>(f);
-        EXPECT_EQ(w.lblNum1->Caption(), "3") << "lessons in the unit";
-        w.optNumProbs[2]->SetValue(true);  // "3"
-        EXPECT_EQ(w.lblNum2->Caption(), "6") << "two lessons give problems";
-        robot.PressIn(f, "cmdStart");
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Answer" && gLessonMode == 10) {
-            const int n = gChapterTestProbNum;
-            keys[n] = run::UpperKey(gChapterTestItems[size_t(n)][1]);
-            const int seed = run::SeedFromText(gChapterTestItems[size_t(n)][2]);
-            EXPECT_EQ(run::UpperKey(gLessonTitle), keys[n]);
-            rightBoxes[n] = keys[n] == kPerpendicular
-                                ? geotest::PosedStatementProblem(seed).rightBox
-                                : geotest::PosedAnglePairProblem(seed).rightBox;
-            r.ClickAnswer(rightBoxes[n]);
-            return true;
+    geotest::UnitTestScript script{.unit = 2, .menuRow = 4, .lessons = "3", .problems = "6"};
+    script.answer = [&](const geotest::UnitTestItem& item) {
+        rightBoxes[item.number] = item.key == kPerpendicular
+                                      ? geotest::PosedStatementProblem(item.seed).rightBox
+                                      : geotest::PosedAnglePairProblem(item.seed).rightBox;
+        return rightBoxes[item.number];
+    };
+    script.review = {1, 4};
+    script.atFirstResults = [&](frmChapterTestResults& w,
+                                const std::map<int, geotest::UnitTestItem>&) {
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
+            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
         }
-        if (kind == "Pause" && gLessonMode == 12) {
-            ++explanationPauses[reviewing];
-            r.ClickContinue();
-            return true;
-        }
-        return false;
-    });
-    robot.OnModal("frmChapterTestResults", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmChapterTestResults&>(f);
-        if (++resultsShown == 1) {
-            for (int n = 1; n <= 6; ++n) {
-                SCOPED_TRACE(n);
-                EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
-                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-            }
-            EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[7]));
-            reviewOrder = {1, 4};
-        }
-        if (!reviewOrder.empty()) {
-            reviewing = reviewOrder.front();
-            reviewOrder.erase(reviewOrder.begin());
-            robot.PressIn(f, "cmdReview(" + std::to_string(reviewing) + ")");
-        } else {
-            robot.PressIn(f, "cmdContinue");
-        }
-    });
-    robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
-        EXPECT_EQ(gLessonMode, 11);
-        robot.PressIn(f, "cmdExplanation");
-    });
-    robot.Run("Unit Test", 2, 4);
+        EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[7]));
+    };
+    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
 
     std::vector<std::string> order;
-    for (const auto& [n, key] : keys) order.push_back(key);
+    for (const auto& [n, item] : taken.items) order.push_back(item.key);
     EXPECT_EQ(order, (std::vector<std::string>{kPerpendicular, kPerpendicular, kPerpendicular,
                                                kParallel, kParallel, kParallel}));
-    EXPECT_EQ(resultsShown, 3) << "the results, after each of two explanations";
-    EXPECT_EQ(explanationPauses[1], 8) << "a statement problem explained statement by statement";
-    EXPECT_EQ(explanationPauses[4], 2) << "the figure, then the worked answer";
+    EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
+    EXPECT_EQ(taken.explanationPauses.at(1), 8) << "statement by statement";
+    EXPECT_EQ(taken.explanationPauses.at(4), 2) << "the figure, then the worked answer";
 
     EXPECT_TRUE(robot.Menu().shown);
     EXPECT_EQ(gChapterTestActive, 0);

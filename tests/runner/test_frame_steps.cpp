@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "output/engine_state.h"
 #include "output/textgrid.h"
@@ -121,6 +122,34 @@ TEST_F(FrameSteps, MoveBlockWithANegativeDistanceMovesTheOtherWay) {
         EXPECT_TRUE(whiteIn(8)) << "the X at column 8";
         EXPECT_FALSE(whiteIn(10));
         EXPECT_FALSE(whiteIn(12));
+        r.ClickNav(3);
+    });
+    robot.Run("Measuring Angles", 1, 3);
+}
+
+TEST_F(FrameSteps, MoveRowsUpTakesWholeRowsAndClearsWhatTheyPass) {
+    // Rows 7 and 8, text across them, moved up 3 rows over row 5's text.
+    geotest::RegisterFakeLesson(geotest::FakeLessonSpec().Screens(1, 1).OnScreen([](int) {
+        for (int row : {5, 7, 8}) {
+            Locate(row, 1);
+            isPrint(std::string(40, 'X'));
+        }
+        les::MoveRowsUp(7, 2, 3, 0);
+    }));
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) {
+        auto whiteIn = [&r](int row, int col) {
+            const int left = 16 * col, top = 5 + 25 * (row - 2) + 4;
+            for (int y = top; y < top + 25; ++y)
+                for (int x = left; x < left + 16; ++x)
+                    if (r.Window().pnlLesson->C().Pixel(x, y) == plat::kWhite) return true;
+            return false;
+        };
+        for (int col : {1, 40}) {
+            EXPECT_TRUE(whiteIn(4, col)) << col;
+            EXPECT_TRUE(whiteIn(5, col)) << col << ": row 8 over row 5's text";
+            for (int row : {6, 7, 8}) EXPECT_FALSE(whiteIn(row, col)) << row << " " << col;
+        }
         r.ClickNav(3);
     });
     robot.Run("Measuring Angles", 1, 3);
