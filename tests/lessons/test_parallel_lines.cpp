@@ -343,7 +343,8 @@ TEST_F(ParallelLinesLesson, Screen2IsTheSameFromScreen1AndFromItsSquare) {
     });
 }
 
-// "transversal" and "perpendicular" as corrected, on the rows the Part gives.
+// "transversal" and "perpendicular" as corrected, each paragraph on the rows
+// that the wipe or the next text leaves it.
 TEST_F(ParallelLinesLesson, CorrectedWordsKeepTheirRows) {
     AtPause(1, 4, [](frmPR& w) {
         for (int col = 1; col <= 11; ++col) EXPECT_TRUE(CellHas(w, 4, col, plat::kCyan)) << col;
