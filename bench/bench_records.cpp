@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "records/layouts.h"
 #include "records/listing.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

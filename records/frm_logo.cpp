@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "catalogue/catalogue.h"
 #include "output/utilities.h"
 #include "platform/clock.h"
 #include "records/roster_lines.h"
 #include "resources/logo_picture.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "records/frm_welcome.h"
 
+#include "catalogue/catalogue.h"
 #include "output/utilities.h"
 #include "platform/units.h"
 #include "records/roster_lines.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // records file, updated by the savers, drawn into the menu's progress boxes.
 #include <string>
 
-#include "shell/catalogue/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace plat {
 class PictureBox;

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "catalogue/catalogue.h"
 #include "platform/dialogs.h"
 #include "platform/text8.h"
 #include "records/frm_display.h"
@@ -11,7 +12,6 @@
 #include "records/lesson_status.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
-#include "shell/catalogue/catalogue.h"
 
 int gRecordSortKey = 1;
 int gRecordSortDirection = 1;

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "catalogue/catalogue.h"
 #include "output/utilities.h"
 #include "platform/units.h"
 #include "records/layouts.h"
 #include "records/listing.h"
 #include "records/saving.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
@@ -20,7 +21,6 @@
 #include "runner/menu_host.h"
 #include "runner/runner_state.h"
 #include "runner/seeds.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "output/engine_state.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
@@ -10,7 +11,6 @@
 #include "runner/frm_pr.h"
 #include "runner/runner_state.h"
 #include "runner/unit_test.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

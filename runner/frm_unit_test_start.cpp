@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "output/engine_state.h"
 #include "output/utilities.h"
 #include "platform/dialogs.h"
 #include "records/record_keeping.h"
 #include "runner/runner_state.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

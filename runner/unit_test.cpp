@@ -1,5 +1,6 @@
 #include "runner/unit_test.h"
 
+#include "catalogue/catalogue.h"
 #include "output/engine_state.h"
 #include "output/legacy_plot.h"
 #include "output/utilities.h"
@@ -16,7 +17,6 @@
 #include "runner/header.h"
 #include "runner/runner_state.h"
 #include "runner/seeds.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

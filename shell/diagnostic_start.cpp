@@ -1,5 +1,6 @@
 #include "shell/diagnostic_start.h"
 
+#include "catalogue/catalogue.h"
 #include "platform/dialogs.h"
 #include "platform/record_file.h"
 #include "records/layouts.h"
@@ -8,7 +9,6 @@
 #include "runner/frm_pr.h"
 #include "runner/run_lesson.h"
 #include "runner/runner_state.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace shell {
 namespace {

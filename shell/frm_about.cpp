@@ -1,10 +1,10 @@
 #include "shell/frm_about.h"
 
+#include "catalogue/catalogue.h"
 #include "output/utilities.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "records/frm_logo.h"
-#include "shell/catalogue/catalogue.h"
 #include "shell/window_size.h"
 
 frmAbout::frmAbout() : plat::Form("frmAbout") {

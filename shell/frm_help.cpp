@@ -1,8 +1,8 @@
 #include "shell/frm_help.h"
 
+#include "catalogue/catalogue.h"
 #include "platform/events.h"
 #include "records/roster_lines.h"
-#include "shell/catalogue/catalogue.h"
 #include "shell/frm_tech_support.h"
 #include "shell/window_size.h"
 

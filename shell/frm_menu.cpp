@@ -1,5 +1,6 @@
 #include "shell/frm_menu.h"
 
+#include "catalogue/catalogue.h"
 #include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/utilities.h"
@@ -17,7 +18,6 @@
 #include "runner/frm_pr.h"
 #include "runner/run_lesson.h"
 #include "runner/runner_state.h"
-#include "shell/catalogue/catalogue.h"
 #include "shell/diagnostic_start.h"
 #include "shell/frm_about.h"
 #include "shell/frm_help.h"

@@ -1,10 +1,10 @@
 #include "shell/frm_tour.h"
 
+#include "catalogue/catalogue.h"
 #include "output/engine_state.h"
 #include "output/utilities.h"
 #include "platform/units.h"
 #include "resources/shell_pictures.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

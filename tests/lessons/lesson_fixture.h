@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "lessons/common/question.h"
 #include "lessons/register_lessons.h"
 #include "output/engine_state.h"
@@ -28,7 +29,6 @@
 #include "runner/frm_unit_test_start.h"
 #include "runner/runner_state.h"
 #include "runner/seeds.h"
-#include "shell/catalogue/catalogue.h"
 #include "tests/runner/runner_fixture.h"
 #include "tests/support/lesson_robot.h"
 

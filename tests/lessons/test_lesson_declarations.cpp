@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "lessons/common/lesson_frame.h"
 #include "runner/dispatch.h"
-#include "shell/catalogue/catalogue.h"
 
 namespace {
 

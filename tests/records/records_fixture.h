@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -25,7 +26,6 @@
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "records/session.h"
-#include "shell/catalogue/catalogue.h"
 #include "tests/support/test_support.h"
 
 namespace rectest {

@@ -5,12 +5,12 @@
 
 #include <set>
 
+#include "catalogue/catalogue.h"
 #include "output/utilities.h"
 #include "runner/frm_unit_test_results.h"
 #include "runner/frm_unit_test_start.h"
 #include "runner/lesson_mode.h"
 #include "runner/unit_test.h"
-#include "shell/catalogue/catalogue.h"
 #include "tests/runner/answering_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
@@ -29,7 +30,6 @@
 #include "runner/menu_host.h"
 #include "runner/runner_state.h"
 #include "runner/seeds.h"
-#include "shell/catalogue/catalogue.h"
 #include "shell/frm_menu.h"
 #include "shell/startup.h"
 #include "tests/records/login_fixture.h"

@@ -9,10 +9,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "catalogue/catalogue.h"
 #include "lessons/register_lessons.h"
 #include "records/saving.h"
 #include "runner/dispatch.h"
-#include "shell/catalogue/catalogue.h"
 #include "tests/runner/fake_lesson.h"
 #include "tests/runner/runner_fixture.h"
 #include "tests/support/lesson_robot.h"

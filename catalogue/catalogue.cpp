@@ -1,4 +1,4 @@
-#include "shell/catalogue/catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <initializer_list>
 #include <utility>
