@@ -15,11 +15,11 @@
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "records/frm_login.h"
-#include "records/frm_logo.h"
 #include "records/layouts.h"
 #include "records/lesson_status.h"
 #include "records/login.h"
 #include "records/record_keeping.h"
+#include "shell/frm_logo.h"
 #include "shell/frm_menu.h"
 #include "shell/startup.h"
 
@@ -67,6 +67,7 @@ void StartToMenu(benchmark::State& state, int records, bool logIn) {
     shell::PrepareProgram(folder);
     for (auto _ : state) {
         rec::ResetLoginWindows();
+        shell::UnloadLogoWindow();
         frmMenu& menu = shell::ShowMainMenu(folder);
         plat::WaitUntil([&menu] { return menu.ScreenChecksDone(); }, 5, "first activation");
         if (!menu.ScreenChecksDone()) state.SkipWithError("the menu was not activated");

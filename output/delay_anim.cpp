@@ -142,13 +142,7 @@ void SetDelayObserver(std::function<void(double)> observer) {
 void Delay(double& seconds) {
     // NaN counts as too short as well.
     if (!(seconds >= 0.002)) seconds = 0.002;
-    // A wait reached from a handler during another wait must not clear the
-    // flag that the outer wait still needs.
-    struct DelayingScope {
-        int saved = gDelaying;
-        DelayingScope() { gDelaying = 1; }
-        ~DelayingScope() { gDelaying = saved; }
-    } delaying;
+    plat::DelayingScope delaying;
     if (gDelayObserver) gDelayObserver(seconds);
     plat::WaitSeconds(seconds);
 }

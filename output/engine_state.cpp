@@ -27,7 +27,6 @@ plat::Brush gBrush;
 
 double gAnimDelayUnit = 0;
 int gAnimSpeed = 0;
-int gDelaying = 0;
 int gAnimating = 0;
 
 int gAnswer = 0;

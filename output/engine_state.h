@@ -4,6 +4,7 @@
 // that the lesson window and the lessons share.
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/events.h"
 
 // --- the text grid
 extern int gColWidth;   // cell width in pixels (16)
@@ -33,10 +34,9 @@ extern int gExtraLineSpacing;  // pixels added to each line feed of the word wra
 // The one scratch brush of the fills: made and let go within one call.
 extern plat::Brush gBrush;
 
-// --- animation speed and busy flags
+// --- animation speed and busy flags (gDelaying is the platform's)
 extern double gAnimDelayUnit;  // seconds per speed unit
 extern int gAnimSpeed;         // 1 "Slower", 2 "Faster", 3 "Turbo"
-extern int gDelaying;
 extern int gAnimating;
 
 // --- navigation flags of the lesson window

@@ -5,10 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/controls.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
-#include "platform/screen.h"
 #include "platform/units.h"
 
 int gDistinctPicks[kMaxDistinctPicks + 1] = {};
@@ -37,18 +35,6 @@ std::string NumStr(float x) {
 
 void SwapStrings(std::string& a, std::string& b) {
     SwapValues(a, b);
-}
-
-void CenterForm(plat::Form& frm) {
-    // Each half is truncated on its own before the difference, so odd sizes
-    // land one twip further right than half the difference would.
-    const long long screenW = plat::RoundHalfEven(plat::ScreenWidthTwips());
-    const long long screenH = plat::RoundHalfEven(plat::ScreenHeightTwips());
-    const long long formW = plat::RoundHalfEven(frm.FormWidthTwips());
-    const long long formH = plat::RoundHalfEven(frm.FormHeightTwips());
-    const long long left = screenW / 2 - formW / 2;
-    const long long top = screenH / 2 - formH / 2;
-    frm.MoveFormTwips(double(left), double(top));
 }
 
 double Rand(double lo, double hi) {

@@ -5,9 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace plat {
-class Form;
-}
+#include "platform/screen.h"  // CenterForm, which the engine offers every window
 
 // The text of a number without a leading blank: "45", "-7", "2.5". A single
 // float prints by its own digits ("2.1", not its double widening).
@@ -25,10 +23,6 @@ void SwapValues(T& a, T& b) {
     b = std::move(temp);
 }
 void SwapStrings(std::string& a, std::string& b);
-
-// Places a window in the middle of the screen (by its outer size). A window
-// larger than the screen gets a negative position.
-void CenterForm(plat::Form& frm);
 
 // A whole number from lo to hi inclusive (either order), one step of the
 // random sequence. A bound that is not a whole number ends the program with

@@ -10,6 +10,8 @@
 #include "platform/fatal.h"
 #include "platform/qt_app.h"
 
+int gDelaying = 0;
+
 namespace plat {
 namespace {
 

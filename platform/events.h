@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+// The busy flag: 1 while a delay waits. The lesson window ignores clicks
+// meanwhile; the output engine's Delay and the records' save retry set it.
+extern int gDelaying;
+
 namespace plat {
 
 // A wait that nothing could ever end (tests only: the virtual clock, or a
@@ -22,6 +26,20 @@ bool WaitUntil(const std::function<bool()>& done, double deadlineSeconds, const 
 
 // Waits the given seconds (at least), delivering events meanwhile.
 void WaitSeconds(double seconds);
+
+// gDelaying is 1 while one lives; the earlier value comes back afterwards,
+// so that a wait reached from a handler during another leaves the outer
+// wait's flag set.
+class DelayingScope {
+  public:
+    DelayingScope() : saved_(gDelaying) { gDelaying = 1; }
+    ~DelayingScope() { gDelaying = saved_; }
+    DelayingScope(const DelayingScope&) = delete;
+    DelayingScope& operator=(const DelayingScope&) = delete;
+
+  private:
+    int saved_;
+};
 
 // Wakes a wait after a handler changed a flag (handlers call it; harmless
 // otherwise).

@@ -20,4 +20,10 @@ void ClearScreenInjection();
 double ScreenWidthTwips();
 double ScreenHeightTwips();
 
+class Form;
+
 }  // namespace plat
+
+// Places a window in the middle of the screen (by its outer size). A window
+// larger than the screen gets a negative position.
+void CenterForm(plat::Form& frm);

@@ -1,7 +1,7 @@
 #include "records/frm_add_student.h"
 
-#include "output/utilities.h"
 #include "platform/dialogs.h"
+#include "platform/screen.h"
 #include "records/roster_lines.h"
 
 int gAddStudentOK = 0;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "output/utilities.h"
+#include "platform/screen.h"
 #include "platform/units.h"
 #include "records/listing.h"
 #include "records/record_keeping.h"

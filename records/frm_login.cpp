@@ -1,13 +1,12 @@
 #include "records/frm_login.h"
 
-#include "output/utilities.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/record_file.h"
-#include "records/frm_logo.h"
+#include "platform/screen.h"
 #include "records/frm_students.h"
-#include "records/frm_welcome.h"
 #include "records/layouts.h"
+#include "records/login.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "output/utilities.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/record_file.h"
+#include "platform/screen.h"
 #include "records/frm_login.h"
-#include "records/frm_logo.h"
 #include "records/frm_password.h"
 #include "records/layouts.h"
+#include "records/login.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
 

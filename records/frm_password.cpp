@@ -1,8 +1,8 @@
 #include "records/frm_password.h"
 
-#include "output/utilities.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "platform/screen.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
 

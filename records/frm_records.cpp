@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "output/utilities.h"
 #include "platform/dialogs.h"
+#include "platform/screen.h"
 #include "records/frm_display.h"
 #include "records/listing.h"
 #include "records/printing.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "output/utilities.h"
 #include "platform/dialogs.h"
+#include "platform/screen.h"
 #include "records/frm_add_student.h"
 #include "records/listing.h"
 #include "records/roster_file.h"

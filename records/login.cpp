@@ -2,12 +2,26 @@
 
 #include "records/frm_add_student.h"
 #include "records/frm_login.h"
-#include "records/frm_logo.h"
 #include "records/frm_network_login.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
 
 namespace rec {
+namespace {
+LoginWindowOpeners gOpeners;
+}
+
+void SetLoginWindowOpeners(LoginWindowOpeners openers) {
+    gOpeners = std::move(openers);
+}
+
+void ShowLogo() {
+    if (gOpeners.logo) gOpeners.logo();
+}
+
+void ShowWelcome() {
+    if (gOpeners.welcome) gOpeners.welcome();
+}
 
 void RunLogin() {
     if (gversion == kNetwork)
@@ -17,7 +31,6 @@ void RunLogin() {
 }
 
 void ResetLoginWindows() {
-    UnloadLogoWindow();
     ResetRosterLines();
     ResetAddStudent();
 }

@@ -1,7 +1,20 @@
 #pragma once
 // The start-up's login and the menu's records windows, as the shell calls
 // them. Every window here is modal and gone once it closes.
+#include <functional>
+
 namespace rec {
+
+// The shell's windows that the logins show: the logo first, and the welcome
+// window before the roster manager on first use. The shell sets them before
+// the login; one left unset is not shown.
+struct LoginWindowOpeners {
+    std::function<void()> logo;
+    std::function<void()> welcome;
+};
+void SetLoginWindowOpeners(LoginWindowOpeners openers);
+void ShowLogo();
+void ShowWelcome();
 
 // The login of the record-keeping mode in force (gversion): the local login
 // (the logo, on first use the welcome window and the roster manager, then
@@ -16,7 +29,8 @@ void ShowRosterManager();
 // Records > Manage Student Records.
 void ShowRecordsWindow();
 
-// The login windows' state back to the program's start (tests).
+// The login windows' state back to the program's start (tests); the
+// openers stay.
 void ResetLoginWindows();
 
 }  // namespace rec

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "output/engine_state.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -94,16 +93,11 @@ plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attemp
         if (!e || (onlyWhileLocked && e.code != EAGAIN)) return e;
         busy.Show();
         if (gRetryHook) gRetryHook(plat::Counter() - start);
-        // The lesson window ignores clicks while a delay runs.
-        const int wasDelaying = gDelaying;
-        gDelaying = 1;
-        try {
+        {
+            // The lesson window ignores clicks while a delay runs.
+            plat::DelayingScope delaying;
             plat::WaitSeconds(kSaveRetryStep);
-        } catch (...) {
-            gDelaying = wasDelaying;
-            throw;
         }
-        gDelaying = wasDelaying;
         if (plat::Counter() - start >= kSaveRetrySeconds) return e;
     }
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "catalogue/catalogue.h"
-#include "output/utilities.h"
+#include "platform/screen.h"
 #include "platform/units.h"
 #include "records/layouts.h"
 #include "records/listing.h"

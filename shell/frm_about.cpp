@@ -4,7 +4,7 @@
 #include "output/utilities.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "records/frm_logo.h"
+#include "shell/frm_logo.h"
 #include "shell/window_size.h"
 
 frmAbout::frmAbout() : plat::Form("frmAbout") {
@@ -43,7 +43,7 @@ void frmAbout::Form_Load() {
     SetCaption("About Quillix " + gCourseTitle);
     Label1[1]->SetCaption(gCourseTitle);
     Label1[2]->SetCaption(gProductLineCaption);
-    Label1[3]->SetCaption(rec::RightsNotice(plat::Today().year));
+    Label1[3]->SetCaption(shell::RightsNotice(plat::Today().year));
     Label1[5]->SetCaption(gReleaseCaption);
 }
 

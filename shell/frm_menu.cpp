@@ -7,7 +7,6 @@
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/process.h"
-#include "records/frm_logo.h"
 #include "records/lesson_status.h"
 #include "records/login.h"
 #include "records/record_keeping.h"
@@ -21,8 +20,10 @@
 #include "shell/diagnostic_start.h"
 #include "shell/frm_about.h"
 #include "shell/frm_help.h"
+#include "shell/frm_logo.h"
 #include "shell/frm_tech_support.h"
 #include "shell/frm_tour.h"
+#include "shell/frm_welcome.h"
 #include "shell/screen_checks.h"
 
 int gShowProgressCodes = -1;
@@ -87,6 +88,7 @@ frmMenu::~frmMenu() {
         rec::SetLessonStatusChangedHook(nullptr);
         rec::SetPassPercentChangedHook(nullptr);
         rec::SetProgressBoxes(nullptr, nullptr);
+        rec::SetLoginWindowOpeners({});
     }
 }
 
@@ -282,7 +284,7 @@ void frmMenu::Form_Load() {
     Label1[2]->SetCaption(gProductLineCaption);
     gRecordKeepingEnabled = 1;
 
-    frmLogo& logo = rec::LogoWindow();
+    frmLogo& logo = shell::LogoWindow();
     logo.lblProgramName->SetCaption(gCourseTitle);
     logo.Label2[0]->SetCaption(rec::UpperCp1252(gProductLineCaption));
     logo.Label1->SetCaption(gReleaseCaption);
@@ -294,6 +296,7 @@ void frmMenu::Form_Load() {
         plat::SetMenuItemEnabled(plat::FindMenuItem(*this, "mnuRecordsManageRecords"), false);
         plat::SetMenuItemEnabled(plat::FindMenuItem(*this, "mnuRecordsManageNames"), false);
     }
+    rec::SetLoginWindowOpeners({shell::ShowLogo, shell::ShowWelcome});
     rec::RunLogin();
 
     picProgress1->SetBorder(false);

@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "records/frm_logo.h"
 #include "records/login.h"
 #include "records/roster_lines.h"
+#include "shell/frm_logo.h"
+#include "shell/frm_welcome.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/window_driver.h"
 
@@ -21,6 +22,9 @@ class LoginWindowsTest : public RecordsTest {
         RecordsTest::SetUp();
         geotest::modals().Clear();
         rec::ResetLoginWindows();
+        shell::UnloadLogoWindow();
+        // The shell's logo and welcome windows, as the start-up sets them.
+        rec::SetLoginWindowOpeners({shell::ShowLogo, shell::ShowWelcome});
         geotest::OnModal("frmLogo", geotest::Pressing("Command1"));
         rec::SetPassPercentChangedHook(
             [this] { menuLabel = "Test Passing Percent: " + rec::PassPercentText() + "%"; });
@@ -28,6 +32,8 @@ class LoginWindowsTest : public RecordsTest {
     void TearDown() override {
         geotest::modals().Clear();
         rec::ResetLoginWindows();
+        shell::UnloadLogoWindow();
+        rec::SetLoginWindowOpeners({});
         RecordsTest::TearDown();
     }
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "output/engine_state.h"
+#include "platform/events.h"
 #include "platform/fatal.h"
 #include "records_fixture.h"
 

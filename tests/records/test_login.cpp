@@ -5,7 +5,6 @@
 
 #include "platform/fatal.h"
 #include "records/frm_login.h"
-#include "records/frm_welcome.h"
 #include "tests/records/login_fixture.h"
 
 namespace rectest {
@@ -71,7 +70,7 @@ TEST_F(LocalLoginTest, FirstUseGoesThroughTheWelcomeWindowAndTheRosterManager) {
               (std::vector<std::string>{"frmLogo", "frmWelcome", "frmStudents", "frmAddStudent",
                                         "frmAddStudent", "frmAddStudent", "frmLogin"}));
     EXPECT_EQ(welcomeHeading, "Welcome to GEOMETRY");
-    EXPECT_EQ(welcomeText, rec::WelcomeText());
+    EXPECT_EQ(welcomeText, shell::WelcomeText());
     EXPECT_NE(welcomeText.find("using it.\r\rIn order"), std::string::npos);
     EXPECT_EQ(shownNames, (std::vector<std::string>{"alice", "Bob", "Carol"}));
     EXPECT_FALSE(loginEnabledAtFirst);
@@ -319,7 +318,7 @@ TEST_F(LocalLoginTest, TheWindowsAreFixedCentredAndHaveNoCloseBox) {
     EXPECT_EQ(product, "CORVANE SERIES");
     EXPECT_EQ(release, "Release 5.0");
     // The virtual clock's date is in 2026.
-    EXPECT_EQ(notice, rec::RightsNotice(2026));
+    EXPECT_EQ(notice, shell::RightsNotice(2026));
     EXPECT_NE(notice.find("-2026 "), std::string::npos);
 }
 

@@ -52,6 +52,7 @@ inline void ResetProgram() {
     run::SetHelpOpeners({});
     run::SetProgramFolderForLauncher("");
     rec::ResetLoginWindows();
+    shell::UnloadLogoWindow();
     rec::UnloadSessionWindow();
     rec::ResetRecordKeeping();
     rec::ResetSaving();

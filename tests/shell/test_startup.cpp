@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/units.h"
-#include "records/frm_logo.h"
+#include "shell/frm_logo.h"
 #include "shell/frm_menu.h"
 #include "tests/runner/fake_lesson.h"
 #include "tests/shell/shell_fixture.h"

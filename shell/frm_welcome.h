@@ -19,7 +19,7 @@ class frmWelcome : public plat::Form {
     void Form_Load() override;
 };
 
-namespace rec {
+namespace shell {
 
 // The welcome text: five paragraphs, each pair apart by two carriage returns.
 std::string WelcomeText();
@@ -27,4 +27,4 @@ std::string WelcomeText();
 // Shows a new welcome window modally.
 void ShowWelcome();
 
-}  // namespace rec
+}  // namespace shell

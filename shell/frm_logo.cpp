@@ -1,10 +1,10 @@
-#include "records/frm_logo.h"
+#include "shell/frm_logo.h"
 
 #include <memory>
 
 #include "catalogue/catalogue.h"
-#include "output/utilities.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
 #include "records/roster_lines.h"
 #include "resources/logo_picture.h"
 
@@ -69,7 +69,7 @@ void frmLogo::Form_Load() {
     lblProgramName->SetCaption(gCourseTitle);
     Label2[0]->SetCaption(rec::UpperCp1252(gProductLineCaption));
     Label1->SetCaption(gReleaseCaption);
-    Label2[1]->SetCaption(rec::RightsNotice(plat::Today().year));
+    Label2[1]->SetCaption(shell::RightsNotice(plat::Today().year));
     CenterForm(*this);
     plat::MoveTwips(lblProgramName, plat::LeftTwips(lblProgramName), 630);
 }
@@ -78,7 +78,7 @@ void frmLogo::Command1_Click() {
     Unload();
 }
 
-namespace rec {
+namespace shell {
 namespace {
 std::unique_ptr<frmLogo> gLogo;
 }
@@ -107,4 +107,4 @@ void UnloadLogoWindow() {
     gLogo.reset();
 }
 
-}  // namespace rec
+}  // namespace shell

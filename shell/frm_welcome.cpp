@@ -1,7 +1,7 @@
-#include "records/frm_welcome.h"
+#include "shell/frm_welcome.h"
 
 #include "catalogue/catalogue.h"
-#include "output/utilities.h"
+#include "platform/screen.h"
 #include "platform/units.h"
 #include "records/roster_lines.h"
 
@@ -55,14 +55,14 @@ frmWelcome::frmWelcome() : plat::Form("frmWelcome") {
 void frmWelcome::Form_Load() {
     CenterForm(*this);
     Label1->SetCaption("Welcome to " + rec::UpperCp1252(gCourseTitle));
-    Label2->SetCaption(rec::WelcomeText());
+    Label2->SetCaption(shell::WelcomeText());
 }
 
 void frmWelcome::cmdOK_Click() {
     Unload();
 }
 
-namespace rec {
+namespace shell {
 
 std::string WelcomeText() {
     const char* paragraphs[] = {
@@ -87,4 +87,4 @@ void ShowWelcome() {
     welcome.ShowModal();
 }
 
-}  // namespace rec
+}  // namespace shell

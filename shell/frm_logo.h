@@ -24,7 +24,7 @@ class frmLogo : public plat::Form {
     void Form_Load() override;
 };
 
-namespace rec {
+namespace shell {
 
 // The rights notice, its range of years ending with `year`.
 std::string RightsNotice(int year);
@@ -37,4 +37,4 @@ void ShowLogo();
 // Forgets the logo window (tests).
 void UnloadLogoWindow();
 
-}  // namespace rec
+}  // namespace shell
