@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/color.h"
-#include "platform/controls.h"
 #include "platform/fatal.h"
 #include "platform/record_file.h"
 #include "records/layouts.h"
@@ -15,11 +13,6 @@ cat::LessonTable<std::string> gLessonStatus;
 namespace rec {
 namespace {
 
-plat::PictureBox* gUnitBox = nullptr;
-plat::PictureBox* gLessonBox = nullptr;
-
-constexpr plat::Color kCheckColor = plat::Rgb(0, 0, 255);
-constexpr plat::Color kLetterColor = plat::Rgb(255, 0, 0);
 constexpr const char* kReadFailed = "Failed in attempt to read file RECORDS.DAT";
 
 bool InTable(int unit, int lesson) {
@@ -55,26 +48,15 @@ void ApplyRecord(const std::string& record, int classNum, int studentNum) {
     MarkLessonStatus(unit, lesson, test, f.attempted, f.correct);
 }
 
-void DrawCheck(plat::Canvas& c, double x1, double y1, double x2, double y2, double x3, double y3) {
-    c.Line(x1, y1, x2, y2, kCheckColor);
-    c.Line(x2, y2, x3, y3, kCheckColor);
-}
-
-void DrawLetter(plat::Canvas& c, const char* letter, double x, double y) {
-    plat::Color fore = c.ForeColor();
-    c.SetForeColor(kLetterColor);
-    c.SetCurrentX(x);
-    c.SetCurrentY(y);
-    c.Print(letter);
-    c.SetForeColor(fore);
+Mark MarkOf(const std::string& code) {
+    if (code.empty()) return Mark::None;
+    if (code == "W") return Mark::Worked;
+    if (code == "T") return Mark::NotPassed;
+    if (code == "C") return Mark::Passed;
+    plat::EndProgram();
 }
 
 }  // namespace
-
-void SetProgressBoxes(plat::PictureBox* picProgress1, plat::PictureBox* picProgress2) {
-    gUnitBox = picProgress1;
-    gLessonBox = picProgress2;
-}
 
 bool TestPassed(int attempted, int correct) {
     if (attempted <= 0) return false;
@@ -90,10 +72,18 @@ void MarkLessonStatus(int unit, int lesson, bool test, int attempted, int correc
         entry = "W";
 }
 
+ProgressMarks ProgressOf(int unit) {
+    ProgressMarks marks;
+    if (unit >= 1 && unit <= cat::kMaxUnits)
+        for (int l = 1; l <= cat::LessonCount(unit) && l <= cat::kMaxLessons; ++l)
+            marks.lessons.push_back(MarkOf(gLessonStatus[unit][l]));
+    for (int u = 1; u <= gUnitCount && u <= cat::kMaxUnits; ++u)
+        marks.units.push_back(MarkOf(gLessonStatus[u][0]));
+    return marks;
+}
+
 void ResetLessonStatus() {
     gLessonStatus = {};
-    gUnitBox = nullptr;
-    gLessonBox = nullptr;
 }
 
 }  // namespace rec
@@ -135,41 +125,5 @@ void SummarizeUnitStatus() {
             gLessonStatus[u][0] = "C";
         else
             gLessonStatus[u][0] = "W";
-    }
-}
-
-void DrawProgressMarks(int unit) {
-    using rec::DrawCheck;
-    using rec::DrawLetter;
-    if (rec::gLessonBox) rec::gLessonBox->C().Cls();
-    if (rec::gUnitBox) rec::gUnitBox->C().Cls();
-
-    if (rec::gLessonBox && unit >= 1 && unit <= cat::kMaxUnits) {
-        plat::Canvas& c = rec::gLessonBox->C();
-        for (int l = 1; l <= cat::LessonCount(unit); ++l) {
-            const std::string& s = gLessonStatus[unit][l];
-            if (s == "C")
-                DrawCheck(c, 0.1, l - 0.5, 0.25, l - 0.1, 0.55, l - 0.8);
-            else if (s == "T")
-                DrawLetter(c, "T", 0.15, l - 1);
-            else if (s == "W")
-                DrawLetter(c, "W", 0, l - 1);
-            else if (!s.empty())
-                plat::EndProgram();
-        }
-        rec::gLessonBox->Refresh();
-    }
-    if (rec::gUnitBox) {
-        plat::Canvas& c = rec::gUnitBox->C();
-        for (int u = 1; u <= gUnitCount && u <= cat::kMaxUnits; ++u) {
-            const std::string& s = gLessonStatus[u][0];
-            if (s == "C")
-                DrawCheck(c, 0.2, u - 0.5, 0.4, u - 0.1, 0.8, u - 0.9);
-            else if (s == "W")
-                DrawLetter(c, "W", 0, u - 1);
-            else if (!s.empty())
-                plat::EndProgram();
-        }
-        rec::gUnitBox->Refresh();
     }
 }

@@ -1,13 +1,11 @@
 #pragma once
 // The lesson status behind the menu's progress marks: rebuilt from the
-// records file, updated by the savers, drawn into the menu's progress boxes.
+// records file, updated by the savers, and handed to the menu as the marks
+// it draws.
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
-
-namespace plat {
-class PictureBox;
-}
 
 // (unit 1..20, lesson 0..20): "" none, "W" worked, "T" test not passed,
 // "C" test passed; lesson 0 is the unit's summary.
@@ -15,13 +13,22 @@ extern cat::LessonTable<std::string> gLessonStatus;
 
 void LoadLessonStatus(int classNum, int studentNum);
 void SummarizeUnitStatus();
-void DrawProgressMarks(int unit);
 
 namespace rec {
 
-// The menu's progress boxes: units (picProgress1) and the lessons of the
-// chosen unit (picProgress2). The menu sets their scale, width and font.
-void SetProgressBoxes(plat::PictureBox* picProgress1, plat::PictureBox* picProgress2);
+// A progress mark: nothing, "W" worked, "T" a test not passed, "C" passed.
+enum class Mark { None, Worked, NotPassed, Passed };
+
+// What the menu shows for a chosen unit: the mark of each of its lesson rows
+// (element 0 is row 1) and the summary mark of every unit of the catalogue
+// (element 0 is unit 1).
+struct ProgressMarks {
+    std::vector<Mark> lessons;
+    std::vector<Mark> units;
+};
+// The marks by the status table. A code other than the four is an internal
+// error and ends the program.
+ProgressMarks ProgressOf(int unit);
 
 // The test result as the marks judge it, by the passing percent in force.
 bool TestPassed(int attempted, int correct);
@@ -29,7 +36,7 @@ bool TestPassed(int attempted, int correct);
 // replaces whatever was there.
 void MarkLessonStatus(int unit, int lesson, bool test, int attempted, int correct);
 
-// The status table empty and the boxes forgotten.
+// The status table empty.
 void ResetLessonStatus();
 
 }  // namespace rec

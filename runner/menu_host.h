@@ -16,6 +16,8 @@ class MenuHost {
     virtual std::string SelectedLessonTitle() const = 0;
     virtual void HideMenu() = 0;
     virtual void ShowMenu() = 0;
+    // Redraws the progress marks of that unit's lessons and of all units.
+    virtual void DrawProgressMarks(int unit) = 0;
 };
 
 // The menu in use (null: none, as before the shell starts).

@@ -95,8 +95,10 @@ void RunLesson() {
     run::ClearTestState();
 
     SavePracticeRecord();
-    DrawProgressMarks(gUnitNum);
-    if (menu) menu->ShowMenu();
+    if (menu) {
+        menu->DrawProgressMarks(gUnitNum);
+        menu->ShowMenu();
+    }
     unloadOnThrow.armed = false;
     run::UnloadLessonWindow();
 }

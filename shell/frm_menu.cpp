@@ -24,6 +24,7 @@
 #include "shell/frm_tech_support.h"
 #include "shell/frm_tour.h"
 #include "shell/frm_welcome.h"
+#include "shell/progress_marks.h"
 #include "shell/screen_checks.h"
 
 int gShowProgressCodes = -1;
@@ -87,7 +88,6 @@ frmMenu::~frmMenu() {
         gMenu = nullptr;
         rec::SetLessonStatusChangedHook(nullptr);
         rec::SetPassPercentChangedHook(nullptr);
-        rec::SetProgressBoxes(nullptr, nullptr);
         rec::SetLoginWindowOpeners({});
     }
 }
@@ -266,7 +266,6 @@ void frmMenu::Form_Load() {
     // marks, a new passing percent shows at once.
     rec::SetLessonStatusChangedHook([this] { DisplayLessonData(); });
     rec::SetPassPercentChangedHook([this] { ShowPassPercent(); });
-    rec::SetProgressBoxes(picProgress1, picProgress2);
 
     out::SetStartupValues();  // speed "Slower", 0.005 s per step unit, last column 40
     gShowProgressCodes = -1;
@@ -416,6 +415,10 @@ void frmMenu::HideMenu() {
 
 void frmMenu::ShowMenu() {
     Show();
+}
+
+void frmMenu::DrawProgressMarks(int unit) {
+    shell::DrawProgressMarks(unit, *picProgress1, *picProgress2);
 }
 
 // --- the menu bar ------------------------------------------------------------

@@ -79,6 +79,7 @@ class frmMenu : public plat::Form, public run::MenuHost {
     std::string SelectedLessonTitle() const override;
     void HideMenu() override;
     void ShowMenu() override;
+    void DrawProgressMarks(int unit) override;
 
   protected:
     void Form_Load() override;

@@ -159,19 +159,17 @@ TEST_F(RunLessonTest, PerRunStateIsReset) {
 }
 
 TEST_F(RunLessonTest, TheEndSavesThePracticeRecordAndRedrawsTheMarks) {
-    plat::PictureBox units(nullptr), lessons(nullptr);
-    rec::SetProgressBoxes(&units, &lessons);
     run::RegisterTestLesson("PRACTISING", [] {
         gProbsAttempted = 2;
         gProbsCorrect = 1;
     });
     LessonRobot robot;
-    const int refreshes = lessons.RefreshCount();
     robot.Run("Practising", 1, 3);
     ASSERT_EQ(gSessionRecords.size(), 1u);
     EXPECT_EQ(gLessonStatus[1][3], "W");
-    EXPECT_GT(lessons.RefreshCount(), refreshes);
-    rec::SetProgressBoxes(nullptr, nullptr);
+    // Saved before the menu redraws the unit's marks and shows itself.
+    EXPECT_EQ(robot.Menu().markedUnits, std::vector<int>{1});
+    EXPECT_TRUE(robot.Menu().shown);
 }
 
 TEST_F(RunLessonTest, AUnitTestRowStartsTheUnitTestState) {

@@ -31,6 +31,7 @@ class FakeMenu : public run::MenuHost {
     bool shown = true;
     int hides = 0;
     int shows = 0;
+    std::vector<int> markedUnits;  // the units whose marks were drawn
 
     int SelectedUnitIndex() const override { return unitIndex; }
     int SelectedLessonIndex() const override { return lessonIndex; }
@@ -43,6 +44,7 @@ class FakeMenu : public run::MenuHost {
         shown = true;
         ++shows;
     }
+    void DrawProgressMarks(int unit) override { markedUnits.push_back(unit); }
 };
 
 class LessonRobot {
