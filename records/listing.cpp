@@ -60,7 +60,7 @@ std::string LessonText(const std::string& line, bool fullUnitTitle) {
     return unit == 99 ? kOtherSeriesTest : "";
 }
 
-std::string Activity(char kind) {
+std::string ActivityText(char kind) {
     if (kind == 'T') return "Lesson Test";
     if (kind == 'U') return "Unit Test";
     return "Practice";
@@ -198,7 +198,7 @@ std::string FormatWorkLine(const std::string& workLine, const LineColumns& colum
             std::string(size_t(columns.gradeIndent), ' ') + (attempted >= 5 ? Grade(percent) : ' ');
     return PadRight(line.substr(kName, 21), 16) + "  " + line.substr(kMmdd, 4) +
            line.substr(kYy, 2) + "  " + PadRight(LessonText(line, false), columns.lesson) + "  " +
-           PadRight(Activity(line[kKind]), 11) + " " + RightAligned(attempted, 3) + "  " +
+           PadRight(ActivityText(line[kKind]), 11) + " " + RightAligned(attempted, 3) + "  " +
            RightAligned(Number(line, kCorrect, 3), 4) + "  " + RightAligned(percent, 4) + "  " +
            PadRight(grade, columns.gradeColumn) +
            RightAligned(Number(line, kMinutes, 3), columns.minutes);

@@ -1,10 +1,6 @@
 #include "records/record_keeping.h"
 
-#include <climits>
-
-#include "platform/clock.h"
 #include "platform/record_file.h"
-#include "platform/units.h"
 
 std::string gDataPath;
 int gversion = kSingleUser;
@@ -16,22 +12,11 @@ int gStudentNum = 0;
 std::string gClassName;
 std::string gStudentName;
 
-int gProbsAttempted = 0;
-int gProbsCorrect = 0;
-int gLessonStartTime = 0;
-int gUnitNum = 0;
-int gLessonNum = 0;
-int gLessonTestActive = 0;
-int gChapterTestActive = 0;
-
 namespace rec {
 namespace {
 
 std::function<void()> gStatusChangedHook;
 std::function<void()> gPercentChangedHook;
-
-double gTimerStart = -1;
-int gTimerFor = INT_MIN;
 
 std::string WithoutTrailingSlash(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -94,17 +79,6 @@ void NotifyLessonStatusChanged() {
     if (gStatusChangedHook) gStatusChangedHook();
 }
 
-void StartLessonTimer() {
-    gLessonStartTime = int(plat::RoundHalfEven(plat::SecondsSinceMidnight())) % 86400;
-    gTimerStart = plat::Counter();
-    gTimerFor = gLessonStartTime;
-}
-
-double LessonTimerSeconds() {
-    if (gTimerStart < 0 || gTimerFor != gLessonStartTime) return -1;
-    return plat::Counter() - gTimerStart;
-}
-
 void ResetRecordKeeping() {
     gDataPath.clear();
     gversion = kSingleUser;
@@ -114,17 +88,8 @@ void ResetRecordKeeping() {
     gStudentNum = 0;
     gClassName.clear();
     gStudentName.clear();
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
-    gLessonStartTime = 0;
-    gUnitNum = 0;
-    gLessonNum = 0;
-    gLessonTestActive = 0;
-    gChapterTestActive = 0;
     gStatusChangedHook = nullptr;
     gPercentChangedHook = nullptr;
-    gTimerStart = -1;
-    gTimerFor = INT_MIN;
 }
 
 }  // namespace rec

@@ -1,7 +1,7 @@
 #pragma once
 // Record keeping as the whole program sees it: the data folder, the mode
 // (single-user or network), whether records are written, the passing
-// percent, the logged-in student and the counters of the running activity.
+// percent and the logged-in student.
 #include <functional>
 #include <string>
 
@@ -23,15 +23,6 @@ extern int gClassNum;
 extern int gStudentNum;
 extern std::string gClassName;
 extern std::string gStudentName;
-
-// The running activity, set by the lesson runner and read by the savers.
-extern int gProbsAttempted;
-extern int gProbsCorrect;
-extern int gLessonStartTime;  // whole seconds since midnight
-extern int gUnitNum;
-extern int gLessonNum;
-extern int gLessonTestActive;
-extern int gChapterTestActive;
 
 namespace rec {
 
@@ -59,13 +50,6 @@ std::string PassPercentText();
 void SetLessonStatusChangedHook(std::function<void()> hook);
 void SetPassPercentChangedHook(std::function<void()> hook);
 void NotifyLessonStatusChanged();
-
-// Starts the lesson's timer and sets gLessonStartTime; the minutes of the
-// activities count from here.
-void StartLessonTimer();
-// Elapsed seconds of the running lesson by the monotonic counter, or a
-// negative value when the timer was not started for this gLessonStartTime.
-double LessonTimerSeconds();
 
 // Every global of this header back to its state at program start.
 void ResetRecordKeeping();

@@ -13,7 +13,6 @@
 #include "records/record_keeping.h"
 
 std::vector<std::string> gSessionRecords;
-std::array<std::array<std::string, 5>, 31> gDiagTestItems;
 
 namespace rec {
 namespace {
@@ -22,6 +21,7 @@ std::function<void(double)> gRetryHook;
 
 constexpr const char* kSaveFailed =
     "We have tried to save your data, \r\nbut after 45 seconds it is still not possible.";
+constexpr int kDiagnosticItems = 30;
 
 // Counts wider than their three characters are held at 999, so that a
 // record always has its length.
@@ -29,12 +29,24 @@ int Count3(int n) {
     return std::clamp(n, 0, 999);
 }
 
-std::string BuildActivityRecord(int unitField, int lessonField) {
-    int attempted = Count3(gProbsAttempted);
-    int correct = std::min(Count3(gProbsCorrect), attempted);
+std::string RecordHead() {
     return std::string(kProductCode) + ZeroPadded(gClassNum, 2) + ZeroPadded(gStudentNum, 2) +
-           TodayMmddyy() + ZeroPadded(unitField, 2) + ZeroPadded(lessonField, 2) +
-           ZeroPadded(attempted, 3) + ZeroPadded(correct, 3) + ZeroPadded(ActivityMinutes(), 3);
+           TodayMmddyy();
+}
+
+// The unit and lesson fields carry the test markers.
+std::string BuildActivityRecord(const Activity& a, int attempted, int correct) {
+    const int unitField = a.unit + (a.kind == ActivityKind::UnitTest ? 50 : 0);
+    const int lessonField = a.lesson + (a.kind == ActivityKind::LessonTest ? 50 : 0);
+    return RecordHead() + ZeroPadded(unitField, 2) + ZeroPadded(lessonField, 2) +
+           ZeroPadded(attempted, 3) + ZeroPadded(correct, 3) + ZeroPadded(Count3(a.minutes), 3);
+}
+
+// One character per item, a blank for an item left unanswered, so that the
+// record always has its length.
+std::string BuildDiagnosticRecord(const Activity& a) {
+    return RecordHead() + PadRight(a.chosenLetters, kDiagnosticItems) +
+           PadRight(a.correctLetters, kDiagnosticItems);
 }
 
 bool RecordsAreWritten() {
@@ -47,29 +59,28 @@ void CheckLength(const std::string& record, size_t length) {
     if (record.size() != length) plat::EndProgram("Incorrect Record Length.");
 }
 
-// Both savers after the record is built.
-void SaveActivity(const std::string& record, bool test) {
+}  // namespace
+
+void SaveActivity(const Activity& a) {
+    if (a.kind == ActivityKind::Diagnostic) {
+        const std::string record = BuildDiagnosticRecord(a);
+        CheckLength(record, kDiagnosticLength);
+        if (RecordsAreWritten()) WriteDiagnosticRecord(record, a.diagnosticRecord);
+        return;
+    }
+    if (a.attempted <= 0) return;
+    const int attempted = Count3(a.attempted);
+    const int correct = std::min(Count3(a.correct), attempted);
+    const std::string record = BuildActivityRecord(a, attempted, correct);
     CheckLength(record, kActivityLength);
     gSessionRecords.push_back(record);
     if (RecordsAreWritten()) AppendRecord(record);
-    MarkLessonStatus(gUnitNum, gLessonNum, test, Count3(gProbsAttempted),
-                     std::min(Count3(gProbsCorrect), Count3(gProbsAttempted)));
+    MarkLessonStatus(a.unit, a.lesson, a.kind != ActivityKind::Practice, attempted, correct);
     SummarizeUnitStatus();
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
 }
 
-}  // namespace
-
-int ActivityMinutes() {
-    double elapsed = LessonTimerSeconds();
-    if (elapsed < 0) {
-        // No timer for this lesson: the clock, with a run across midnight.
-        double clock = plat::SecondsSinceMidnight();
-        elapsed =
-            clock >= gLessonStartTime ? clock - gLessonStartTime : clock + 86400 - gLessonStartTime;
-    }
-    long long minutes = plat::RoundHalfEven(elapsed) / 60 + 1;
+int ActivityMinutes(double elapsedSeconds) {
+    const long long minutes = plat::RoundHalfEven(elapsedSeconds) / 60 + 1;
     return minutes < 0 || minutes > 999 ? 999 : int(minutes);
 }
 
@@ -112,28 +123,10 @@ void SetSaveRetryHook(std::function<void(double)> hook) {
 
 void ResetSaving() {
     gSessionRecords.clear();
-    for (auto& item : gDiagTestItems) item = {};
     gRetryHook = nullptr;
 }
 
 }  // namespace rec
-
-void SavePracticeRecord() {
-    if (gProbsAttempted <= 0) return;
-    rec::SaveActivity(rec::BuildActivityRecord(gUnitNum, gLessonNum), false);
-}
-
-void SaveTestRecord() {
-    int unitField = gUnitNum, lessonField = gLessonNum;
-    const bool unitTest = gChapterTestActive == 1, lessonTest = gLessonTestActive == 1;
-    if (unitTest == lessonTest) plat::EndProgram("Not clear if you are doing a test or not");
-    if (unitTest)
-        unitField += 50;
-    else
-        lessonField += 50;
-    if (gProbsAttempted <= 0) return;
-    rec::SaveActivity(rec::BuildActivityRecord(unitField, lessonField), true);
-}
 
 void AppendRecord(const std::string& record) {
     plat::FileError e = rec::RetryFor45Seconds([&] {
@@ -144,19 +137,6 @@ void AppendRecord(const std::string& record) {
         return err;
     });
     if (e) plat::EndProgram(rec::kSaveFailed);
-}
-
-void SaveDiagnosticRecord(int recordNum) {
-    std::string record = std::string(rec::kProductCode) + rec::ZeroPadded(gClassNum, 2) +
-                         rec::ZeroPadded(gStudentNum, 2) + rec::TodayMmddyy();
-    // One character per item, a blank for an item left unanswered, so that
-    // the record always has its length.
-    for (int column : {3, 4})
-        for (int i = 1; i <= 30; ++i) record += PadRight(gDiagTestItems[i][column], 1);
-    rec::CheckLength(record, rec::kDiagnosticLength);
-    if (rec::RecordsAreWritten()) WriteDiagnosticRecord(record, recordNum);
-    gProbsAttempted = 0;
-    gProbsCorrect = 0;
 }
 
 void WriteDiagnosticRecord(const std::string& record, int recordNum) {

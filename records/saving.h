@@ -1,7 +1,6 @@
 #pragma once
 // Saving finished activities: the session list, the records file (appended
 // under the write lock, retried for 45 seconds) and the lesson status.
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,27 +11,45 @@
 // they ended; never stored. The count is gSessionRecords.size().
 extern std::vector<std::string> gSessionRecords;
 
-// The diagnostic items (1 to 30; columns 1 to 4, the student's letter in
-// column 3 and the correct letter in column 4), filled by the runner.
-extern std::array<std::array<std::string, 5>, 31> gDiagTestItems;
-
-void SavePracticeRecord();
-void SaveTestRecord();
 // Appends a 25-character record to records.dat; returns only on success.
 void AppendRecord(const std::string& record);
-void SaveDiagnosticRecord(int recordNum);
 // Writes a 72-character record to Diag.dat at recordNum, or appends it when
 // recordNum is -1.
 void WriteDiagnosticRecord(const std::string& record, int recordNum);
 
 namespace rec {
 
+enum class ActivityKind { Practice, LessonTest, UnitTest, Diagnostic };
+
+// A finished activity, as the lesson runner hands it over.
+struct Activity {
+    ActivityKind kind = ActivityKind::Practice;
+    // The unit and the lesson's row in the unit's list, without test markers.
+    int unit = 0;
+    int lesson = 0;
+    int attempted = 0;  // for a test, its number of items
+    int correct = 0;
+    int minutes = 0;  // see ActivityMinutes
+    // A diagnostic: the student's letter and the correct letter of each item,
+    // in item order.
+    std::string chosenLetters;
+    std::string correctLetters;
+    // A diagnostic: this student's earlier result in Diag.dat, or -1.
+    int diagnosticRecord = -1;
+};
+
+// Saves a finished activity for the logged-in student. A practice or test:
+// nothing when none was attempted; else its record goes to the session list,
+// to the records file when records are written, and into the lesson status.
+// A diagnostic: its record goes to Diag.dat when records are written.
+void SaveActivity(const Activity& activity);
+
+// The minutes of an activity that lasted `elapsedSeconds`: whole seconds
+// rounded half to even, divided by 60, plus one; 999 outside 0 to 999.
+int ActivityMinutes(double elapsedSeconds);
+
 constexpr double kSaveRetrySeconds = 45;
 constexpr double kSaveRetryStep = 0.002;
-
-// The minutes of the running activity: from the lesson's start, whole
-// seconds rounded half to even, plus one; 999 at most.
-int ActivityMinutes();
 
 // Tries `attempt` until it succeeds or 45 seconds have passed, waiting
 // 0.002 seconds between tries (events keep flowing); the last error when
@@ -48,7 +65,7 @@ void ClearSessionRecords();
 // Tests: called after each failed attempt with the seconds since the first.
 void SetSaveRetryHook(std::function<void(double elapsedSeconds)> hook);
 
-// Session list, diagnostic items and hooks back to the program's start.
+// Session list and hooks back to the program's start.
 void ResetSaving();
 
 }  // namespace rec

@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "platform/units.h"
 #include "records/record_keeping.h"
-#include "records/saving.h"
+#include "runner/activity.h"
 #include "runner/answer_boxes.h"
 #include "runner/answer_text.h"
 #include "runner/frm_correct.h"

@@ -5,7 +5,7 @@
 #include "platform/color.h"
 #include "platform/fatal.h"
 #include "records/record_keeping.h"
-#include "records/saving.h"
+#include "runner/activity.h"
 #include "runner/frm_pr.h"
 #include "runner/runner_state.h"
 #include "runner/seeds.h"

@@ -4,9 +4,8 @@
 #include "output/nonsable_wrap.h"
 #include "output/notation.h"
 #include "platform/fatal.h"
-#include "records/lesson_status.h"
 #include "records/record_keeping.h"
-#include "records/saving.h"
+#include "runner/activity.h"
 #include "runner/dispatch.h"
 #include "runner/frm_pr.h"
 #include "runner/menu_host.h"
@@ -28,7 +27,7 @@ void ResetRunState() {
     const MenuHost* menu = GetMenuHost();
     gSection = 0;
     gSmallArrowHeads = 0;
-    rec::StartLessonTimer();
+    run::StartLessonTimer();
     gPreviousSection.clear();
     gProbsAttempted = 0;
     gProbsCorrect = 0;

@@ -1,6 +1,7 @@
 #include "runner/runner_state.h"
 
 #include "records/record_keeping.h"
+#include "runner/activity.h"
 #include "runner/answer_boxes.h"
 #include "runner/answer_check.h"
 #include "runner/answer_text.h"
@@ -33,6 +34,13 @@ int gRulesAvailable = 0;
 int gShowRules = 0;
 int gTestingCounter = 0;
 
+int gProbsAttempted = 0;
+int gProbsCorrect = 0;
+int gUnitNum = 0;
+int gLessonNum = 0;
+
+int gLessonTestActive = 0;
+int gChapterTestActive = 0;
 int gLessonTestProbNum = 0;
 int gLessonTestReviewNum = 0;
 int gLessonTestReviewExplain = 0;
@@ -50,6 +58,7 @@ int gDiagTestProbNum = 0;
 int gDiagTestAbandoned = 0;
 int gDiagRecordNum = -1;
 int gDiagTestItemCount = 30;
+std::array<std::array<std::string, 5>, 31> gDiagTestItems;
 
 std::array<std::array<std::string, 7>, kChapterTestItems + 1> gChapterTestItems;
 
@@ -95,6 +104,9 @@ void ResetRunnerState() {
     gDiagRecordNum = -1;
     gDiagTestItemCount = 30;
     for (auto& item : gChapterTestItems) item = {};
+    for (auto& item : gDiagTestItems) item = {};
+    gProbsAttempted = gProbsCorrect = gUnitNum = gLessonNum = 0;
+    ResetLessonTimer();
     gAnswerParamsSet = gChoiceEFontSize = gChoiceCount = gPracticeNoCount = 0;
     gChoiceEText.clear();
     gCtrl = nullptr;

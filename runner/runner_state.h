@@ -1,10 +1,9 @@
 #pragma once
 // The lesson runner's module globals: sections and modes, screens, the
 // request flags of the navigation buttons, the test state and the unit-test
-// item table. The navigation flags gAnswer, gContinue, gRestartLesson and
-// gReturnToMenu live with the output engine (output/engine_state.h);
-// gLessonTestActive and gChapterTestActive with the records
-// (records/record_keeping.h).
+// item table, and the running activity's counters. The navigation flags
+// gAnswer, gContinue, gRestartLesson and gReturnToMenu live with the output
+// engine (output/engine_state.h).
 #include <array>
 #include <string>
 
@@ -51,7 +50,15 @@ extern int gRulesAvailable;  // never -1: the rules button stays hidden
 extern int gShowRules;
 extern int gTestingCounter;
 
-// --- the test state (with gLessonTestActive and gChapterTestActive)
+// --- the running activity, handed to the saver when it ends (activity.h)
+extern int gProbsAttempted;
+extern int gProbsCorrect;
+extern int gUnitNum;
+extern int gLessonNum;  // the lesson's row in the unit's list
+
+// --- the test state
+extern int gLessonTestActive;
+extern int gChapterTestActive;
 extern int gLessonTestProbNum;
 extern int gLessonTestReviewNum;
 extern int gLessonTestReviewExplain;
@@ -71,6 +78,9 @@ extern int gDiagTestAbandoned;
 extern int gDiagRecordNum;
 // The number of diagnostic items, after which the diagnostic test ends.
 extern int gDiagTestItemCount;
+// The diagnostic items 1 to 30, columns 1 to 4: lesson key, seed, the
+// student's letter, the correct letter (row and column 0 unused).
+extern std::array<std::array<std::string, 5>, 31> gDiagTestItems;
 
 // Unit-test items 1 to 30, columns 1 to 6: lesson key, seed, correct letter,
 // chosen letter, description, problem number (row and column 0 unused).

@@ -9,59 +9,46 @@
 
 namespace {
 
+using rec::ActivityKind;
 using rectest::Activity;
 using rectest::RecordsTest;
+
+rec::Activity Finished(ActivityKind kind, int unit, int lesson, int attempted, int correct,
+                       int minutes = 2) {
+    rec::Activity a;
+    a.kind = kind;
+    a.unit = unit;
+    a.lesson = lesson;
+    a.attempted = attempted;
+    a.correct = correct;
+    a.minutes = minutes;
+    return a;
+}
 
 class Saving : public RecordsTest {
   protected:
     void SetUp() override {
         RecordsTest::SetUp();
         LogIn("Bob", 7);
-        rec::StartLessonTimer();
     }
     void Practice(int unit, int lesson, int attempted, int correct) {
-        gUnitNum = unit;
-        gLessonNum = lesson;
-        gProbsAttempted = attempted;
-        gProbsCorrect = correct;
-        SavePracticeRecord();
+        rec::SaveActivity(Finished(ActivityKind::Practice, unit, lesson, attempted, correct));
     }
     void LessonTest(int unit, int lesson, int attempted, int correct) {
-        gUnitNum = unit;
-        gLessonNum = lesson;
-        gLessonTestActive = 1;
-        gChapterTestActive = 0;
-        gProbsAttempted = attempted;
-        gProbsCorrect = correct;
-        SaveTestRecord();
-        gLessonTestActive = 0;
+        rec::SaveActivity(Finished(ActivityKind::LessonTest, unit, lesson, attempted, correct));
     }
 };
 
-TEST_F(Saving, MinutesCountFromTheLessonStart) {
+TEST_F(Saving, MinutesOfAnActivity) {
     struct Row {
         double seconds;
         int minutes;
     } rows[] = {{0, 1},       {30, 1},      {58.5, 1},    {59.5, 2},    {90, 2},
                 {59879, 998}, {59880, 999}, {60000, 999}, {200000, 999}};
-    for (const Row& r : rows) {
-        rec::StartLessonTimer();
-        plat::AdvanceClock(r.seconds);
-        EXPECT_EQ(rec::ActivityMinutes(), r.minutes) << r.seconds << " s";
-    }
-}
-
-TEST_F(Saving, MinutesWithoutTheTimerUseTheClockAcrossMidnight) {
-    plat::UseVirtualClock(true, 86370, {2026, 1, 5});  // 23:59:30
-    gLessonStartTime = 86370;                          // set without the timer
-    plat::AdvanceClock(100);                           // 00:01:10
-    EXPECT_EQ(rec::ActivityMinutes(), 2);
-    gLessonStartTime = 70;  // the same second: no wrap of a whole day
-    EXPECT_EQ(rec::ActivityMinutes(), 1);
+    for (const Row& r : rows) EXPECT_EQ(rec::ActivityMinutes(r.seconds), r.minutes) << r.seconds;
 }
 
 TEST_F(Saving, APracticeIsSavedWhole) {
-    plat::AdvanceClock(90);
     Practice(3, 2, 6, 4);
     const std::string expected =
         "Q5990701052603020060040"
@@ -71,8 +58,6 @@ TEST_F(Saving, APracticeIsSavedWhole) {
     EXPECT_EQ(gSessionRecords[0], expected);
     EXPECT_EQ(gLessonStatus[3][2], "W");
     EXPECT_EQ(gLessonStatus[3][0], "W");
-    EXPECT_EQ(gProbsAttempted, 0);
-    EXPECT_EQ(gProbsCorrect, 0);
 }
 
 TEST_F(Saving, APracticeWithNothingAttemptedSavesNothing) {
@@ -112,38 +97,16 @@ TEST_F(Saving, WhenTheRecordsFileIsWritten) {
 
 TEST_F(Saving, TestRecordsCarryTheirMarkers) {
     struct Row {
-        int chapter, lesson;
+        ActivityKind kind;
         const char* fields;  // unit and lesson fields of the record
-    } rows[] = {{1, 0, "5304"}, {0, 1, "0354"}, {2, 1, "0354"}};
+    } rows[] = {{ActivityKind::UnitTest, "5304"}, {ActivityKind::LessonTest, "0354"}};
     for (const Row& r : rows) {
         std::filesystem::remove(folder / "RECORDS.DAT");
-        gUnitNum = 3;
-        gLessonNum = 4;
-        gChapterTestActive = r.chapter;
-        gLessonTestActive = r.lesson;
-        gProbsAttempted = 5;
-        gProbsCorrect = 3;
-        SaveTestRecord();
-        EXPECT_EQ(RecordsBytes().substr(12, 4), r.fields) << r.chapter << r.lesson;
+        rec::SaveActivity(Finished(r.kind, 3, 4, 5, 3));
+        EXPECT_EQ(RecordsBytes().substr(12, 4), r.fields) << r.fields;
         // The status uses the plain unit and lesson.
         EXPECT_EQ(gLessonStatus[3][4], "C");
     }
-}
-
-TEST_F(Saving, AnUnclearTestStateEndsTheProgramBeforeAnything) {
-    for (int both : {0, 1}) {
-        gChapterTestActive = both;
-        gLessonTestActive = both;
-        gProbsAttempted = 0;  // checked before the count
-        try {
-            SaveTestRecord();
-            ADD_FAILURE() << "no end";
-        } catch (const plat::ProgramEnded& e) {
-            EXPECT_EQ(e.message, "Not clear if you are doing a test or not");
-        }
-    }
-    EXPECT_TRUE(gSessionRecords.empty());
-    EXPECT_FALSE(std::filesystem::exists(folder / "RECORDS.DAT"));
 }
 
 TEST_F(Saving, ATestWithNothingAttemptedIsNotSaved) {
@@ -170,10 +133,10 @@ TEST_F(Saving, CountsBeyondTheirFieldAreHeldAt999) {
     Practice(1, 2, 1200, 1100);
     ASSERT_EQ(RecordsBytes().size(), 25u);
     EXPECT_EQ(RecordsBytes().substr(16, 6), "999999");
-    gProbsAttempted = 1500;
-    gProbsCorrect = 12;
-    SavePracticeRecord();
+    Practice(1, 2, 1500, 12);
     EXPECT_EQ(RecordsBytes().substr(25 + 16, 6), "999012");
+    rec::SaveActivity(Finished(ActivityKind::Practice, 1, 2, 3, 3, 1500));
+    EXPECT_EQ(RecordsBytes().substr(50 + 16, 9), "003003999");
 }
 
 TEST_F(Saving, EveryActivityOfALongRunIsKept) {
@@ -244,18 +207,18 @@ TEST_F(Saving, AMissingDataFolderIsRetriedThenReported) {
 TEST_F(Saving, DiagnosticResultsReplaceInPlaceOrAppend) {
     const std::string older(72, 'o');
     rectest::WriteBytes(folder / "Diag.dat", older + older);
-    for (int i = 1; i <= 30; ++i) {
-        gDiagTestItems[i][3] = i <= 28 ? "A" : "";  // two items left unanswered
-        gDiagTestItems[i][4] = "B";
-    }
-    gProbsAttempted = 30;
-    SaveDiagnosticRecord(1);
+    rec::Activity a = Finished(ActivityKind::Diagnostic, 0, 0, 30, 0);
+    a.chosenLetters = std::string(28, 'A');  // two items left unanswered
+    a.correctLetters = std::string(30, 'B');
+    a.diagnosticRecord = 1;
+    rec::SaveActivity(a);
     const std::string record = "Q59907010526" + std::string(28, 'A') + "  " + std::string(30, 'B');
     EXPECT_EQ(rectest::ReadBytes(folder / "Diag.dat"), record + older);
-    EXPECT_EQ(gProbsAttempted, 0);
     EXPECT_TRUE(gSessionRecords.empty());
+    EXPECT_EQ(gLessonStatus[0][0], "");
 
-    SaveDiagnosticRecord(-1);
+    a.diagnosticRecord = -1;
+    rec::SaveActivity(a);
     EXPECT_EQ(rectest::ReadBytes(folder / "Diag.dat"), record + older + record);
 }
 
@@ -263,7 +226,7 @@ TEST_F(Saving, ADiagnosticFileLockedFor45SecondsNamesTheError) {
     plat::RecordFile holder(72);
     ASSERT_FALSE(holder.Open(folder / "Diag.dat", plat::Access::ReadWrite, plat::Lock::Write));
     try {
-        SaveDiagnosticRecord(-1);
+        rec::SaveActivity(Finished(ActivityKind::Diagnostic, 0, 0, 30, 20));
         ADD_FAILURE() << "no end";
     } catch (const plat::ProgramEnded& e) {
         EXPECT_EQ(e.message.rfind("We have tried to save your data, \r\nbut after 45 seconds it "

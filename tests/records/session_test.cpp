@@ -10,17 +10,16 @@ class Session : public RecordsTest {
   protected:
     void Save(int unit, int lesson, int attempted, int correct, bool lessonTest = false,
               bool unitTest = false) {
-        gUnitNum = unit;
-        gLessonNum = lesson;
-        gProbsAttempted = attempted;
-        gProbsCorrect = correct;
-        gLessonTestActive = lessonTest ? 1 : 0;
-        gChapterTestActive = unitTest ? 1 : 0;
-        if (lessonTest || unitTest)
-            SaveTestRecord();
-        else
-            SavePracticeRecord();
-        gLessonTestActive = gChapterTestActive = 0;
+        rec::Activity a;
+        a.kind = unitTest     ? rec::ActivityKind::UnitTest
+                 : lessonTest ? rec::ActivityKind::LessonTest
+                              : rec::ActivityKind::Practice;
+        a.unit = unit;
+        a.lesson = lesson;
+        a.attempted = attempted;
+        a.correct = correct;
+        a.minutes = 1;
+        rec::SaveActivity(a);
     }
     std::vector<std::string> Shown() {
         frmDisplaySession& w = rec::SessionWindow();

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/units.h"
+#include "runner/activity.h"
 #include "runner/run_lesson.h"
 #include "tests/runner/runner_fixture.h"
 #include "tests/support/lesson_robot.h"
