@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "platform/units.h"
 #include "records/listing.h"
@@ -68,9 +69,8 @@ frmDisplay::frmDisplay() : plat::Form("frmDisplay") {
         lblHeading[i] = label;
     }
 
-    lstRecords = new plat::ListBox(content, "lstRecords");
+    lstRecords = new plat::LineList(content, "lstRecords");
     plat::SetControlFont(lstRecords, kListFont);
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plat::MoveTwips(lstRecords, Tw(kMargin), Tw(kListTop), Tw(kListWidth), Tw(kListHeight));
 
     const int rowTop = kListTop + kListHeight + 10;
@@ -158,6 +158,11 @@ void frmDisplay::cmdOK_Click() {
 namespace rec {
 namespace {
 std::unique_ptr<frmDisplay> gDisplay;
+int gLastListed = 0;
+}  // namespace
+
+int LastListedStudent() {
+    return gLastListed;
 }
 
 frmDisplay& DisplayWindow() {
@@ -171,9 +176,43 @@ frmDisplay* LoadedDisplayWindow() {
 }
 
 void UnloadDisplayWindow() {
+    gLastListed = 0;
     if (!gDisplay) return;
     if (gDisplay->Loaded()) gDisplay->Unload();
     gDisplay.reset();
 }
 
 }  // namespace rec
+
+void FillRecordList(int student) {
+    if (student == -99) student = rec::gLastListed;
+    rec::gLastListed = student;
+
+    rec::RecordListing listing = rec::ListRecords(student, gRecordSortKey, gRecordSortDirection);
+    if (listing.error) {
+        plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
+        return;
+    }
+    frmDisplay& window = rec::DisplayWindow();
+    window.damaged.Report("RECORDS.DAT", listing.damaged);
+    gRecordLineCount = int(listing.lines.size());
+    if (gRecordLineCount == 0) {
+        plat::MsgBox("No records found.", plat::kOkOnly);
+        return;
+    }
+    gRecordSortKeys = std::move(listing.keys);
+    gRecordLines = std::move(listing.lines);
+
+    window.Load();
+    if (student != -1) {
+        // One student's records are listed by date; choosing "Date" lists
+        // them again through the option's handler.
+        if (window.optSort[1]->Value()) window.optSort[3]->SetValue(true);
+        plat::SetEnabled(window.optSort[1], false);
+    }
+    // Only the lines in view are formatted, when they come into view.
+    window.lstRecords->SetLines(gRecordLineCount, [](int i) {
+        return size_t(i) < gRecordLines.size() ? FormatRecordLine(gRecordLines[size_t(i)])
+                                               : std::string();
+    });
+}

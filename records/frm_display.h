@@ -4,6 +4,8 @@
 #include <array>
 
 #include "platform/controls.h"
+#include "platform/line_list.h"
+#include "records/record_checks.h"
 
 class frmDisplay : public plat::Form {
     Q_OBJECT
@@ -11,7 +13,7 @@ class frmDisplay : public plat::Form {
     frmDisplay();
 
     std::array<plat::Label*, 11> lblHeading{};  // 1..10
-    plat::ListBox* lstRecords = nullptr;
+    plat::LineList* lstRecords = nullptr;
     plat::Frame* fraSort = nullptr;
     std::array<plat::OptionButton*, 5> optSort{};  // 1..4: Name, Percent, Date, Lesson
     plat::Frame* fraSortDir = nullptr;
@@ -25,6 +27,8 @@ class frmDisplay : public plat::Form {
     void optSort_Click(int index);
 
     bool Unloaded() const { return unloaded_; }
+    // Says once for this window how many damaged records it skipped.
+    rec::DamagedRecordsNotice damaged;
 
   protected:
     void Form_Load() override;
@@ -34,12 +38,20 @@ class frmDisplay : public plat::Form {
     bool unloaded_ = false;
 };
 
+// -1 all students, -99 the last listed student again, else that student:
+// the listing in the record list window, loaded if need be; the caller sets
+// the caption and shows it.
+void FillRecordList(int student);
+
 namespace rec {
+
+int LastListedStudent();
 
 // The one record list window: the loaded instance, or a new one when there
 // is none (a closed window is replaced, so its options start afresh).
 frmDisplay& DisplayWindow();
 frmDisplay* LoadedDisplayWindow();
+// Also forgets the last listed student.
 void UnloadDisplayWindow();
 
 }  // namespace rec

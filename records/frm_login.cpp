@@ -7,6 +7,7 @@
 #include "records/frm_students.h"
 #include "records/layouts.h"
 #include "records/login.h"
+#include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
 
@@ -89,12 +90,14 @@ void frmLogin::ReadStudents() {
 
     plat::RecordFile f(rec::kRosterLength);
     OpenRoster(f);
-    std::vector<std::string> records;
-    if (f.ReadAll(records) || records.size() > size_t(rec::kMaxRosterStudents))
+    rec::CheckedRecords roster;
+    if (rec::ReadCheckedRecords(f, rec::Layout::Roster, roster) ||
+        f.Count() > rec::kMaxRosterStudents)
         plat::EndProgram(rec::kRosterReadFailed);
     f.Close();
-    for (const std::string& r : records)
+    for (const std::string& r : roster.records)
         gStudentLines[size_t(++studentCount_)] = rec::RosterListLine(r);
+    rec::DamagedRecordsNotice().Report("STUDENTS.DAT", roster.damaged);
 }
 
 void frmLogin::FillStudentList() {

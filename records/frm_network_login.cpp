@@ -20,9 +20,11 @@ constexpr plat::Color kStudentHintBack = 0x0080FFFF;
 
 // Reads every whole record of a file that other workstations and programs
 // share: no lock, nothing created; a missing file holds no records.
-bool ReadShared(const std::string& name, int length, std::vector<std::string>& records) {
+bool ReadShared(const std::string& name, int length, rec::Layout layout,
+                rec::CheckedRecords& records) {
     plat::RecordFile f(length);
-    return !f.Open(rec::DataFile(name), plat::Access::Read) && !f.ReadAll(records);
+    return !f.Open(rec::DataFile(name), plat::Access::Read) &&
+           !rec::ReadCheckedRecords(f, layout, records);
 }
 
 plat::Label* Heading(QWidget* parent, const char* name, const char* caption, double left) {
@@ -101,11 +103,13 @@ void frmNetworkLogin::ReadClasses() {
     for (std::string& line : gClassLines) line.clear();
     classCount_ = 0;
 
-    std::vector<std::string> records;
-    if (!ReadShared("classes.dat", rec::kClassLength, records) ||
-        records.size() > size_t(rec::kMaxClasses))
+    rec::CheckedRecords classes;
+    if (!ReadShared("classes.dat", rec::kClassLength, rec::Layout::Classes, classes) ||
+        classes.records.size() + size_t(classes.damaged) > size_t(rec::kMaxClasses))
         plat::EndProgram(rec::kClassesReadFailed);
-    for (const std::string& r : records) gClassLines[size_t(++classCount_)] = rec::ClassListLine(r);
+    for (const std::string& r : classes.records)
+        gClassLines[size_t(++classCount_)] = rec::ClassListLine(r);
+    damaged_.Report("CLASSES.DAT", classes.damaged);
 }
 
 void frmNetworkLogin::ReadStudents(int cid) {
@@ -114,11 +118,12 @@ void frmNetworkLogin::ReadStudents(int cid) {
     for (std::string& line : gStudentLines) line.clear();
     studentCount_ = 0;
 
-    std::vector<std::string> records;
-    if (!ReadShared("students.dat", rec::kNetworkRosterLength, records))
+    rec::CheckedRecords roster;
+    if (!ReadShared("students.dat", rec::kNetworkRosterLength, rec::Layout::NetworkRoster, roster))
         plat::EndProgram(rec::kRosterReadFailed);
-    rosterCount_ = int(records.size());
-    for (const std::string& r : records) {
+    rosterCount_ = int(roster.records.size() + size_t(roster.damaged));
+    damaged_.Report("STUDENTS.DAT", roster.damaged);
+    for (const std::string& r : roster.records) {
         if (rec::LineNumber(r, 24, 2) != cid) continue;
         if (studentCount_ == rec::kMaxRosterStudents) plat::EndProgram(rec::kRosterReadFailed);
         gStudentLines[size_t(++studentCount_)] = rec::NetworkRosterListLine(r);

@@ -2,6 +2,7 @@
 // The network login: a class from the class list, then the own name from
 // that class's students, and the password where the roster holds one.
 #include "platform/controls.h"
+#include "records/record_checks.h"
 
 class frmNetworkLogin : public plat::Form {
     Q_OBJECT
@@ -38,6 +39,7 @@ class frmNetworkLogin : public plat::Form {
     int classCount_ = 0;
     int rosterCount_ = 0;
     int studentCount_ = 0;
+    rec::DamagedRecordsNotice damaged_;
     void FillClassList();
     void FillStudentList();
 };

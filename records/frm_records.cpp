@@ -115,13 +115,14 @@ void frmRecords::Form_Load() {
 
 void frmRecords::UpdateStudentList() {
     lstStudents->ClearItems();
-    std::vector<std::string> records;
-    if (rec::ReadRoster(records)) {
+    rec::CheckedRecords roster;
+    if (rec::ReadRoster(roster)) {
         plat::MsgBox("Failed in attempt to read file STUDENTS.DAT", plat::kOkOnly);
-        records.clear();
+        roster = {};
     }
-    for (const std::string& r : records) lstStudents->AddItem(rec::RosterListLine(r));
+    for (const std::string& r : roster.records) lstStudents->AddItem(rec::RosterListLine(r));
     lstStudents->SetListIndex(-1);
+    damaged_.Report("STUDENTS.DAT", roster.damaged);
 }
 
 void frmRecords::SetRecordButtons(int all1, int all2, int all3, int sel1, int sel2, int sel3) {
@@ -197,13 +198,13 @@ void frmRecords::DisplayRecords() {
 }
 
 void frmRecords::PrintAll() {
-    PrintStudentRecords(-1);
+    PrintStudentRecords(-1, &damaged_);
 }
 
 void frmRecords::PrintRecords() {
     int number = 0;
     std::string name;
-    if (SelectedStudent(number, name)) PrintStudentRecords(number);
+    if (SelectedStudent(number, name)) PrintStudentRecords(number, &damaged_);
 }
 
 void frmRecords::EraseAll() {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/controls.h"
+#include "records/record_checks.h"
 
 class frmRecords : public plat::Form {
     Q_OBJECT
@@ -42,6 +43,7 @@ class frmRecords : public plat::Form {
     void SetRecordButtons(int all1, int all2, int all3, int sel1, int sel2, int sel3);
     // The selected line's student: number and name without trailing blanks.
     bool SelectedStudent(int& number, std::string& name) const;
+    rec::DamagedRecordsNotice damaged_;
 };
 
 namespace rec {

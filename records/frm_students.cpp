@@ -72,14 +72,16 @@ void frmStudents::SetStudentButtons(int add, int edit, int del, int clear) {
 
 void frmStudents::UpdateStudentList() {
     lstStudents->ClearItems();
-    std::vector<std::string> records;
-    if (rec::ReadRoster(records)) {
+    rec::CheckedRecords roster;
+    if (rec::ReadRoster(roster)) {
         plat::MsgBox("Failed in attempt to read file STUDENTS.DAT", plat::kOkOnly);
-        records.clear();
+        roster = {};
     }
-    for (const std::string& r : records) lstStudents->AddItem(rec::RosterListLine(r));
+    for (const std::string& r : roster.records) lstStudents->AddItem(rec::RosterListLine(r));
     lstStudents->SetListIndex(-1);
-    SetStudentButtons(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);
+    damaged_.Report("STUDENTS.DAT", roster.damaged);
+    // A roster of damaged records alone can still be cleared.
+    SetStudentButtons(1, 0, 0, lstStudents->ListCount() > 0 || roster.damaged > 0 ? 1 : 0);
 }
 
 void frmStudents::lstStudents_Click() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/controls.h"
+#include "records/record_checks.h"
 
 class frmStudents : public plat::Form {
     Q_OBJECT
@@ -38,6 +39,7 @@ class frmStudents : public plat::Form {
   private:
     // Per button: 0 disables, 1 enables, any other value leaves it as it is.
     void SetStudentButtons(int add, int edit, int del, int clear);
+    rec::DamagedRecordsNotice damaged_;
 };
 
 namespace rec {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "records/record_checks.h"
 #include "records/record_keeping.h"
 
 namespace rec {
@@ -66,19 +67,22 @@ std::string DataFile(std::string_view name) {
 }
 
 plat::FileError RosterNames::Load() {
-    names_.clear();
+    names_.assign(100, std::string());
     plat::RecordFile f(kRosterLength);
-    std::vector<std::string> records;
+    CheckedRecords roster;
     if (plat::FileError e = f.Open(DataFile("STUDENTS.DAT"), plat::Access::Read)) return e;
-    if (plat::FileError e = f.ReadAll(records)) return e;
-    for (const std::string& r : records)
-        names_.emplace(int(LeadingNumber(std::string_view(r).substr(21, 2))), r.substr(0, 21));
+    if (plat::FileError e = ReadCheckedRecords(f, Layout::Roster, roster)) return e;
+    // The first record of a number wins, as the look-up finds it.
+    for (const std::string& r : roster.records) {
+        std::string& name = names_[size_t(LeadingNumber(std::string_view(r).substr(21, 2)))];
+        if (name.empty()) name = r.substr(0, 21);
+    }
     return {};
 }
 
-std::string RosterNames::NameOf(int studentNum) const {
-    auto it = names_.find(studentNum);
-    return it == names_.end() ? std::string() : it->second;
+const std::string& RosterNames::NameOf(int studentNum) const {
+    static const std::string kNone;
+    return studentNum >= 0 && studentNum < int(names_.size()) ? names_[size_t(studentNum)] : kNone;
 }
 
 }  // namespace rec

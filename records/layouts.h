@@ -1,7 +1,6 @@
 #pragma once
 // The data files' names, record layouts and field conventions, and the two
 // roster look-ups every listing uses.
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +48,13 @@ std::string DataFile(std::string_view name);
 // first record of a number wins, as the look-up finds it).
 class RosterNames {
   public:
+    // Damaged roster records give no name.
     plat::FileError Load();
     // The 21-character name field, or "" for a number not on the roster.
-    std::string NameOf(int studentNum) const;
+    const std::string& NameOf(int studentNum) const;
 
   private:
-    std::map<int, std::string> names_;
+    std::vector<std::string> names_ = std::vector<std::string>(100);  // by number, 0 to 99
 };
 
 }  // namespace rec

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "catalogue/catalogue.h"
 #include "platform/dialogs.h"
 #include "platform/text8.h"
-#include "records/frm_display.h"
 #include "records/layouts.h"
 #include "records/lesson_status.h"
+#include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
 
@@ -21,8 +20,6 @@ int gRecordLineCount = 0;
 
 namespace rec {
 namespace {
-
-int gLastListed = 0;
 
 constexpr const char* kOtherSeriesTest = "Test...various prob types";
 
@@ -84,35 +81,38 @@ const std::array<char32_t, 256>& CodeOf() {
     return table;
 }
 
-bool KeyLess(const std::string& a, const std::string& b) {
-    const auto& code = CodeOf();
+// Only the first pair of bytes that differ needs its codes looked up.
+bool KeyLess(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        char32_t x = code[(unsigned char)a[i]], y = code[(unsigned char)b[i]];
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
+    const auto diff = std::mismatch(a.begin(), a.begin() + std::ptrdiff_t(n), b.begin());
+    if (diff.first == a.begin() + std::ptrdiff_t(n)) return a.size() < b.size();
+    const auto& code = CodeOf();
+    return code[(unsigned char)*diff.first] < code[(unsigned char)*diff.second];
 }
 
 }  // namespace
 
 std::string BuildWorkLine(std::string_view record, std::string_view name) {
     const std::string r = Printable(PadRight(record, kActivityLength));
-    const ActivityFields f = ParseActivity(r);
-    std::string unit = r.substr(12, 2), lesson = r.substr(14, 2);
+    const std::string_view v(r);
+    std::string line = PadRight(Printable(name.substr(0, std::min<size_t>(21, name.size()))), 21);
+    line.reserve(kWorkLength);
+    line.append(v.substr(10, 2)).append(v.substr(6, 4)).append(v.substr(0, 2));
+    std::string unit(v.substr(12, 2)), lesson(v.substr(14, 2));
     char kind = ' ';
     // Test markers mean something only in whole records of the series.
-    if (SeriesProduct(f.product) && f.digits) {
-        if (f.lesson > 50) {
+    if (SeriesProduct(v.substr(0, 2)) && AllDigits(v.substr(2, 4)) && AllDigits(v.substr(12, 13))) {
+        const int u = int(LeadingNumber(unit)), l = int(LeadingNumber(lesson));
+        if (l > 50) {
             kind = 'T';
-            lesson = ZeroPadded(f.lesson - 50, 2);
-        } else if (f.unit > 50) {
+            lesson = ZeroPadded(l - 50, 2);
+        } else if (u > 50) {
             kind = 'U';
-            unit = ZeroPadded(f.unit - 50, 2);
+            unit = ZeroPadded(u - 50, 2);
         }
     }
-    std::string line = PadRight(Printable(name), 21) + r.substr(10, 2) + r.substr(6, 4) +
-                       f.product + unit + lesson + r.substr(16, 9) + kind;
+    line.append(unit).append(lesson).append(v.substr(16, 9));
+    line += kind;
     return line;
 }
 
@@ -136,21 +136,25 @@ bool WorkLineIsTest(const std::string& line) {
     return line.size() > kKind && (line[kKind] == 'T' || line[kKind] == 'U');
 }
 
-plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines) {
+plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, long long* damaged) {
     lines.clear();
-    std::vector<std::string> records;
+    if (damaged) *damaged = 0;
+    CheckedRecords records;
     {
         plat::RecordFile f(kActivityLength);
         if (plat::FileError e = f.Open(DataFile("RECORDS.DAT"), plat::Access::Read)) return e;
-        if (plat::FileError e = f.ReadAll(records)) return e;
+        if (plat::FileError e = ReadCheckedRecords(f, Layout::Activity, records)) return e;
     }
     RosterNames roster;
     roster.Load();  // an unreadable roster lists the records without names
-    for (const std::string& r : records) {
-        const int num = int(LeadingNumber(std::string_view(r).substr(4, 2)));
+    lines.reserve(records.records.size());
+    for (const std::string& r : records.records) {
+        // A whole record's student field is two digits.
+        const int num = (r[4] - '0') * 10 + (r[5] - '0');
         if (student != -1 && num != student) continue;
         lines.push_back(BuildWorkLine(r, roster.NameOf(num)));
     }
+    if (damaged) *damaged = records.damaged;
     return {};
 }
 
@@ -160,29 +164,42 @@ std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int
     keys.reserve(lines.size());
     long long seq = 0;
     for (const std::string& line : lines) {
-        const std::string name(Field(line, kName, 21)), yy(Field(line, kYy, 2)),
-            mmdd(Field(line, kMmdd, 4)), seqText = ZeroPadded(++seq, seqWidth);
+        const std::string_view name = Field(line, kName, 21), yy = Field(line, kYy, 2),
+                               mmdd = Field(line, kMmdd, 4);
+        const std::string seqText = ZeroPadded(++seq, seqWidth);
+        std::string key;
         switch (sortKey) {
-            case 2: {
-                const int correct = Number(line, kCorrect, 3);
-                std::string pct = correct == 0 ? "   " : ZeroPadded(WorkLinePercent(line), 3);
-                keys.push_back(pct + name + yy + mmdd + seqText);
+            case 2:
+                key = Number(line, kCorrect, 3) == 0 ? "   " : ZeroPadded(WorkLinePercent(line), 3);
+                key.append(name).append(yy).append(mmdd);
                 break;
-            }
             case 3:
-                keys.push_back(yy + mmdd + name + seqText);
+                key.reserve(27 + size_t(seqWidth));
+                key.append(yy).append(mmdd).append(name);
                 break;
             case 4:
-                keys.push_back(RecordLessonText(Field(line, kProduct, 2), Field(line, kUnit, 2),
-                                                Field(line, kLesson, 2), Field(line, kKind, 1)) +
-                               name + yy + mmdd + seqText);
+                key = RecordLessonText(Field(line, kProduct, 2), Field(line, kUnit, 2),
+                                       Field(line, kLesson, 2), Field(line, kKind, 1));
+                key.append(name).append(yy).append(mmdd);
                 break;
             default:
-                keys.push_back(name + yy + mmdd + seqText);
+                key.reserve(27 + size_t(seqWidth));
+                key.append(name).append(yy).append(mmdd);
                 break;
         }
+        key += seqText;
+        keys.push_back(std::move(key));
     }
     return keys;
+}
+
+RecordListing ListRecords(int student, int sortKey, int direction) {
+    RecordListing listing;
+    listing.error = CollectWorkLines(student, listing.lines, &listing.damaged);
+    if (listing.error) return listing;
+    listing.keys = MakeSortKeys(listing.lines, sortKey);
+    SortRecordLines(listing.keys, listing.lines, direction, int(listing.lines.size()));
+    return listing;
 }
 
 std::string FormatWorkLine(const std::string& workLine, const LineColumns& columns) {
@@ -204,51 +221,15 @@ std::string FormatWorkLine(const std::string& workLine, const LineColumns& colum
            RightAligned(Number(line, kMinutes, 3), columns.minutes);
 }
 
-int LastListedStudent() {
-    return gLastListed;
-}
-
 void ResetListing() {
     gRecordSortKey = 1;
     gRecordSortDirection = 1;
     gRecordLines.clear();
     gRecordSortKeys.clear();
     gRecordLineCount = 0;
-    gLastListed = 0;
 }
 
 }  // namespace rec
-
-void FillRecordList(int student) {
-    if (student == -99) student = rec::gLastListed;
-    rec::gLastListed = student;
-
-    std::vector<std::string> lines;
-    if (rec::CollectWorkLines(student, lines)) {
-        plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
-        return;
-    }
-    gRecordLineCount = int(lines.size());
-    if (gRecordLineCount == 0) {
-        plat::MsgBox("No records found.", plat::kOkOnly);
-        return;
-    }
-    gRecordSortKeys = rec::MakeSortKeys(lines, gRecordSortKey);
-    gRecordLines = std::move(lines);
-    SortRecordLines(gRecordSortKeys, gRecordLines, gRecordSortDirection, gRecordLineCount);
-
-    frmDisplay& window = rec::DisplayWindow();
-    window.Load();
-    if (student != -1) {
-        // One student's records are listed by date; choosing "Date" lists
-        // them again through the option's handler.
-        if (window.optSort[1]->Value()) window.optSort[3]->SetValue(true);
-        plat::SetEnabled(window.optSort[1], false);
-    }
-    window.lstRecords->ClearItems();
-    for (int i = 0; i < gRecordLineCount; ++i)
-        window.lstRecords->AddItem(FormatRecordLine(gRecordLines[size_t(i)]));
-}
 
 std::string FormatRecordLine(const std::string& line) {
     return rec::FormatWorkLine(line, rec::kDisplayColumns);
@@ -259,15 +240,16 @@ void SortRecordLines(std::vector<std::string>& keys, std::vector<std::string>& l
     if (direction != 1 && direction != 2) return;
     count = std::clamp(count, 0, int(std::min(keys.size(), lines.size())));
     // The keys are unique, so any correct sort gives the exchange sort's order.
-    std::vector<size_t> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return direction == 1 ? rec::KeyLess(keys[a], keys[b]) : rec::KeyLess(keys[b], keys[a]);
+    std::vector<std::pair<std::string_view, size_t>> order;
+    order.reserve(size_t(count));
+    for (size_t i = 0; i < size_t(count); ++i) order.emplace_back(keys[i], i);
+    std::sort(order.begin(), order.end(), [direction](const auto& a, const auto& b) {
+        return direction == 1 ? rec::KeyLess(a.first, b.first) : rec::KeyLess(b.first, a.first);
     });
     std::vector<std::string> sortedKeys, sortedLines;
     sortedKeys.reserve(order.size());
     sortedLines.reserve(order.size());
-    for (size_t i : order) {
+    for (const auto& [key, i] : order) {
         sortedKeys.push_back(std::move(keys[i]));
         sortedLines.push_back(std::move(lines[i]));
     }
@@ -307,8 +289,10 @@ void EraseStudentRecords(int n, int eraseCase) {
             std::vector<std::string> records, kept;
             e = f.ReadAll(records);
             if (!e) {
+                // Damaged records stay as they are: nothing is known of them.
                 for (std::string& r : records)
-                    if (rec::LeadingNumber(std::string_view(r).substr(4, 2)) != n)
+                    if (!rec::RecordIsWhole(rec::Layout::Activity, r) ||
+                        rec::LeadingNumber(std::string_view(r).substr(4, 2)) != n)
                         kept.push_back(std::move(r));
                 if (kept.size() != records.size()) e = f.Rewrite(kept);
             }

@@ -1,6 +1,7 @@
 #pragma once
 // The record listing: work lines built from the records file, their sort
-// keys and order, the display lines of frmDisplay, and erasing records.
+// keys and order, the lines that the record list window shows, and erasing
+// records.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,6 @@ extern std::vector<std::string> gRecordLines;
 extern std::vector<std::string> gRecordSortKeys;
 extern int gRecordLineCount;
 
-// -1 all students, -99 the last listed student again, else that student.
-void FillRecordList(int student);
 // A RecordWorkLine as the 98-character display line.
 std::string FormatRecordLine(const std::string& line);
 // Sorts the first `count` keys and lines together by the keys, compared by
@@ -62,13 +61,24 @@ constexpr LineColumns kPrintColumns{36, 4, 11, 16, 4};
 std::string FormatWorkLine(const std::string& line, const LineColumns& columns);
 
 // The matching records of RECORDS.DAT as work lines, in file order, with the
-// roster read once. student -1 matches every record.
-plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines);
+// roster read once. student -1 matches every record. Damaged records are
+// skipped; `damaged` gets their number.
+plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines,
+                                 long long* damaged = nullptr);
 // The sort key of each line for gRecordSortKey-style key numbers; the
 // sequence part is wide enough to stay unique.
 std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int sortKey);
 
-int LastListedStudent();
+// One listing: the work lines of the matching records in the order of the
+// sort key and direction, each line's key, and the damaged records skipped.
+struct RecordListing {
+    std::vector<std::string> lines;
+    std::vector<std::string> keys;
+    long long damaged = 0;
+    plat::FileError error;  // RECORDS.DAT could not be read
+};
+RecordListing ListRecords(int student, int sortKey, int direction);
+
 // Listing state back to the program's start.
 void ResetListing();
 

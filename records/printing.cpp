@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "records/layouts.h"
 #include "records/listing.h"
+#include "records/record_checks.h"
 #include "records/record_keeping.h"
 
 namespace rec {
@@ -134,13 +135,16 @@ void PrintPageHeader() {
     p.SetCurrentY(below);
 }
 
-void PrintStudentRecords(int student) {
+void PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice) {
     const std::string titleName = student == -1 ? "All Students" : StudentNameFromNumber(student);
     std::vector<std::string> lines;
-    if (rec::CollectWorkLines(student, lines)) {
+    long long damaged = 0;
+    if (rec::CollectWorkLines(student, lines, &damaged)) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
         return;
     }
+    rec::DamagedRecordsNotice ownNotice;
+    (notice ? *notice : ownNotice).Report("RECORDS.DAT", damaged);
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::kOkOnly);
         return;

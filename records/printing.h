@@ -3,8 +3,14 @@
 // page number, a heading block and one line per record.
 #include <string>
 
-// -1 prints all students, otherwise that student number.
-void PrintStudentRecords(int student);
+namespace rec {
+class DamagedRecordsNotice;
+}
+
+// -1 prints all students, otherwise that student number. Damaged records
+// are left out and told of through `notice` (once per window), or at every
+// printout without one.
+void PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice = nullptr);
 // A RecordWorkLine as the 113-character print line.
 std::string FormatPrintLine(const std::string& line);
 // Font, scale and margins for the printer's current orientation; the page

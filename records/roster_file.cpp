@@ -30,6 +30,13 @@ plat::FileError ReadRoster(std::vector<std::string>& records) {
     return f.ReadAll(records);
 }
 
+plat::FileError ReadRoster(CheckedRecords& roster) {
+    roster = {};
+    plat::RecordFile f(kRosterLength);
+    if (plat::FileError e = f.Open(RosterPath(), plat::Access::Read)) return e;
+    return ReadCheckedRecords(f, Layout::Roster, roster);
+}
+
 int FreeStudentNumber(const std::vector<std::string>& records) {
     if (records.size() >= 99) return 0;
     std::set<int> used;

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "platform/record_file.h"
+#include "records/record_checks.h"
 
 namespace rec {
 
 // The roster's records in file order.
 plat::FileError ReadRoster(std::vector<std::string>& records);
+// The same, the records that fit the roster's layout apart from the damaged.
+plat::FileError ReadRoster(CheckedRecords& roster);
 
 // The smallest student number from 1 to 99 that no record uses, or 0 when
 // the roster is full (99 records, or every number taken).

@@ -1,7 +1,9 @@
 // The record listing: display lines, sort orders, the list window and
 // erasing records.
 #include "platform/fatal.h"
+#include "records/record_checks.h"
 #include "records_fixture.h"
+#include "tests/support/window_driver.h"
 
 namespace {
 
@@ -217,22 +219,25 @@ TEST_F(Listing, AnUnreadableRecordsFileIsReportedAndNothingEnds) {
     EXPECT_EQ(geotest::dialogs().LastPrompt(), "Failed in attempt to read file RECORDS.DAT");
 }
 
-TEST_F(Listing, DamagedAndUnknownRecordsAreListedSafely) {
+TEST_F(Listing, DamagedRecordsAreSkippedAndUnknownStudentsHaveNoName) {
     std::string damaged = Activity(99, 7, 1, 52, 5, 3);
     damaged[8] = '\0';  // in the date
-    damaged[13] = '\0';
     WriteRoster({{"Bob", 7}});
-    WriteRecords({damaged, Activity(99, 42, 1, 2, 5, 5)});
+    WriteRecords({damaged, Activity(99, 42, 1, 2, 5, 5), Activity(99, 7, 1, 3, 4, 4)});
+    const std::string before = RecordsBytes();
     FillRecordList(-1);
     frmDisplay* w = rec::LoadedDisplayWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->lstRecords->ListCount(), 2);
-    // A student not on the roster has a blank name; control bytes show as "?".
+    // A student not on the roster has a blank name.
     EXPECT_EQ(w->lstRecords->List(0).substr(0, 16), std::string(16, ' '));
-    const std::string shown = w->lstRecords->List(1);
-    EXPECT_EQ(shown.substr(0, 3), "Bob");
-    EXPECT_EQ(shown.find('\0'), std::string::npos);
-    EXPECT_EQ(shown.substr(52, 11), "Practice   ");  // its markers are not read
+    EXPECT_EQ(w->lstRecords->List(1).substr(0, 3), "Bob");
+    EXPECT_EQ(geotest::Prompts(),
+              (std::vector<std::string>{rec::DamagedRecordsText("RECORDS.DAT", 1)}));
+    // Another order in the same window says nothing again.
+    w->optSort[3]->SetValue(true);
+    EXPECT_EQ(geotest::Prompts().size(), 1u);
+    EXPECT_EQ(RecordsBytes(), before);
 }
 
 TEST_F(Listing, ManyRecordsAreAllListed) {

@@ -145,7 +145,7 @@ TEST_F(RecordsWindowTest, DisplayShowsTheRecordListUnderItsCaption) {
     std::vector<int> counts;
     OnModal("frmDisplay", [&](plat::Form& d) {
         captions.push_back(d.Caption());
-        counts.push_back(Control<plat::ListBox>(d, "lstRecords").ListCount());
+        counts.push_back(Control<plat::LineList>(d, "lstRecords").ListCount());
         geotest::Press(d, "cmdOK");
     });
     Open([](plat::Form& f) {
@@ -166,7 +166,7 @@ TEST_F(RecordsWindowTest, DisplayForAllWithoutRecordsShowsAnEmptyList) {
     WriteRecords({});
     std::vector<int> counts;
     OnModal("frmDisplay", [&](plat::Form& d) {
-        counts.push_back(Control<plat::ListBox>(d, "lstRecords").ListCount());
+        counts.push_back(Control<plat::LineList>(d, "lstRecords").ListCount());
         geotest::Press(d, "cmdOK");
     });
     Open([](plat::Form& f) { geotest::Press(f, "cmdAll(1)"); });

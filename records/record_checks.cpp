@@ -1,0 +1,114 @@
+#include "records/record_checks.h"
+
+#include <algorithm>
+
+#include "platform/dialogs.h"
+#include "platform/text8.h"
+
+namespace rec {
+namespace {
+
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool Digits(std::string_view field) {
+    return std::all_of(field.begin(), field.end(), Digit);
+}
+
+// A character a stored name can hold: a Windows-1252 character that is no
+// control code (a line end, a NUL, the five codes the code page leaves
+// undefined).
+bool NameCharacter(char c) {
+    const char32_t u = plat::Cp1252ToUnicode(static_cast<unsigned char>(c));
+    return u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
+}
+
+// Text fields are left-aligned and blank-padded: a name begins with a
+// character that is not a blank.
+bool NameField(std::string_view field) {
+    return !field.empty() && field[0] != ' ' &&
+           std::all_of(field.begin(), field.end(), NameCharacter);
+}
+
+// "7 " or "42", 1 to 99: the single-user roster writes its numbers
+// left-aligned.
+bool LeftAlignedNumber(std::string_view field) {
+    return field.size() == 2 && Digit(field[0]) && (Digit(field[1]) || field[1] == ' ') &&
+           field != "0 " && field != "00";
+}
+
+// Decimal digits, perhaps with blanks around them, as another program of the
+// series may align them.
+bool PaddedNumber(std::string_view field) {
+    size_t a = field.find_first_not_of(' ');
+    if (a == std::string_view::npos) return false;
+    size_t b = field.find_last_not_of(' ');
+    return Digits(field.substr(a, b - a + 1));
+}
+
+// Two letters or digits: "Q5" and the codes of the other programs.
+bool ProductCode(std::string_view field) {
+    return std::all_of(field.begin(), field.end(), [](char c) {
+        return Digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// "mmddyy" with a month 01-12 and a day 01-31.
+bool Date(std::string_view field) {
+    if (!Digits(field)) return false;
+    const int month = (field[0] - '0') * 10 + (field[1] - '0');
+    const int day = (field[2] - '0') * 10 + (field[3] - '0');
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+}  // namespace
+
+bool RecordIsWhole(Layout layout, std::string_view r) {
+    switch (layout) {
+        case Layout::Roster:
+            return r.size() == 25 && NameField(r.substr(0, 21)) &&
+                   LeftAlignedNumber(r.substr(21, 2)) && Digits(r.substr(23, 2));
+        case Layout::NetworkRoster:
+            // The password field is scrambled bytes of any kind.
+            return r.size() == 31 && NameField(r.substr(0, 21)) && PaddedNumber(r.substr(21, 2)) &&
+                   PaddedNumber(r.substr(23, 2));
+        case Layout::Classes:
+            // The two characters after the name are never read, and a percent
+            // that is no number means 60.
+            return r.size() == 32 && NameField(r.substr(0, 25)) && PaddedNumber(r.substr(30, 2));
+        case Layout::Activity:
+            return r.size() == 25 && ProductCode(r.substr(0, 2)) && Digits(r.substr(2, 4)) &&
+                   Date(r.substr(6, 6)) && Digits(r.substr(12, 13));
+    }
+    return false;
+}
+
+plat::FileError ReadCheckedRecords(const plat::RecordFile& file, Layout layout,
+                                   CheckedRecords& out) {
+    out = {};
+    if (plat::FileError e = file.ReadAll(out.records)) return e;
+    auto damaged =
+        std::remove_if(out.records.begin(), out.records.end(),
+                       [layout](const std::string& r) { return !RecordIsWhole(layout, r); });
+    out.damaged = out.records.end() - damaged;
+    out.records.erase(damaged, out.records.end());
+    return {};
+}
+
+std::string DamagedRecordsText(std::string_view fileName, long long count) {
+    const std::string file(fileName);
+    if (count == 1)
+        return file + " holds 1 damaged record. It is not shown, and the file is left as it is.";
+    return file + " holds " + std::to_string(count) +
+           " damaged records. They are not shown, and the file is left as it is.";
+}
+
+void DamagedRecordsNotice::Report(std::string_view fileName, long long count) {
+    if (count <= 0) return;
+    if (std::find(told_.begin(), told_.end(), fileName) != told_.end()) return;
+    told_.emplace_back(fileName);
+    plat::MsgBox(DamagedRecordsText(fileName, count), plat::kOkOnly | plat::kExclamation);
+}
+
+}  // namespace rec
