@@ -58,7 +58,6 @@ ActivityFields ParseActivity(std::string_view record) {
     f.attempted = int(LeadingNumber(v.substr(16, 3)));
     f.correct = int(LeadingNumber(v.substr(19, 3)));
     f.minutes = int(LeadingNumber(v.substr(22, 3)));
-    f.digits = AllDigits(v.substr(2, 4)) && AllDigits(v.substr(12, 13));
     return f;
 }
 

@@ -37,7 +37,6 @@ struct ActivityFields {
     int classNum = 0, studentNum = 0;
     std::string date;  // "mmddyy"
     int unit = 0, lesson = 0, attempted = 0, correct = 0, minutes = 0;
-    bool digits = false;  // every number field is decimal digits
 };
 ActivityFields ParseActivity(std::string_view record);
 

@@ -5,6 +5,7 @@
 #include "platform/fatal.h"
 #include "platform/record_file.h"
 #include "records/layouts.h"
+#include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
 
@@ -19,16 +20,17 @@ bool InTable(int unit, int lesson) {
     return unit >= 1 && unit <= cat::kMaxUnits && lesson >= 0 && lesson <= cat::kMaxLessons;
 }
 
-// A record the marks can use: whole number fields, a unit and lesson inside
-// the table, a test with problems, no more correct than attempted. Anything
-// else is skipped rather than ending every login of the student.
+// A record the marks can use: a whole record, a unit and lesson inside the
+// table, a test with problems, no more correct than attempted. Anything else
+// is skipped rather than ending every login of the student.
 bool UsableForStatus(const ActivityFields& f, int unit, int lesson, bool test) {
-    if (!f.digits || !InTable(unit, lesson)) return false;
+    if (!InTable(unit, lesson)) return false;
     if (test && f.attempted <= 0) return false;
     return f.correct <= f.attempted;
 }
 
 void ApplyRecord(const std::string& record, int classNum, int studentNum) {
+    if (!RecordIsWhole(Layout::Activity, record)) return;
     ActivityFields f = ParseActivity(record);
     bool keep = classNum == 99 ? f.studentNum == studentNum
                                : f.product == kProductCode && classNum < 99 &&

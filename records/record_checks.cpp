@@ -16,19 +16,22 @@ bool Digits(std::string_view field) {
     return std::all_of(field.begin(), field.end(), Digit);
 }
 
-// A character a stored name can hold: a Windows-1252 character that is no
-// control code (a line end, a NUL, the five codes the code page leaves
+// A character of stored text, a name say: a Windows-1252 character that is
+// no control code (a line end, a NUL, the five codes the code page leaves
 // undefined).
-bool NameCharacter(char c) {
+bool TextCharacter(char c) {
     const char32_t u = plat::Cp1252ToUnicode(static_cast<unsigned char>(c));
     return u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
+}
+
+bool Text(std::string_view field) {
+    return std::all_of(field.begin(), field.end(), TextCharacter);
 }
 
 // Text fields are left-aligned and blank-padded: a name begins with a
 // character that is not a blank.
 bool NameField(std::string_view field) {
-    return !field.empty() && field[0] != ' ' &&
-           std::all_of(field.begin(), field.end(), NameCharacter);
+    return !field.empty() && field[0] != ' ' && Text(field);
 }
 
 // "7 " or "42", 1 to 99: the single-user roster writes its numbers
@@ -47,11 +50,19 @@ bool PaddedNumber(std::string_view field) {
     return Digits(field.substr(a, b - a + 1));
 }
 
-// Two letters or digits: "Q5" and the codes of the other programs.
+// A class number: digits, and no class is numbered 0.
+bool ClassNumber(std::string_view field) {
+    return PaddedNumber(field) && field.find_first_not_of(" 0") != std::string_view::npos;
+}
+
+bool Letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A letter, then a letter or a digit: "Q5" and the codes of the other
+// programs of the series.
 bool ProductCode(std::string_view field) {
-    return std::all_of(field.begin(), field.end(), [](char c) {
-        return Digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    return field.size() == 2 && Letter(field[0]) && (Letter(field[1]) || Digit(field[1]));
 }
 
 // "mmddyy" with a month 01-12 and a day 01-31.
@@ -72,11 +83,12 @@ bool RecordIsWhole(Layout layout, std::string_view r) {
         case Layout::NetworkRoster:
             // The password field is scrambled bytes of any kind.
             return r.size() == 31 && NameField(r.substr(0, 21)) && PaddedNumber(r.substr(21, 2)) &&
-                   PaddedNumber(r.substr(23, 2));
+                   ClassNumber(r.substr(23, 2));
         case Layout::Classes:
             // The two characters after the name are never read, and a percent
-            // that is no number means 60.
-            return r.size() == 32 && NameField(r.substr(0, 25)) && PaddedNumber(r.substr(30, 2));
+            // that is no number means 60; both are text all the same.
+            return r.size() == 32 && NameField(r.substr(0, 25)) && Text(r.substr(25, 5)) &&
+                   ClassNumber(r.substr(30, 2));
         case Layout::Activity:
             return r.size() == 25 && ProductCode(r.substr(0, 2)) && Digits(r.substr(2, 4)) &&
                    Date(r.substr(6, 6)) && Digits(r.substr(12, 13));

@@ -1,4 +1,5 @@
 // Field conventions of the data files and the roster look-ups.
+#include "records/record_checks.h"
 #include "records_fixture.h"
 
 namespace {
@@ -64,14 +65,60 @@ TEST(Layouts, ParseActivityReadsEveryField) {
     EXPECT_EQ(f.attempted, 5);
     EXPECT_EQ(f.correct, 3);
     EXPECT_EQ(f.minutes, 1);
-    EXPECT_TRUE(f.digits);
-    for (size_t at : {2u, 5u, 13u, 18u, 24u}) {
-        for (char bad : {' ', '\0', '\xFF'}) {
-            std::string damaged = record;
-            damaged[at] = bad;
-            EXPECT_FALSE(rec::ParseActivity(damaged).digits) << at << " " << int(bad);
-        }
-    }
+}
+
+// What each layout lets its fields hold; one changed byte or field per row.
+TEST(Layouts, RecordsAreCheckedFieldByField) {
+    using rec::Layout;
+    auto with = [](std::string r, size_t at, std::string_view bytes) {
+        return r.replace(at, bytes.size(), bytes);
+    };
+    const std::string roster = MakeStudentRecord("Bob", 7);
+    const std::string network = PadRight("Ann Lee", 21) + "12" + "05" + "KLM   ";
+    const std::string cls = PadRight("Period 3", 25) + "  " + " 75" + "05";
+    const std::string activity = rectest::Activity(99, 7, 53, 4, 5, 3, 1);
+    struct Row {
+        const char* name;
+        Layout layout;
+        std::string record;
+        bool whole;
+    } rows[] = {
+        {"roster", Layout::Roster, roster, true},
+        {"roster, two-digit number", Layout::Roster, MakeStudentRecord("Bob", 42), true},
+        {"roster, accented name", Layout::Roster, MakeStudentRecord("Ren\xE9" "e", 3), true},
+        {"roster, line end in the name", Layout::Roster, with(roster, 3, "\n"), false},
+        {"roster, NUL in the name", Layout::Roster, with(roster, 5, std::string(1, '\0')), false},
+        {"roster, undefined code in the name", Layout::Roster, with(roster, 3, "\x81"), false},
+        {"roster, name begins with a blank", Layout::Roster, " " + roster.substr(0, 24), false},
+        {"roster, blank name", Layout::Roster, MakeStudentRecord("", 7), false},
+        {"roster, number right-aligned", Layout::Roster, with(roster, 21, " 7"), false},
+        {"roster, number 0", Layout::Roster, with(roster, 21, "0 "), false},
+        {"roster, letters in the class", Layout::Roster, with(roster, 23, "9x"), false},
+        {"roster, cut short", Layout::Roster, roster.substr(0, 24), false},
+        {"network roster", Layout::NetworkRoster, network, true},
+        {"network roster, blank password", Layout::NetworkRoster, with(network, 25, "      "),
+         true},
+        {"network roster, number \" 7\"", Layout::NetworkRoster, with(network, 21, " 7"), true},
+        {"network roster, letter in the class", Layout::NetworkRoster, with(network, 23, "0A"),
+         false},
+        {"class", Layout::Classes, cls, true},
+        {"class, percent no number", Layout::Classes, with(cls, 27, "abc"), true},
+        {"class, blank number", Layout::Classes, with(cls, 30, "  "), false},
+        {"class, number 00", Layout::Classes, with(cls, 30, "00"), false},
+        {"class, line end in the unread field", Layout::Classes, with(cls, 25, "\r\n"), false},
+        {"class, control byte in the name", Layout::Classes, with(cls, 0, "\x01"), false},
+        {"activity", Layout::Activity, activity, true},
+        {"activity of another series", Layout::Activity, with(activity, 0, "X1"), true},
+        {"activity, blank product", Layout::Activity, with(activity, 0, " 5"), false},
+        {"activity, product begins with a digit", Layout::Activity, with(activity, 0, "5Q"),
+         false},
+        {"activity, blank in the counts", Layout::Activity, with(activity, 18, " "), false},
+        {"activity, 0xFF in the lesson", Layout::Activity, with(activity, 15, "\xFF"), false},
+        {"activity, month 13", Layout::Activity, with(activity, 6, "13"), false},
+        {"activity, day 00", Layout::Activity, with(activity, 8, "00"), false},
+        {"activity, line end first", Layout::Activity, "\n" + activity.substr(0, 24), false},
+    };
+    for (const Row& r : rows) EXPECT_EQ(rec::RecordIsWhole(r.layout, r.record), r.whole) << r.name;
 }
 
 TEST_F(RecordsTest, RosterLookupsFindTheFirstRecordOfANumber) {
