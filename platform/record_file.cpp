@@ -13,9 +13,14 @@ namespace plat {
 namespace {
 
 CrashPointHook gCrashHook;
+FileFaultHook gFaultHook;
 
 void Step(const char* step, long long index = 0) {
     if (gCrashHook) gCrashHook(step, index);
+}
+
+int InjectedFault(const char* operation, const std::string& path) {
+    return gFaultHook ? gFaultHook(operation, path) : 0;
 }
 
 FileError Errno(int code) {
@@ -130,6 +135,10 @@ void SetCrashPointHook(CrashPointHook hook) {
     gCrashHook = std::move(hook);
 }
 
+void SetFileFaultHook(FileFaultHook hook) {
+    gFaultHook = std::move(hook);
+}
+
 std::string FindFileNoCase(const std::string& folder, std::string_view name) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return {};
@@ -186,6 +195,7 @@ FileError RecordFile::Open(const std::string& path, Access access, Lock lock, bo
 FileError RecordFile::OpenOnce(const std::string& path, Access access, Lock lock, bool wait,
                                bool& replaced) {
     path_ = DataFilePath(path);
+    if (int fault = InjectedFault("open", path_)) return Errno(fault);
     const bool rw = access == Access::ReadWrite;
     int fd = rw ? open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
     if (fd >= 0) {
@@ -275,33 +285,56 @@ FileError RecordFile::ReadAll(std::vector<std::string>& records) const {
     return {};
 }
 
+FileError RecordFile::WriteAt(const char* data, size_t size, long long offset) {
+    if (int fault = InjectedFault("write", path_)) return Errno(fault);
+    return WriteAllAt(fd_, data, size, off_t(offset));
+}
+
+FileError RecordFile::Sync() {
+    if (int fault = InjectedFault("sync", path_)) return Errno(fault);
+    if (int err = SyncFd(fd_)) return Errno(err);
+    return {};
+}
+
 FileError RecordFile::Write(long long n, std::string_view text) {
     if (fd_ < 0 || !writable_) return Errno(EBADF);
     if (n < 1) return {ERANGE, "no such record"};
     std::string rec = Fit(text);
-    if (FileError e = WriteAllAt(fd_, rec.data(), rec.size(), off_t((n - 1) * length_))) return e;
-    if (int err = SyncFd(fd_)) return Errno(err);
-    return {};
+    if (FileError e = WriteAt(rec.data(), rec.size(), (n - 1) * length_)) return e;
+    return Sync();
 }
 
 FileError RecordFile::Append(std::string_view text, long long* recordNumber) {
     if (fd_ < 0 || !writable_) return Errno(EBADF);
     Step("append.locked");
-    const long long n = Count() + 1;
-    const off_t at = off_t((n - 1) * length_);
+    const long long before = Bytes();
+    const long long n = before / length_ + 1;
+    const long long at = (n - 1) * length_;
     std::string rec = Fit(text);
+    FileError e;
     if (gCrashHook) {
         // Two writes only so that a test can stop the process between them.
         size_t half = rec.size() / 2;
-        if (FileError e = WriteAllAt(fd_, rec.data(), half, at)) return e;
-        Step("append.half");
-        if (FileError e = WriteAllAt(fd_, rec.data() + half, rec.size() - half, at + off_t(half)))
-            return e;
-    } else if (FileError e = WriteAllAt(fd_, rec.data(), rec.size(), at)) {
+        e = WriteAt(rec.data(), half, at);
+        if (!e) Step("append.half");
+        if (!e) e = WriteAt(rec.data() + half, rec.size() - half, at + (long long)half);
+    } else {
+        e = WriteAt(rec.data(), rec.size(), at);
+    }
+    if (!e) {
+        Step("append.written");
+        e = Sync();
+    }
+    if (e) {
+        // A disk that filled up may have taken part of the record, or all of
+        // it without the flush: cut it off, so that the next attempt writes
+        // the record once.
+        if (Bytes() > before) {
+            while (ftruncate(fd_, off_t(before)) != 0 && errno == EINTR) {
+            }
+        }
         return e;
     }
-    Step("append.written");
-    if (int err = SyncFd(fd_)) return Errno(err);
     Step("append.synced");
     if (recordNumber) *recordNumber = n;
     return {};

@@ -74,7 +74,9 @@ class RecordFile {
     // Writes record n: the text padded with blanks or cut to the length.
     FileError Write(long long n, std::string_view text);
     // Writes the record at count + 1 (over a partial tail) and flushes it to
-    // disk before returning; the lock, if any, is still held.
+    // disk before returning; the lock, if any, is still held. When the write
+    // or the flush fails, the file is cut back to its length before, so that
+    // a retry does not find a second copy of the record.
     FileError Append(std::string_view text, long long* recordNumber = nullptr);
     // Empties the file and flushes.
     FileError Truncate();
@@ -95,6 +97,8 @@ class RecordFile {
 
     FileError OpenOnce(const std::string& path, Access access, Lock lock, bool wait,
                        bool& replaced);
+    FileError WriteAt(const char* data, size_t size, long long offset);
+    FileError Sync();
     std::string Fit(std::string_view text) const;
 };
 
@@ -105,5 +109,12 @@ class RecordFile {
 // far), "rewrite.tmp_synced", "rewrite.renamed", "rewrite.folder_synced".
 using CrashPointHook = std::function<void(const char* step, long long index)>;
 void SetCrashPointHook(CrashPointHook hook);
+
+// Tests: the errors a full disk, a file without rights or a read-only file
+// system give. Asked before each "open" of a data file and each "write" and
+// "sync" of a record; an errno value makes that step fail with it, 0 lets it
+// run.
+using FileFaultHook = std::function<int(const char* operation, const std::string& path)>;
+void SetFileFaultHook(FileFaultHook hook);
 
 }  // namespace plat

@@ -102,6 +102,7 @@ class RecordsTest : public ::testing::Test {
         plat::SetPrinterPdfFolder({});
         plat::InjectPrinterFault(0, 0);
         plat::SetCrashPointHook(nullptr);
+        plat::SetFileFaultHook(nullptr);
         plat::UseVirtualClock(false);
         geotest::dialogs().Clear();
     }

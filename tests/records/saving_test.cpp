@@ -1,7 +1,9 @@
 // Saving finished activities: the record's bytes, when the file is written,
 // the session list, the status marks and the 45-second retry.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/events.h"
 #include "platform/fatal.h"
@@ -197,6 +199,82 @@ TEST_F(Saving, AFileLockedFor45SecondsEndsTheProgramAndChangesNothing) {
     EXPECT_GE(lastElapsed, 44.99);
     EXPECT_EQ(RecordsBytes(), Activity(99, 3, 1, 1, 1, 1));
     EXPECT_LT(real, 5.0);
+}
+
+// Every error a save can meet, injected where the system would report it (a
+// folder in the file's place is real): 45 seconds of retries on the test's
+// clock, the two-line message, the end of the program, the file as it was.
+TEST_F(Saving, EveryWriteErrorIsRetriedFor45SecondsThenEndsTheProgram) {
+    const std::string kTwoLines =
+        "We have tried to save your data, \r\nbut after 45 seconds it is still not possible.";
+    struct Row {
+        const char* name;
+        const char* operation;  // where the error shows; none for the folder
+        int error;
+        bool diagnostic;  // the save of a diagnostic result, whose message names the error
+    } rows[] = {
+        {"no space", "write", ENOSPC, false},
+        {"no space, found at the flush", "sync", ENOSPC, false},
+        {"no permission", "open", EACCES, false},
+        {"read-only file system", "open", EROFS, false},
+        {"a folder in the file's place", nullptr, 0, false},
+        {"no space, diagnostic", "write", ENOSPC, true},
+    };
+    std::string figures;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string file = folder / (r.diagnostic ? "Diag.dat" : "RECORDS.DAT");
+        std::filesystem::remove_all(file);
+        const std::string before =
+            r.diagnostic ? std::string(72, 'o') : Activity(99, 3, 1, 1, 1, 1);
+        if (r.operation)
+            rectest::WriteBytes(file, before);
+        else
+            std::filesystem::create_directory(file);
+        plat::SetFileFaultHook([&r](const char* operation, const std::string&) {
+            return r.operation && std::string(operation) == r.operation ? r.error : 0;
+        });
+        long long attempts = 0;
+        double lastElapsed = 0;
+        rec::SetSaveRetryHook([&](double elapsed) {
+            ++attempts;
+            lastElapsed = elapsed;
+        });
+        const double clockBefore = plat::Counter();
+        std::string message;
+        try {
+            if (r.diagnostic) {
+                rec::Activity a = Finished(ActivityKind::Diagnostic, 0, 0, 30, 20);
+                a.chosenLetters = a.correctLetters = std::string(30, 'A');
+                rec::SaveActivity(a);
+            } else {
+                Practice(1, 2, 3, 3);
+            }
+            ADD_FAILURE() << "no end";
+        } catch (const plat::ProgramEnded& e) {
+            message = e.message;
+        }
+        plat::SetFileFaultHook(nullptr);
+        const double waited = plat::Counter() - clockBefore;
+        EXPECT_NEAR(waited, 45.0, 0.01);
+        EXPECT_GE(lastElapsed, 44.99);
+        EXPECT_GE(attempts, 22400);  // every 0.002 seconds
+        if (r.diagnostic)
+            EXPECT_EQ(message, kTwoLines + "\r\n\r\nError message: 28 - " + std::strerror(ENOSPC));
+        else
+            EXPECT_EQ(message, kTwoLines);
+        if (r.operation) {
+            const std::string after = rectest::ReadBytes(file);
+            EXPECT_EQ(after.size(), before.size());
+            EXPECT_TRUE(after == before);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(file));
+        }
+        figures += std::string("\n[ figures  ]   ") + r.name + ": " + std::to_string(attempts) +
+                   " attempts in " + std::to_string(waited) + " s, then the end";
+    }
+    std::printf("[ figures  ] write errors, each retried on the virtual clock:%s\n",
+                figures.c_str());
 }
 
 TEST_F(Saving, AMissingDataFolderIsRetriedThenReported) {
