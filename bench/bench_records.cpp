@@ -1,10 +1,13 @@
-// The records file under its lock, and a large listing:
+// The records file under its lock, and large listings:
 // - AppendRecord (open, write lock, append at the record boundary, flush to
 //   disk, close) against a bare locked write of 25 bytes with fsync (the
 //   least any safe append does): ratio <= 2;
-// - listing 100 000 records (read, names from the roster, work lines, sort
-//   keys, sort by name, display lines) against `sort` of the same lines
-//   (ratio <= 3).
+// - listing and sorting 100 000 records (read, check, names from the roster,
+//   work lines, sort keys, sort by name) against a single-threaded
+//   `LC_ALL=C sort --parallel=1` of the same records, one a line, in the same
+//   run: ratio <= 2;
+// - the record list window with 400 000 records, from the click to its first
+//   paint, against the same single-threaded sort of those records: ratio < 2.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "platform/events.h"
+#include "records/frm_display.h"
 #include "records/layouts.h"
 #include "records/listing.h"
 #include "records/record_keeping.h"
@@ -95,47 +100,42 @@ void BM_AppendOverBareWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendOverBareWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// 100 000 records of 30 students on a roster.
-void MakeLargeFile(const std::string& folder) {
+// `records` records of 30 students on a roster, and the same records one a
+// line in records.txt for `sort`.
+void MakeLargeFile(const std::string& folder, int records) {
     std::string roster;
     for (int s = 1; s <= 30; ++s)
         roster += MakeStudentRecord("Student " + std::to_string(31 - s), s);
     std::ofstream(folder + "/STUDENTS.DAT", std::ios::binary) << roster;
-    std::string bytes;
-    bytes.reserve(100000 * 25);
-    for (int i = 0; i < 100000; ++i) {
+    std::string bytes, lines;
+    bytes.reserve(size_t(records) * 25);
+    lines.reserve(size_t(records) * 26);
+    for (int i = 0; i < records; ++i) {
         int student = 1 + (i * 7) % 30, unit = 1 + i % 10, lesson = 1 + i % 3;
-        bytes += "Q599" + rec::ZeroPadded(student, 2) + rec::ZeroPadded(1 + i % 12, 2) +
-                 rec::ZeroPadded(1 + i % 28, 2) + rec::ZeroPadded(i % 20, 2) +
-                 rec::ZeroPadded(unit, 2) + rec::ZeroPadded(i % 4 ? lesson : lesson + 50, 2) +
-                 "010" + rec::ZeroPadded(i % 11, 3) + "012";
+        const std::string record = "Q599" + rec::ZeroPadded(student, 2) +
+                                   rec::ZeroPadded(1 + i % 12, 2) + rec::ZeroPadded(1 + i % 28, 2) +
+                                   rec::ZeroPadded(i % 20, 2) + rec::ZeroPadded(unit, 2) +
+                                   rec::ZeroPadded(i % 4 ? lesson : lesson + 50, 2) + "010" +
+                                   rec::ZeroPadded(i % 11, 3) + "012";
+        bytes += record;
+        lines += record + '\n';
     }
     std::ofstream(folder + "/RECORDS.DAT", std::ios::binary) << bytes;
+    std::ofstream(folder + "/records.txt", std::ios::binary) << lines;
 }
 
 double ListAndSort() {
     auto t0 = std::chrono::steady_clock::now();
-    std::vector<std::string> lines;
-    if (rec::CollectWorkLines(-1, lines)) std::abort();
-    std::vector<std::string> keys = rec::MakeSortKeys(lines, 1);
-    SortRecordLines(keys, lines, 1, int(lines.size()));
-    std::vector<std::string> shown;
-    shown.reserve(lines.size());
-    for (const std::string& l : lines) shown.push_back(FormatRecordLine(l));
-    benchmark::DoNotOptimize(shown.data());
+    rec::RecordListing listing = rec::ListRecords(-1, 1, 1);
+    if (listing.error || listing.damaged) std::abort();
+    benchmark::DoNotOptimize(listing.lines.data());
     return Seconds(t0);
 }
 
-// `sort` of the same work lines, one a text line, from a file to a file.
-double ShellSort(const std::string& folder) {
-    std::vector<std::string> lines;
-    if (rec::CollectWorkLines(-1, lines)) std::abort();
-    {
-        std::ofstream out(folder + "/lines.txt", std::ios::binary);
-        for (const std::string& l : lines) out << l << '\n';
-    }
+// A single-threaded `sort` of the records, one a line, from a file to a file.
+double SingleThreadedSort(const std::string& folder) {
     const std::string cmd =
-        "LC_ALL=C sort '" + folder + "/lines.txt' > '" + folder + "/sorted.txt'";
+        "LC_ALL=C sort --parallel=1 '" + folder + "/records.txt' > '" + folder + "/sorted.txt'";
     auto t0 = std::chrono::steady_clock::now();
     if (std::system(cmd.c_str()) != 0) std::abort();
     return Seconds(t0);
@@ -144,24 +144,60 @@ double ShellSort(const std::string& folder) {
 void BM_ListAndSort100k(benchmark::State& state) {
     DataFolder dir;
     InitPackageData();
-    MakeLargeFile(dir.path);
+    MakeLargeFile(dir.path, 100000);
     for (auto _ : state) benchmark::DoNotOptimize(ListAndSort());
 }
 BENCHMARK(BM_ListAndSort100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_ListAndSortOverShellSort(benchmark::State& state) {
+void BM_ListAndSortOverSingleThreadedSort(benchmark::State& state) {
     DataFolder dir;
     InitPackageData();
-    MakeLargeFile(dir.path);
+    MakeLargeFile(dir.path, 100000);
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         ours += ListAndSort();
-        theirs += ShellSort(dir.path);
+        theirs += SingleThreadedSort(dir.path);
     }
     state.counters["list_ms"] = ours * 1000 / double(state.iterations());
     state.counters["sort_ms"] = theirs * 1000 / double(state.iterations());
     state.counters["ratio"] = ours / theirs;
 }
-BENCHMARK(BM_ListAndSortOverShellSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ListAndSortOverSingleThreadedSort)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+// Display for all students: the listing, the window loaded, shown and
+// painted once.
+double RecordsWindowAppears() {
+    auto t0 = std::chrono::steady_clock::now();
+    FillRecordList(-1);
+    frmDisplay* window = rec::LoadedDisplayWindow();
+    if (!window || gRecordLineCount == 0) std::abort();
+    window->Show();
+    window->repaint();
+    plat::DoEvents();
+    const double seconds = Seconds(t0);
+    rec::UnloadDisplayWindow();
+    return seconds;
+}
+
+void BM_RecordsWindow400kOverSingleThreadedSort(benchmark::State& state) {
+    DataFolder dir;
+    InitPackageData();
+    MakeLargeFile(dir.path, 400000);
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += RecordsWindowAppears();
+        theirs += SingleThreadedSort(dir.path);
+    }
+    state.counters["window_ms"] = ours * 1000 / double(state.iterations());
+    state.counters["sort_ms"] = theirs * 1000 / double(state.iterations());
+    state.counters["ratio"] = ours / theirs;
+}
+BENCHMARK(BM_RecordsWindow400kOverSingleThreadedSort)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

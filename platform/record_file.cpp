@@ -270,18 +270,28 @@ FileError RecordFile::Read(long long n, std::string& record) const {
     return {};
 }
 
-FileError RecordFile::ReadAll(std::vector<std::string>& records) const {
-    records.clear();
+FileError RecordFile::ReadAllBytes(std::string& bytes) const {
+    bytes.clear();
     if (missing_) return {};
     if (fd_ < 0) return Errno(EBADF);
-    const long long count = Count();
-    std::string buf(size_t(count * length_), '\0');
+    bytes.resize(size_t(Count() * length_));
     size_t got = 0;
-    if (FileError e = ReadAllAt(fd_, buf.data(), buf.size(), 0, got)) return e;
-    const size_t whole = got / size_t(length_);
+    if (FileError e = ReadAllAt(fd_, bytes.data(), bytes.size(), 0, got)) {
+        bytes.clear();
+        return e;
+    }
+    bytes.resize(got / size_t(length_) * size_t(length_));
+    return {};
+}
+
+FileError RecordFile::ReadAll(std::vector<std::string>& records) const {
+    records.clear();
+    std::string bytes;
+    if (FileError e = ReadAllBytes(bytes)) return e;
+    const size_t whole = bytes.size() / size_t(length_);
     records.reserve(whole);
     for (size_t i = 0; i < whole; ++i)
-        records.emplace_back(buf, i * size_t(length_), size_t(length_));
+        records.emplace_back(bytes, i * size_t(length_), size_t(length_));
     return {};
 }
 

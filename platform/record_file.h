@@ -71,6 +71,8 @@ class RecordFile {
     FileError Read(long long n, std::string& record) const;
     // Every whole record, in file order.
     FileError ReadAll(std::vector<std::string>& records) const;
+    // The same in one piece: record n is at (n - 1) x the record length.
+    FileError ReadAllBytes(std::string& bytes) const;
     // Writes record n: the text padded with blanks or cut to the length.
     FileError Write(long long n, std::string_view text);
     // Writes the record at count + 1 (over a partial tail) and flushes it to

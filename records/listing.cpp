@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "catalogue/catalogue.h"
 #include "platform/dialogs.h"
@@ -22,6 +25,7 @@ namespace rec {
 namespace {
 
 constexpr const char* kOtherSeriesTest = "Test...various prob types";
+constexpr const char* kNoName = "                     ";  // 21 blanks
 
 // Positions of the RecordWorkLine (0-based).
 constexpr size_t kName = 0, kYy = 21, kMmdd = 23, kProduct = 27, kUnit = 29, kLesson = 31,
@@ -81,13 +85,70 @@ const std::array<char32_t, 256>& CodeOf() {
     return table;
 }
 
-// Only the first pair of bytes that differ needs its codes looked up.
+// Each byte's place in the order of the character codes: the bytes of a key
+// turned into their ranks compare as their codes do.
+const std::array<unsigned char, 256>& RankOf() {
+    static const std::array<unsigned char, 256> table = [] {
+        const auto& code = CodeOf();
+        std::array<unsigned char, 256> byCode{};
+        for (int i = 0; i < 256; ++i) byCode[size_t(i)] = (unsigned char)i;
+        std::sort(byCode.begin(), byCode.end(),
+                  [&](unsigned char a, unsigned char b) { return code[a] < code[b]; });
+        std::array<unsigned char, 256> rank{};
+        for (int r = 0; r < 256; ++r) rank[byCode[size_t(r)]] = (unsigned char)r;
+        return rank;
+    }();
+    return table;
+}
+
+// Only the first pair of bytes that differ needs its codes looked up; the
+// keys of one student share a long prefix, compared eight bytes at a time.
 bool KeyLess(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
-    const auto diff = std::mismatch(a.begin(), a.begin() + std::ptrdiff_t(n), b.begin());
-    if (diff.first == a.begin() + std::ptrdiff_t(n)) return a.size() < b.size();
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y) {
+                i += size_t(std::countr_zero(x ^ y) / 8);
+                break;
+            }
+        }
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    if (i == n) return a.size() < b.size();
     const auto& code = CodeOf();
-    return code[(unsigned char)*diff.first] < code[(unsigned char)*diff.second];
+    return code[(unsigned char)a[i]] < code[(unsigned char)b[i]];
+}
+
+}  // namespace
+
+namespace {
+
+// The work line of a record that passed its check, under a checked roster
+// name (or none): every field is already what the line takes.
+std::string WholeRecordWorkLine(std::string_view r, const std::string& name) {
+    std::string line;
+    line.reserve(kWorkLength);
+    line.append(name.empty() ? std::string_view(kNoName) : std::string_view(name).substr(0, 21));
+    line.append(r.substr(10, 2)).append(r.substr(6, 4)).append(r.substr(0, 2));
+    const size_t unitAt = line.size();
+    line.append(r.substr(12, 4)).append(r.substr(16, 9));
+    char kind = ' ';
+    if (SeriesProduct(r.substr(0, 2))) {
+        // The markers: a lesson test first, as the listing reads them.
+        if (r.substr(14, 2) > "50") {
+            kind = 'T';
+            line[unitAt + 2] = char(line[unitAt + 2] - 5);
+        } else if (r.substr(12, 2) > "50") {
+            kind = 'U';
+            line[unitAt] = char(line[unitAt] - 5);
+        }
+    }
+    line += kind;
+    return line;
 }
 
 }  // namespace
@@ -139,22 +200,30 @@ bool WorkLineIsTest(const std::string& line) {
 plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, long long* damaged) {
     lines.clear();
     if (damaged) *damaged = 0;
-    CheckedRecords records;
+    std::string bytes;
     {
         plat::RecordFile f(kActivityLength);
         if (plat::FileError e = f.Open(DataFile("RECORDS.DAT"), plat::Access::Read)) return e;
-        if (plat::FileError e = ReadCheckedRecords(f, Layout::Activity, records)) return e;
+        if (plat::FileError e = f.ReadAllBytes(bytes)) return e;
     }
     RosterNames roster;
     roster.Load();  // an unreadable roster lists the records without names
-    lines.reserve(records.records.size());
-    for (const std::string& r : records.records) {
+    const std::string_view all(bytes);
+    const size_t count = all.size() / kActivityLength;
+    lines.reserve(count);
+    long long skipped = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string_view r = all.substr(i * kActivityLength, kActivityLength);
+        if (!RecordIsWhole(Layout::Activity, r)) {
+            ++skipped;
+            continue;
+        }
         // A whole record's student field is two digits.
         const int num = (r[4] - '0') * 10 + (r[5] - '0');
         if (student != -1 && num != student) continue;
-        lines.push_back(BuildWorkLine(r, roster.NameOf(num)));
+        lines.push_back(WholeRecordWorkLine(r, roster.NameOf(num)));
     }
-    if (damaged) *damaged = records.damaged;
+    if (damaged) *damaged = skipped;
     return {};
 }
 
@@ -162,11 +231,18 @@ std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int
     const int seqWidth = std::max<int>(4, int(std::to_string(lines.size()).size()));
     std::vector<std::string> keys;
     keys.reserve(lines.size());
-    long long seq = 0;
+    // The running count in "0000" format, counted up digit by digit.
+    std::string seqText(size_t(seqWidth), '0');
     for (const std::string& line : lines) {
+        for (size_t d = seqText.size(); d-- > 0;) {
+            if (seqText[d] != '9') {
+                ++seqText[d];
+                break;
+            }
+            seqText[d] = '0';
+        }
         const std::string_view name = Field(line, kName, 21), yy = Field(line, kYy, 2),
                                mmdd = Field(line, kMmdd, 4);
-        const std::string seqText = ZeroPadded(++seq, seqWidth);
         std::string key;
         switch (sortKey) {
             case 2:
@@ -240,21 +316,66 @@ void SortRecordLines(std::vector<std::string>& keys, std::vector<std::string>& l
     if (direction != 1 && direction != 2) return;
     count = std::clamp(count, 0, int(std::min(keys.size(), lines.size())));
     // The keys are unique, so any correct sort gives the exchange sort's order.
-    std::vector<std::pair<std::string_view, size_t>> order;
-    order.reserve(size_t(count));
-    for (size_t i = 0; i < size_t(count); ++i) order.emplace_back(keys[i], i);
-    std::sort(order.begin(), order.end(), [direction](const auto& a, const auto& b) {
-        return direction == 1 ? rec::KeyLess(a.first, b.first) : rec::KeyLess(b.first, a.first);
-    });
-    std::vector<std::string> sortedKeys, sortedLines;
-    sortedKeys.reserve(order.size());
-    sortedLines.reserve(order.size());
-    for (const auto& [key, i] : order) {
-        sortedKeys.push_back(std::move(keys[i]));
-        sortedLines.push_back(std::move(lines[i]));
+    // Each item carries the head of its key, its bytes turned into their rank
+    // in character-code order, so that most comparisons are one memcmp of
+    // memory at hand; keys equal in their heads are compared whole.
+    constexpr size_t kWords = 5, kHead = 8 * kWords;
+    struct Item {
+        std::uint64_t head[kWords];  // big-endian: compared as numbers, in byte order
+        std::uint32_t length;
+        std::uint32_t index;
+    };
+    const auto& rank = rec::RankOf();
+    std::vector<Item> items(size_t(count), Item{});
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        const std::string& key = keys[i];
+        const size_t n = std::min(key.size(), kHead);
+        unsigned char bytes[kHead] = {};
+        std::memcpy(bytes, key.data(), n);
+        // Codes below 128 are their own ranks.
+        for (size_t k = 0; k < n; ++k)
+            if (bytes[k] >= 0x80) bytes[k] = rank[bytes[k]];
+        for (size_t w = 0; w < kWords; ++w) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + 8 * w, 8);
+            item.head[w] =
+                std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+        }
+        item.length = std::uint32_t(key.size());
+        item.index = std::uint32_t(i);
     }
-    std::move(sortedKeys.begin(), sortedKeys.end(), keys.begin());
-    std::move(sortedLines.begin(), sortedLines.end(), lines.begin());
+    // Heads are padded with rank 0, below every byte a key holds.
+    auto less = [&](const Item& a, const Item& b) {
+        for (size_t w = 0; w < kWords; ++w)
+            if (a.head[w] != b.head[w]) return a.head[w] < b.head[w];
+        if (a.length <= kHead && b.length <= kHead) return a.length < b.length;
+        return rec::KeyLess(keys[a.index], keys[b.index]);
+    };
+    if (direction == 1)
+        std::sort(items.begin(), items.end(), less);
+    else
+        std::sort(items.begin(), items.end(),
+                  [&](const Item& a, const Item& b) { return less(b, a); });
+
+    // Gathered into new lists, each line asked of the memory well before it
+    // is moved: the lines lie all over it.
+    std::vector<std::string> sortedKeys, sortedLines;
+    sortedKeys.reserve(keys.size());
+    sortedLines.reserve(lines.size());
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (k + kAhead < items.size()) {
+            __builtin_prefetch(&keys[items[k + kAhead].index], 1);
+            __builtin_prefetch(&lines[items[k + kAhead].index], 1);
+        }
+        sortedKeys.push_back(std::move(keys[items[k].index]));
+        sortedLines.push_back(std::move(lines[items[k].index]));
+    }
+    for (size_t i = items.size(); i < keys.size(); ++i) sortedKeys.push_back(std::move(keys[i]));
+    for (size_t i = items.size(); i < lines.size(); ++i) sortedLines.push_back(std::move(lines[i]));
+    keys.swap(sortedKeys);
+    lines.swap(sortedLines);
 }
 
 std::string RecordLessonText(std::string_view product, std::string_view unit,

@@ -13,7 +13,9 @@ bool Digit(char c) {
 }
 
 bool Digits(std::string_view field) {
-    return std::all_of(field.begin(), field.end(), Digit);
+    for (char c : field)
+        if (!Digit(c)) return false;
+    return true;
 }
 
 // A character of stored text, a name say: a Windows-1252 character that is

@@ -144,6 +144,22 @@ TEST_F(SortedListing, ByLessonTitle) {
     EXPECT_EQ(gRecordLines[0].substr(31, 2), "03");
 }
 
+TEST_F(SortedListing, KeysCompareByCharacterCodeWholeAndFromTheEnd) {
+    // Windows-1252 bytes by their character codes: "z" (U+007A) before "\xE9"
+    // (U+00E9) before "\x80" (U+20AC), though the byte 0x80 is below 0xE9.
+    // Long keys equal in their first 40 bytes differ at the end.
+    const std::string common(45, 'k');
+    std::vector<std::string> keys = {"\x80", common + "b", "\xE9", "z", common + "a", "za"};
+    std::vector<std::string> lines = {"euro", "long b", "e acute", "z", "long a", "za"};
+    SortRecordLines(keys, lines, 1, 6);
+    EXPECT_EQ(lines, (std::vector<std::string>{"long a", "long b", "z", "za", "e acute", "euro"}));
+    SortRecordLines(keys, lines, 2, 6);
+    EXPECT_EQ(lines, (std::vector<std::string>{"euro", "e acute", "za", "z", "long b", "long a"}));
+    // Only the first `count` take part.
+    SortRecordLines(keys, lines, 1, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"e acute", "euro", "za", "z", "long b", "long a"}));
+}
+
 TEST_F(SortedListing, AnotherDirectionLeavesTheOrder) {
     std::vector<std::string> keys = {"b", "a"}, lines = {"2", "1"};
     SortRecordLines(keys, lines, 3, 2);
