@@ -116,13 +116,14 @@ std::vector<std::string> RosterRecords() {
 }  // namespace
 
 bool StudentNumberUsed(int n) {
+    // Damaged records count too: a number they may carry is not given again.
     for (const std::string& r : RosterRecords())
         if (rec::LeadingNumber(std::string_view(r).substr(21, 2)) == n) return true;
     return false;
 }
 
 std::string StudentNameFromNumber(int n) {
-    for (const std::string& r : RosterRecords())
-        if (rec::LeadingNumber(std::string_view(r).substr(21, 2)) == n) return r.substr(0, 21);
-    return {};
+    rec::RosterNames names;
+    names.Load();  // damaged records give no name
+    return names.NameOf(n);
 }

@@ -66,6 +66,6 @@ std::string LeftName(std::string_view s);
 std::string MakeStudentRecord(std::string_view name, int number);
 // Whether a record of the single-user roster has this student number.
 bool StudentNumberUsed(int n);
-// The name field (21 characters, blanks kept) of the first roster record
-// with this number, or "".
+// The name field (21 characters, blanks kept) of the first whole roster
+// record with this number, or "".
 std::string StudentNameFromNumber(int n);
