@@ -8,12 +8,10 @@
 #include "records/frm_add_student.h"
 #include "records/frm_display.h"
 #include "records/frm_login.h"
-#include "records/frm_logo.h"
 #include "records/frm_network_login.h"
 #include "records/frm_password.h"
 #include "records/frm_records.h"
 #include "records/frm_students.h"
-#include "records/frm_welcome.h"
 #include "records/session.h"
 #include "runner/frm_correct.h"
 #include "runner/frm_rules_and_hints.h"
@@ -23,8 +21,10 @@
 #include "shell/frm_about.h"
 #include "shell/frm_dpi_alert.h"
 #include "shell/frm_help.h"
+#include "shell/frm_logo.h"
 #include "shell/frm_tech_support.h"
 #include "shell/frm_tour.h"
+#include "shell/frm_welcome.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shelltest {
