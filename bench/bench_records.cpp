@@ -149,18 +149,24 @@ void BM_ListAndSort100k(benchmark::State& state) {
 }
 BENCHMARK(BM_ListAndSort100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_ListAndSortOverSingleThreadedSort(benchmark::State& state) {
+// Ours and the single-threaded sort of the same records in turn, so that the
+// machine's load falls on both alike; the ratio is the goal's figure.
+void PairedWithSort(benchmark::State& state, int records, double (*ours)(), const char* oursName) {
     DataFolder dir;
     InitPackageData();
-    MakeLargeFile(dir.path, 100000);
-    double ours = 0, theirs = 0;
+    MakeLargeFile(dir.path, records);
+    double ourSeconds = 0, sortSeconds = 0;
     for (auto _ : state) {
-        ours += ListAndSort();
-        theirs += SingleThreadedSort(dir.path);
+        ourSeconds += ours();
+        sortSeconds += SingleThreadedSort(dir.path);
     }
-    state.counters["list_ms"] = ours * 1000 / double(state.iterations());
-    state.counters["sort_ms"] = theirs * 1000 / double(state.iterations());
-    state.counters["ratio"] = ours / theirs;
+    state.counters[oursName] = ourSeconds * 1000 / double(state.iterations());
+    state.counters["sort_ms"] = sortSeconds * 1000 / double(state.iterations());
+    state.counters["ratio"] = ourSeconds / sortSeconds;
+}
+
+void BM_ListAndSortOverSingleThreadedSort(benchmark::State& state) {
+    PairedWithSort(state, 100000, ListAndSort, "list_ms");
 }
 BENCHMARK(BM_ListAndSortOverSingleThreadedSort)
     ->Unit(benchmark::kMillisecond)
@@ -183,17 +189,7 @@ double RecordsWindowAppears() {
 }
 
 void BM_RecordsWindow400kOverSingleThreadedSort(benchmark::State& state) {
-    DataFolder dir;
-    InitPackageData();
-    MakeLargeFile(dir.path, 400000);
-    double ours = 0, theirs = 0;
-    for (auto _ : state) {
-        ours += RecordsWindowAppears();
-        theirs += SingleThreadedSort(dir.path);
-    }
-    state.counters["window_ms"] = ours * 1000 / double(state.iterations());
-    state.counters["sort_ms"] = theirs * 1000 / double(state.iterations());
-    state.counters["ratio"] = ours / theirs;
+    PairedWithSort(state, 400000, RecordsWindowAppears, "window_ms");
 }
 BENCHMARK(BM_RecordsWindow400kOverSingleThreadedSort)
     ->Unit(benchmark::kMillisecond)
