@@ -360,6 +360,7 @@ void Canvas::Resize(int width, int height) {
                     reinterpret_cast<QRgb*>(next.scanLine(y)));
     }
     image_ = std::move(next);
+    MarkAllChanged();
 }
 
 Color Canvas::Pixel(int x, int y) const {
@@ -369,11 +370,13 @@ Color Canvas::Pixel(int x, int y) const {
 
 void Canvas::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    MarkChanged(x, y, x, y);
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQ(mono_ ? MonoOf(c) : c & kColorBits);
 }
 
 void Canvas::Plot(int x, int y, Color c, std::optional<DrawMode> mode) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    MarkChanged(x, y, x, y);
     QRgb& px = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
     px = ToQ(Mix(FromQ(px), mono_ ? MonoOf(c) : c, mode.value_or(drawMode_)));
 }
@@ -397,6 +400,16 @@ void Canvas::LoadPicture(const QImage& picture, bool resizeToPicture) {
             for (int x = 0; x < Width(); ++x) row[x] = ToQ(MonoOf(FromQ(row[x])));
         }
     }
+    MarkAllChanged();
+}
+
+QRect Canvas::TakeChanged() {
+    if (changes_.none) return {};
+    const QRect changed =
+        QRect(QPoint(changes_.left, changes_.top), QPoint(changes_.right, changes_.bottom))
+            .intersected(QRect(0, 0, Width(), Height()));
+    changes_.none = true;
+    return changed;
 }
 
 void Canvas::SetBackColor(Color c) {
@@ -406,6 +419,7 @@ void Canvas::SetBackColor(Color c) {
 
 void Canvas::Cls() {
     image_.fill(ToQ(back_));
+    MarkAllChanged();
     curX_ = scaleLeft_;
     curY_ = scaleTop_;
 }
@@ -466,7 +480,8 @@ Rect Bounds(const Canvas& c) {
 // brushColor, each once, with the drawing mode.
 void Paint(Canvas& canvas, const PixelMask& mask, Color penColor, Color brushColor, DrawMode mode) {
     if (canvas.Monochrome()) penColor = MonoOf(penColor), brushColor = MonoOf(brushColor);
-    QImage& img = canvas.MutableImage();
+    const Rect& a = mask.Area();
+    QImage& img = canvas.ImageChangedIn(a.left, a.top, a.right, a.bottom);
     uchar* bits = img.bits();
     const qsizetype stride = img.bytesPerLine();
     mask.ForEach([&](int x, int y, std::uint8_t tag) {
@@ -481,7 +496,7 @@ void PaintRect(Canvas& canvas, Rect r, Color c, DrawMode mode) {
     r = r.Intersect(Bounds(canvas));
     if (r.Empty()) return;
     if (canvas.Monochrome()) c = MonoOf(c);
-    QImage& img = canvas.MutableImage();
+    QImage& img = canvas.ImageChangedIn(r.left, r.top, r.right, r.bottom);
     for (int y = r.top; y <= r.bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = r.left; x <= r.right; ++x) row[x] = ToQ(Mix(FromQ(row[x]), c, mode));
@@ -662,7 +677,7 @@ namespace {
 void FillPixels(Canvas& canvas, Rect r, Color c) {
     r = r.Intersect(Bounds(canvas));
     if (r.Empty()) return;
-    QImage& img = canvas.MutableImage();
+    QImage& img = canvas.ImageChangedIn(r.left, r.top, r.right, r.bottom);
     const QRgb q = ToQ(canvas.Monochrome() ? MonoOf(c) : c & kColorBits);
     for (int y = r.top; y <= r.bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -675,11 +690,11 @@ void FillPixels(Canvas& canvas, Rect r, Color c) {
 void DrawText(Canvas& canvas, const FontSpec& font, int x, int y, std::string_view bytes, Color fg,
               std::optional<Color> bg) {
     if (bytes.empty() || canvas.Width() == 0 || canvas.Height() == 0) return;
-    if (bg) {
-        FillPixels(canvas, {x, y, x + FontTextWidth(font, bytes) - 1, y + FontTextHeight(font) - 1},
-                   *bg);
-    }
-    QPainter p(&canvas.MutableImage());
+    const int width = FontTextWidth(font, bytes), height = FontTextHeight(font);
+    if (bg) FillPixels(canvas, {x, y, x + width - 1, y + height - 1}, *bg);
+    // Glyphs may reach past their cells (italics, the symbol faces): a
+    // margin of one text height takes in whatever they touch.
+    QPainter p(&canvas.ImageChangedIn(x - height, y - height, x + width + height, y + 2 * height));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(DrawingQFont(font));
@@ -853,6 +868,7 @@ bool Canvas::FloodFill(int x, int y, Color borderColor) {
         return !seen[std::size_t(py) * W + px] && r[px] != border;
     };
     std::vector<Point> stack{{x, y}};
+    Rect filled{x, y, x, y};
     while (!stack.empty()) {
         const Point p = stack.back();
         stack.pop_back();
@@ -865,6 +881,8 @@ bool Canvas::FloodFill(int x, int y, Color borderColor) {
             seen[std::size_t(p.y) * W + i] = 1;
             r[i] = paint;
         }
+        filled = {std::min(filled.left, l), std::min(filled.top, p.y), std::max(filled.right, rr),
+                  std::max(filled.bottom, p.y)};
         for (int ny : {p.y - 1, p.y + 1}) {
             if (ny < 0 || ny >= H) continue;
             const QRgb* nr = row(ny);
@@ -879,6 +897,7 @@ bool Canvas::FloodFill(int x, int y, Color borderColor) {
             }
         }
     }
+    MarkChanged(filled.left, filled.top, filled.right, filled.bottom);
     return true;
 }
 
@@ -896,6 +915,7 @@ void Canvas::BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, 
     clip(x, sx, w, dst.Width(), src.Width());
     clip(y, sy, h, dst.Height(), src.Height());
     if (w <= 0 || h <= 0) return;
+    dst.MarkChanged(x, y, x + w - 1, y + h - 1);
 
     if (rop == Rop::SrcCopy && src.mono_ == dst.mono_) {
         // Row by row in the order that never reads a row already written.

@@ -1,5 +1,8 @@
 #pragma once
 #include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +56,7 @@ struct Point {
 // both its methods (in the surface's scale) and the GDI subset (in pixels).
 // Nothing is antialiased: every result is pixel-exact.
 class Canvas {
-public:
+  public:
     Canvas(int width = 1, int height = 1, Color back = kWhite, bool monochrome = false);
 
     // --- size and pixels
@@ -65,9 +68,43 @@ public:
     Color Pixel(int x, int y) const;  // black outside the surface
     void SetPixel(int x, int y, Color c);
     const QImage& Image() const { return image_; }
-    QImage& MutableImage() { return image_; }
+    // The image for a change anywhere on the surface.
+    QImage& MutableImage() {
+        MarkAllChanged();
+        return image_;
+    }
+    // The image for a change within the pixels [left, right] x [top, bottom].
+    QImage& ImageChangedIn(int left, int top, int right, int bottom) {
+        MarkChanged(left, top, right, bottom);
+        return image_;
+    }
     // Replaces the contents by a picture (resizing to it when asked).
     void LoadPicture(const QImage& picture, bool resizeToPicture);
+
+    // --- what changed, for the picture box that shows the surface
+    // Every drawing call records the pixels it may have changed. The listener
+    // hears once when an unchanged surface changes (a copy of the surface has
+    // none); TakeChanged hands over the rectangle and starts afresh, so that a
+    // repaint covers what changed and no pixel op pays for more than a union.
+    void SetChangeListener(std::function<void()> listener) {
+        changes_.listener = std::move(listener);
+    }
+    void MarkChanged(int left, int top, int right, int bottom) {
+        if (right < left || bottom < top) return;
+        if (changes_.none) {
+            changes_.none = false;
+            changes_.left = left, changes_.top = top, changes_.right = right,
+            changes_.bottom = bottom;
+            if (changes_.listener) changes_.listener();
+            return;
+        }
+        changes_.left = std::min(changes_.left, left);
+        changes_.top = std::min(changes_.top, top);
+        changes_.right = std::max(changes_.right, right);
+        changes_.bottom = std::max(changes_.bottom, bottom);
+    }
+    void MarkAllChanged() { MarkChanged(0, 0, Width() - 1, Height() - 1); }
+    QRect TakeChanged();  // in surface pixels; empty when nothing changed
 
     // --- picture-box drawing state
     Color ForeColor() const { return fore_; }
@@ -146,7 +183,7 @@ public:
     // As on a picture box's device context, the selected pen follows
     // ForeColor/DrawWidth/DrawStyle and the brush FillColor/FillStyle until
     // something else is selected.
-    Pen SelectPen(const Pen& pen);        // returns the previous pen
+    Pen SelectPen(const Pen& pen);          // returns the previous pen
     Brush SelectBrush(const Brush& brush);  // returns the previous brush
     const Pen& CurrentPen() const { return pen_; }
     const Brush& CurrentBrush() const { return brush_; }
@@ -159,8 +196,7 @@ public:
     void FillRect(int left, int top, int right, int bottom, const Brush& brush);
     // Outline with the selected pen, inside with the selected brush.
     void Polygon(const std::vector<Point>& points);
-    void RoundRect(int left, int top, int right, int bottom, int ellipseWidth,
-                   int ellipseHeight);
+    void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
     void GdiRectangle(int left, int top, int right, int bottom);
     void MoveToEx(int x, int y);
     void LineToPx(int x, int y);  // with the selected pen, end point excluded
@@ -172,15 +208,34 @@ public:
     // operation; colour-to-monochrome maps src's BkColor to white and the rest
     // to black; monochrome-to-colour maps black to this ForeColor and white to
     // this BkColor. Clipped to both surfaces.
-    static void BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, int sx,
-                       int sy, Rop rop);
+    static void BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, int sx, int sy,
+                       Rop rop);
 
     // --- pixel primitives shared by the drawing routines
     // Applies the current DrawMode (or the given one) to one pixel.
     void Plot(int x, int y, Color c, std::optional<DrawMode> mode = {});
 
-private:
+  private:
+    struct Changes {
+        bool none = true;
+        int left = 0, top = 0, right = -1, bottom = -1;
+        std::function<void()> listener;
+        Changes() = default;
+        // A copy is a new surface that nobody shows; a surface that takes
+        // another's contents keeps its listener and has changed everywhere.
+        Changes(const Changes&) {}
+        Changes& operator=(const Changes&) {
+            const bool notify = none;
+            none = false;
+            left = top = -(1 << 30);
+            right = bottom = 1 << 30;
+            if (notify && listener) listener();
+            return *this;
+        }
+    };
+
     QImage image_;
+    Changes changes_;
     bool mono_ = false;
     Color fore_ = kBlack;
     Color back_ = kWhite;

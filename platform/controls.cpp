@@ -640,11 +640,34 @@ bool SetBusyPointer(bool busy) {
 
 // --- picture box ----------------------------------------------------------
 
+namespace {
+
+// Posted by a picture box to itself when its canvas changes: by the time the
+// event loop runs, the drawing between two waits is done and one repaint of
+// the changed rectangle shows it all. The repaint is done right there, not
+// asked for, so that one delivery of pending events brings it to the screen.
+const QEvent::Type kCanvasChanged = QEvent::Type(QEvent::registerEventType());
+
+}  // namespace
+
 PictureBox::PictureBox(QWidget* parent, std::string_view name) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     NameAndShow(this, name);
+    canvas_.SetChangeListener(
+        [this] { QCoreApplication::postEvent(this, new QEvent(kCanvasChanged)); });
     syncCanvas();
+}
+
+bool PictureBox::event(QEvent* e) {
+    if (e->type() != kCanvasChanged) return QWidget::event(e);
+    repaintChanged();
+    return true;
+}
+
+void PictureBox::repaintChanged() {
+    const QRect changed = canvas_.TakeChanged();
+    if (!changed.isEmpty()) repaint(changed.translated(inset(), inset()));
 }
 
 void PictureBox::SetBorder(bool singleLine) {
@@ -656,13 +679,11 @@ void PictureBox::SetBorder(bool singleLine) {
 
 void PictureBox::SetBackColor(Color c) {
     C().SetBackColor(c);
-    update();
 }
 
 void PictureBox::SetPicture(const QImage& picture) {
     if (autoSize_) resize(picture.width() + 2 * inset(), picture.height() + 2 * inset());
     C().LoadPicture(picture, autoSize_);
-    update();
 }
 
 void PictureBox::MovePixels(int left, int top, int width, int height) {
@@ -671,6 +692,7 @@ void PictureBox::MovePixels(int left, int top, int width, int height) {
 
 void PictureBox::Refresh() {
     ++refreshes_;
+    canvas_.TakeChanged();  // the whole box is painted now
     repaint();
 }
 

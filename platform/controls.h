@@ -205,6 +205,7 @@ class PictureBox : public QWidget {
     std::function<void(int button, int shift, double x, double y)> onMouseMove;
 
   protected:
+    bool event(QEvent* e) override;
     void paintEvent(class QPaintEvent* e) override;
     void resizeEvent(class QResizeEvent* e) override;
     void mousePressEvent(class QMouseEvent* e) override;
@@ -222,6 +223,8 @@ class PictureBox : public QWidget {
     bool pressed_ = false;
     int inset() const { return border_ ? 1 : 0; }
     void syncCanvas() const;
+    // Asks for a repaint of what the canvas changed since the last one.
+    void repaintChanged();
 };
 
 class Label : public QLabel {

@@ -16,6 +16,7 @@
 #include "runner/frm_test_results.h"
 #include "runner/seeds.h"
 #include "tests/lessons/unit1_problems.h"
+#include "tests/support/screen_check.h"
 
 namespace {
 
@@ -406,7 +407,7 @@ TEST_F(RaysAndAnglesLesson, PracticeJudgesTheAnswerAndExplainsTheSameAngle) {
     auto posed = std::make_shared<Posed>();
     std::vector<std::string> results;
     int explanationPause = 0;
-    std::string highlighted;
+    std::string highlighted, screenAtHighlight = "not reached";
     robot.OnModal("frmCorrect", [&](plat::Form& f) {
         auto& w = dynamic_cast<frmCorrect&>(f);
         const bool withResult = plat::IsVisible(w.lblInfo2);
@@ -429,7 +430,10 @@ TEST_F(RaysAndAnglesLesson, PracticeJudgesTheAnswerAndExplainsTheSameAngle) {
     });
     robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
         if (kind != "Pause" || gLessonMode != 3) return false;
-        if (++explanationPause == 3) highlighted = CyanRays();
+        if (++explanationPause == 3) {
+            highlighted = CyanRays();
+            screenAtHighlight = geotest::ScreenDiffersFromWidgets(r.Window());
+        }
         r.ClickContinue();
         return true;
     });
@@ -437,6 +441,7 @@ TEST_F(RaysAndAnglesLesson, PracticeJudgesTheAnswerAndExplainsTheSameAngle) {
 
     EXPECT_EQ(results, (std::vector<std::string>{"Incorrect", "Correct", "options"}));
     EXPECT_EQ(highlighted, Sides(posed->problem));
+    EXPECT_EQ(screenAtHighlight, "") << "the student must see the highlight at its pause";
     EXPECT_GE(explanationPause, 5);
     EXPECT_TRUE(robot.Menu().shown);
 }
@@ -447,7 +452,7 @@ TEST_F(RaysAndAnglesLesson, LessonTestRecordsTheLettersOfItsFiveProblems) {
     LessonRobot robot;
     std::array<Posed, 6> posed{};
     int results = 0;
-    std::string highlighted;
+    std::string highlighted, screenAtHighlight = "not reached";
     int explanationPause = 0;
     const size_t recordsBefore = gSessionRecords.size();
 
@@ -480,7 +485,10 @@ TEST_F(RaysAndAnglesLesson, LessonTestRecordsTheLettersOfItsFiveProblems) {
     robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
         if (kind != "Pause") return false;
         if (gLessonMode == 8) {
-            if (++explanationPause == 3) highlighted = CyanRays();
+            if (++explanationPause == 3) {
+                highlighted = CyanRays();
+                screenAtHighlight = geotest::ScreenDiffersFromWidgets(r.Window());
+            }
             r.ClickContinue();
         } else {
             r.ClickNav(3);  // the test is over: back at the concept screens
@@ -491,6 +499,7 @@ TEST_F(RaysAndAnglesLesson, LessonTestRecordsTheLettersOfItsFiveProblems) {
 
     EXPECT_EQ(results, 2);
     EXPECT_EQ(highlighted, Sides(posed[2].problem)) << "the explanation of problem 2";
+    EXPECT_EQ(screenAtHighlight, "") << "the student must see the highlight at its pause";
     ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
     const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
     EXPECT_EQ(record.unit, 1);

@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "platform/screen.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_driver.h"
 
@@ -686,6 +687,62 @@ TEST_F(ControlsTest, PictureBoxCanvasIsTheInsideOfItsBorder) {
     p.Refresh();
     p.Refresh();
     EXPECT_EQ(p.RefreshCount(), before + 2);
+}
+
+// Whatever draws into a shown box, the screen shows it once events have been
+// delivered, without a Refresh: each row is one way of drawing.
+TEST_F(ControlsTest, PictureBoxDrawingReachesTheScreenAtTheNextDelivery) {
+    struct Case {
+        const char* what;
+        std::function<void(plat::Canvas&)> draw;
+    };
+    plat::Canvas source(20, 20, plat::kRed);
+    const Case cases[] = {
+        {"Line", [](plat::Canvas& c) { c.Line(10, 10, 60, 40, plat::Rgb(255, 255, 0)); }},
+        {"BoxFill", [](plat::Canvas& c) { c.BoxFill(70, 5, 90, 25, plat::Rgb(0, 255, 255)); }},
+        {"Circle", [](plat::Canvas& c) { c.Circle(40, 30, 12, plat::kWhite); }},
+        {"PSet", [](plat::Canvas& c) { c.PSet(3, 47, plat::kGreen); }},
+        {"SetPixel", [](plat::Canvas& c) { c.SetPixel(97, 2, plat::kRed); }},
+        {"Print",
+         [](plat::Canvas& c) {
+             c.SetCurrentX(50);
+             c.SetCurrentY(20);
+             c.Print("Ag");
+         }},
+        {"TextOut", [](plat::Canvas& c) { c.TextOut(5, 25, "xyz"); }},
+        {"FillRect",
+         [](plat::Canvas& c) {
+             c.FillRect(80, 40, 95, 48, {false, plat::kGreen});
+         }},
+        {"Polygon",
+         [](plat::Canvas& c) {
+             c.Polygon({{60, 45}, {70, 30}, {80, 45}});
+         }},
+        {"FloodFill",
+         [](plat::Canvas& c) {
+             c.SelectBrush({false, plat::kRed});
+             c.FloodFill(1, 1, plat::kWhite);
+         }},
+        {"BitBlt",
+         [&](plat::Canvas& c) {
+             plat::Canvas::BitBlt(c, 30, 10, 20, 20, source, 0, 0, plat::Rop::SrcInvert);
+         }},
+        {"Cls", [](plat::Canvas& c) { c.Cls(); }},
+    };
+    Form f("frmShown");
+    f.Content()->resize(120, 60);
+    plat::PictureBox p(f.Content(), "pic");
+    p.MovePixels(5, 5, 100, 50);
+    p.SetBorder(true);
+    p.SetBackColor(plat::kBlue);
+    f.Show();
+    plat::DoEvents();
+    ASSERT_EQ(geotest::ScreenDiffersFromWidgets(f), "");
+    for (const Case& c : cases) {
+        c.draw(p.C());
+        plat::DoEvents();
+        EXPECT_EQ(geotest::ScreenDiffersFromWidgets(f), "") << c.what;
+    }
 }
 
 TEST_F(ControlsTest, PictureBoxClickIsPressAndReleaseInsideInScaleUnits) {

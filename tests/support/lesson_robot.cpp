@@ -18,6 +18,7 @@
 #include "runner/frm_correct.h"
 #include "runner/run_lesson.h"
 #include "runner/runner_state.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/test_support.h"
 
 namespace geotest {
@@ -134,6 +135,7 @@ int LessonRobot::answerBox(const plat::DialogShown& shown) {
 }
 
 bool LessonRobot::act(const std::string& kind) {
+    if (checkScreen_) checkScreen(kind);
     if (kind == "Pause" && gLessonMode == 9) screensSeen_.insert(gScreen);
     if (kind == "Pause" && gLessonMode == 4) ++examplePauses_;
     if (!script_.empty()) {
@@ -146,6 +148,17 @@ bool LessonRobot::act(const std::string& kind) {
         return true;
     }
     return policy_ && policy_(*this, kind);
+}
+
+void LessonRobot::checkScreen(const std::string& kind) {
+    frmPR* frm = run::LoadedLessonWindow();
+    if (!frm) return;
+    const std::string differs = ScreenDiffersFromWidgets(*frm);
+    if (differs.empty()) return;
+    const std::string step =
+        actions_ == 0 ? "before the first action"
+                      : "after action " + std::to_string(actions_) + " (" + log_.back() + ")";
+    Fail("at the wait \"" + kind + "\" " + step + ", " + differs);
 }
 
 void LessonRobot::beforeAction(const std::string& what) {

@@ -84,6 +84,10 @@ class LessonRobot {
     // A unit test from its start window: "2" per lesson, Begin, answer C to
     // every item, review item 1, Continue.
     void UseUnitTestWalk();
+    // At every wait, before acting: the lesson window as the screen shows it
+    // must equal a fresh render of its widgets, or the run fails naming the
+    // lesson, the step and the widget.
+    void CheckScreenAtEveryWait() { checkScreen_ = true; }
 
     // --- the runner's modal windows (each a robot action)
     // Every showing of the practice result window presses the option that
@@ -158,8 +162,10 @@ class LessonRobot {
     std::string shotsFolder_;
     std::string runTitle_;
     std::string walkName_;  // in the screenshots' names
+    bool checkScreen_ = false;
 
     bool act(const std::string& kind);
+    void checkScreen(const std::string& kind);
     void beforeAction(const std::string& what);
     void screenshot(QWidget* window = nullptr);
     int answerBox(const plat::DialogShown& shown);

@@ -99,6 +99,7 @@ TEST_P(LessonWalk, ConceptScreensExamplesAndPractice) {
     const auto start = std::chrono::steady_clock::now();
 
     geotest::LessonRobot robot;
+    robot.CheckScreenAtEveryWait();
     robot.UsePracticeWalk();
     robot.Run(key, unit, row);
 
@@ -129,6 +130,7 @@ TEST_P(LessonTestWalk, LessonTest) {
     const auto start = std::chrono::steady_clock::now();
 
     geotest::LessonRobot robot;
+    robot.CheckScreenAtEveryWait();
     robot.UseLessonTestWalk();
     robot.Run(key, unit, row);
 
@@ -156,6 +158,7 @@ TEST_P(UnitTestWalk, EveryItemAnsweredAndOneReviewed) {
     const auto start = std::chrono::steady_clock::now();
 
     geotest::LessonRobot robot;
+    robot.CheckScreenAtEveryWait();
     robot.UseUnitTestWalk();
     robot.Run(gLessonMenuTitle[size_t(unit)][size_t(row)], unit, row);
 
