@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/application.h"
+#include "runner/frm_pr.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Benchmarks keep the lesson window between runs; it must go before the
+    // application does, as the program's own windows do.
+    run::UnloadLessonWindow();
     return 0;
 }
