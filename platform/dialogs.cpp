@@ -41,7 +41,24 @@ void RequireScreen(const DialogShown& shown) {
                                " box was shown with no test responder: " + shown.prompt);
 }
 
+// A hyphen beside a no-break space still lets a line end after it; a word
+// joiner after the hyphen keeps the glued run whole.
+QString KeepGluedRunsWhole(QString text) {
+    const QChar noBreakSpace(0x00A0), wordJoiner(0x2060);
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (text[i] != '-') continue;
+        const bool glued = (i > 0 && text[i - 1] == noBreakSpace) ||
+                           (i + 1 < text.size() && text[i + 1] == noBreakSpace);
+        if (glued) text.insert(i + 1, wordJoiner);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string MessageBoxText(std::string_view prompt) {
+    return KeepGluedRunsWhole(Q8(prompt)).toStdString();
+}
 
 void SetDialogResponder(DialogResponder responder) {
     gResponder = std::move(responder);
@@ -58,8 +75,8 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     }
     RequireScreen(shown);
 
-    QMessageBox box(IconOf(style), Q8(shown.title), Q8(prompt), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(style), Q8(shown.title), QString::fromStdString(MessageBoxText(prompt)),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     struct Choice {
         QMessageBox::StandardButton button;
         int answer;

@@ -22,8 +22,11 @@ enum MsgAnswer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
 // The application's title; shown by message boxes given no title.
 inline constexpr const char* kAppTitle = "Plane Geometry";
 
-// Texts are Windows-1252 bytes. An empty title shows kAppTitle.
+// Texts are Windows-1252 bytes. An empty title shows kAppTitle. The box
+// wraps long lines, but never inside a run glued by no-break spaces (0xA0).
 int MsgBox(std::string_view prompt, int style = kOkOnly, std::string_view title = {});
+// The text a message box shows for a prompt, in UTF-8.
+std::string MessageBoxText(std::string_view prompt);
 
 // The input box: the text typed, or nothing when cancelled.
 std::optional<std::string> InputBox(std::string_view prompt, std::string_view title = {},

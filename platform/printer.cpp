@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/clock.h"
@@ -18,6 +19,8 @@
 
 namespace plat {
 namespace {
+
+constexpr char kNoBreakSpace = '\xA0';  // in Windows-1252
 
 std::string gPdfFolder;  // tests: always PDF, here
 int gFaultError = 0;
@@ -199,6 +202,9 @@ int Printer::EndDoc() {
     if (pdf) {
         std::string shown;
         Utf8ToCp1252(QDir::toNativeSeparators(path).toStdString(), shown);
+        // A file name split over two lines (between its date and time, say)
+        // is hard to find again: no blank of it may end a line of the box.
+        std::replace(shown.begin(), shown.end(), ' ', kNoBreakSpace);
         MsgBox("No printer is set up, so the printout was saved as a PDF file:\r\n" + shown,
                kOkOnly | kInformation);
     }

@@ -1,5 +1,6 @@
 // The printed records, read back from the PDF that a machine without a
 // printer gets.
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -108,7 +109,9 @@ TEST_F(Printing, AllStudentsGroupedByNameWithTheirHeader) {
     EXPECT_EQ(geotest::dialogs().shown[0].title, "Printing Student Records");
     const std::string pdf = PdfFile();
     ASSERT_FALSE(pdf.empty());
-    EXPECT_NE(geotest::dialogs().shown[1].prompt.find(pdf), std::string::npos);
+    std::string named = geotest::dialogs().shown[1].prompt;
+    std::replace(named.begin(), named.end(), '\xA0', ' ');  // blanks that never end a line
+    EXPECT_NE(named.find(pdf), std::string::npos);
     EXPECT_NE(pdf.find("Student Records - All Students"), std::string::npos);
 
     auto pages = PdfPages(pdf);
