@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <qdrawutil.h>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -1106,6 +1110,20 @@ void Frame::SetBackColor(Color c) {
     p.setColor(QPalette::Window, ToQColor(c));
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+// The style shades a group box's inside, so that a picture of the frame's
+// own colour would sit on a different square; a frame keeps its back colour
+// edge to edge and has an etched line, its caption drawn by the style.
+void Frame::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    const QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, this);
+    qDrawShadeRect(&p, frame, palette(), true, 1);
+    opt.subControls &= ~QStyle::SC_GroupBoxFrame;
+    p.drawComplexControl(QStyle::CC_GroupBox, opt);
 }
 
 // --- text box ---------------------------------------------------------------

@@ -339,6 +339,9 @@ class Frame : public QGroupBox {
     explicit Frame(QWidget* parent, std::string_view name = {});
     void SetCaption(std::string_view bytes);
     void SetBackColor(Color c);
+
+  protected:
+    void paintEvent(class QPaintEvent* e) override;
 };
 
 class TextBox : public QLineEdit {

@@ -774,6 +774,26 @@ TEST_F(ControlsTest, PictureBoxClickIsPressAndReleaseInsideInScaleUnits) {
     EXPECT_EQ(clicks, 1);
 }
 
+// --- frame -------------------------------------------------------------------------
+
+// A frame is its back colour inside, so that a picture of that colour (the
+// logo window's) shows no square of its own.
+TEST_F(ControlsTest, FrameInsideIsExactlyItsBackColour) {
+    const plat::Color back = 0x00EDD5CF;
+    Form f("frmFrame");
+    f.SetBackColor(back);
+    plat::Frame frame(f.Content(), "fraSpeed");
+    frame.SetCaption("Animation");
+    frame.SetBackColor(back);
+    frame.setGeometry(0, 0, 200, 120);
+    const QImage shown = frame.grab().toImage();
+    const QRgb expected = QColor(0xCF, 0xD5, 0xED).rgb();
+    int others = 0;
+    for (int y = 40; y < 110; ++y)
+        for (int x = 10; x < 190; ++x) others += shown.pixel(x, y) != expected;
+    EXPECT_EQ(others, 0) << "pixels of another colour inside the frame";
+}
+
 // --- label ---------------------------------------------------------------------------
 
 TEST_F(ControlsTest, AutoSizedLabelFitsItsCaption) {
