@@ -182,7 +182,12 @@ bool IsEnabled(const QWidget* w) {
     return w->isEnabled();
 }
 void SetControlFont(QWidget* w, const FontSpec& font) {
-    w->setFont(MakeQFont(font));
+    // Controls' text is hinted to whole pixels, as the forms were drawn:
+    // with light hinting and no smoothing, small bold letters run together
+    // ("rr" reads as "m").
+    QFont f = MakeQFont(font);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    w->setFont(f);
 }
 void BringToFront(QWidget* w) {
     w->raise();

@@ -794,6 +794,27 @@ TEST_F(ControlsTest, FrameInsideIsExactlyItsBackColour) {
     EXPECT_EQ(others, 0) << "pixels of another colour inside the frame";
 }
 
+// The small bold control font keeps neighbouring letters apart: "rr" and
+// "rn" must not read as "m" (the unit-test results' "Corr Ans").
+TEST_F(ControlsTest, SmallBoldControlTextKeepsItsLettersApart) {
+    Form f("frmLetters");
+    for (const char* pair : {"rr", "rn"}) {
+        plat::Label l(f.Content(), "lbl");
+        plat::SetControlFont(&l, {"MS Sans Serif", 8.25, true});
+        l.SetBackColor(plat::kWhite);
+        l.SetCaption(pair);
+        l.setGeometry(0, 0, 40, 20);
+        const QImage shown = l.grab().toImage();
+        std::vector<bool> ink(size_t(shown.width()), false);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != QColor(Qt::white).rgb()) ink[size_t(x)] = true;
+        int shapes = 0;
+        for (size_t x = 0; x < ink.size(); ++x) shapes += ink[x] && (x == 0 || !ink[x - 1]);
+        EXPECT_EQ(shapes, 2) << pair << ": letters joined or broken apart";
+    }
+}
+
 // --- label ---------------------------------------------------------------------------
 
 TEST_F(ControlsTest, AutoSizedLabelFitsItsCaption) {
