@@ -699,10 +699,11 @@ void PictureBox::MovePixels(int left, int top, int width, int height) {
     setGeometry(left, top, width < 0 ? this->width() : width, height < 0 ? this->height() : height);
 }
 
+// What is not drawn since the last repaint is on the screen already; the
+// rest is painted now.
 void PictureBox::Refresh() {
     ++refreshes_;
-    canvas_.TakeChanged();  // the whole box is painted now
-    repaint();
+    repaintChanged();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
