@@ -1,0 +1,589 @@
+// Terms Used with Triangles: the tick marks and arcs that figures carry, the
+// triangle and its symbol, triangles classified by angles and by sides, the
+// exterior angle; problems that ask what kind of triangle a figure shows,
+// with a worked explanation by angles, by sides and the two together.
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lessons/common/lesson_figures.h"
+#include "lessons/common/lesson_frame.h"
+#include "lessons/unit3/terms_used_with_triangles_problem.h"
+#include "lessons/unit3/triangle_figures.h"
+#include "output/delay_anim.h"
+#include "output/headings.h"
+#include "output/notation.h"
+#include "output/special_chars.h"
+#include "output/textgrid.h"
+#include "output/word_wrap.h"
+#include "platform/controls.h"
+#include "platform/random.h"
+#include "runner/answer_boxes.h"
+#include "runner/figure_boxes.h"
+
+namespace les::terms_used_with_triangles {
+namespace {
+
+using out::kAngle;
+using out::kDegree;
+using out::kTriangle;
+using unit3::DrawPolyline;
+using unit3::DrawPolylines;
+using unit3::DrawTriangle;
+using unit3::kTurn;
+using unit3::Pt;
+using unit3::UseLabelFont;
+
+// The pale cyan of the heading boxes.
+constexpr plat::Color kHeadingBack = 0xFFFFC0;
+
+plat::PictureBox& Figure() {
+    return GraphBox(1);
+}
+
+// Rows a to b empty: the empty row below them slides up over them.
+void WipeRows(int a, int b, double speed) {
+    Anim(b + 1, 1, 40, 1, 1, b - a + 1, speed, 1);
+}
+
+// Figure box 1 as screens 1 and 2 place and scale it.
+plat::Canvas& TickMarkBox() {
+    picGraph2DPrepare(1, 16, 4, 31, 8);
+    plat::Canvas& c = Figure().C();
+    c.SetScale(-10, 4.047, 10, -4.047);
+    return c;
+}
+
+// Labels in box 1 at 8 points, then the box shown.
+void ShowWithLabels(plat::Canvas& c, std::initializer_list<std::pair<const char*, Pt>> labels) {
+    UseLabelFont(c, 8);
+    for (const auto& [text, at] : labels) LabelAt(c, text, at.x, at.y);
+    plat::SetVisible(&Figure(), true);
+}
+
+// Screens 5 to 7: box 1 below the text, with its first figure.
+plat::Canvas& ExampleBox(double top, double bottom) {
+    picGraph2DPrepare(1, 15, 8, 23, 9);
+    plat::Canvas& c = Figure().C();
+    c.SetScale(-10, top, 10, bottom);
+    c.Cls();
+    Figure().Refresh();
+    c.SetDrawWidth(2);
+    return c;
+}
+
+// The box cleared for the next example, in its place and scale.
+void ClearForNextExample() {
+    plat::Canvas& c = Figure().C();
+    c.Cls();
+    Figure().Refresh();
+    c.SetDrawWidth(2);
+}
+
+void Heading(const std::string& text) {
+    picCommentBoxWithNiceHeadingPrepare(1, kHeadingBack, text, 3, -1, "Arial", 0, 0, 16,
+                                        plat::kBlue, plat::kWhite, 0, 6, 6, 3);
+    picCommentBoxWithNiceHeadingShow(1);
+}
+
+// One of the three blocks that sum up a screen: three lines of text at row
+// `row`, the block's triangle in the summary box beside them. Clicking the
+// box only records the click.
+struct SummaryBlock {
+    int box;  // 1 to 3
+    int row;
+    const char* heading;
+    const char* line2;
+    const char* line3;
+    std::vector<unit3::Polyline> lines;
+};
+
+void ShowSummaryText(const SummaryBlock& b) {
+    Locate(b.row, 1);
+    SetColor(plat::kCyan);
+    isPrint(b.heading);
+    SetColor(plat::kWhite);
+    isPrint(b.line2);
+    isPrint(b.line3);
+    picTrigFunctionsPrepare(b.box, b.row + 0.5, 26, 9, 3.5);
+}
+
+void DrawSummaryFigure(const SummaryBlock& b, double bottom) {
+    plat::Canvas& c = ChoiceBox(b.box).C();
+    c.SetScale(-10, 10.496, 10, bottom);
+    c.SetDrawWidth(2);
+    for (const unit3::Polyline& line : b.lines) DrawPolyline(c, line);
+    plat::SetVisible(&ChoiceBox(b.box), true);
+}
+
+// The example triangles of screens 6 and 7 and their tick marks.
+const unit3::Polyline kEquilateral = {{-4, 0}, {0, 6.928}, {4, 0}, {-4, 0}};
+const std::vector<unit3::Polyline> kEquilateralTicks = {
+    {{0, 0.6}, {0, -0.6}}, {{-2.5, 3.7}, {-1.5, 3.2}}, {{1.5, 3.2}, {2.5, 3.7}}};
+const unit3::Polyline kIsosceles = {{-2.5, 0}, {0, 6.928}, {2.5, 0}, {-2.5, 0}};
+const std::vector<unit3::Polyline> kIsoscelesTicks = {{{-1.7, 3.7}, {-0.9, 3.2}},
+                                                      {{0.9, 3.2}, {1.7, 3.7}}};
+const unit3::Polyline kScalene = {{-3, 0}, {2, 6.928}, {4, 0}, {-3, 0}};
+
+class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
+  public:
+    static Declaration Declare() {
+        return {.title = "Terms Used with Triangles",
+                .screens = {&TermsUsedWithTriangles::Screen1, &TermsUsedWithTriangles::Screen2,
+                            &TermsUsedWithTriangles::Screen3, &TermsUsedWithTriangles::Screen4,
+                            &TermsUsedWithTriangles::Screen5, &TermsUsedWithTriangles::Screen6,
+                            &TermsUsedWithTriangles::Screen7, &TermsUsedWithTriangles::Screen8}};
+    }
+
+  protected:
+    // The answer labels, rebuilt at every run.
+    void EntryBeforeSeed() override { labels_ = MakeTriangleLabels(); }
+    Question Problem() override;
+    void Explanation() override;
+
+  private:
+    TriangleLabels labels_{};
+    TriangleProblem problem_;
+
+    void Screen1();
+    void Screen2();
+    void Screen3();
+    void Screen4();
+    void Screen5();
+    void Screen6();
+    void Screen7();
+    void Screen8();
+
+    void MakeProblem();
+    void DrawTriangleFigure();
+};
+
+void TermsUsedWithTriangles::Screen1() {
+    PlaceCursor(3, 1);
+    WordWrap38(
+        "In this lesson and in lessons to come, we will sometimes see figures that have special "
+        "markings, like in the illustration below.");
+    plat::Canvas& c = TickMarkBox();
+    c.SetDrawWidth(2);
+    DrawTriangle(c, {-7, -3}, {-5, 3}, {-2, -3});
+    DrawTriangle(c, {2, -3}, {3, 2}, {7, -3});
+    c.SetDrawWidth(1);
+    DrawPolylines(c, {{{-4.5, -2.6}, {-4.5, -3.4}}, {{4.5, -2.6}, {4.5, -3.4}}});
+    ShowWithLabels(c, {{"A", {-7.8, -2.7}},
+                       {"B", {-1.7, -2.7}},
+                       {"C", {-5.2, 4}},
+                       {"D", {1.2, -2.7}},
+                       {"E", {7.3, -2.7}},
+                       {"F", {2.8, 3}}});
+    Pause();
+
+    PlaceCursor(8, 1);
+    isPrints("You will notice ");
+    isColorPrints("tick marks", plat::kCyan);
+    isPrint(" drawn");
+    isPrint("through sides AB and DE.  These marks");
+    isPrint("indicate that the sides have equal");
+    isPrint("length.  That is: AB = DE.");
+    Pause();
+
+    WipeRows(3, 11, 50);
+    PlaceCursor(3, 1);
+    for (const char* line :
+         {"The illustration below shows how we", "use tick marks to indicate additional",
+          "sides that are equal in length.", "", "The single tick marks indicate that", "AB = DE.",
+          "", "The double tick marks indicate that", "AC = DF."})
+        isPrint(line);
+    c.Cls();
+    Figure().Refresh();
+    c.SetDrawWidth(2);
+    // AC and DF are both 5.385 long, AB and DE both 7; DF stands upright.
+    DrawTriangle(c, {-8, -3}, {-6, 2}, {-1, -3});
+    DrawTriangle(c, {2, -3}, {2, 2.385}, {9, -3});
+    c.SetDrawWidth(1);
+    DrawPolylines(c, {{{-4.5, -2.6}, {-4.5, -3.4}},
+                      {{5.5, -2.6}, {5.5, -3.4}},
+                      {{1.6, -0.3}, {2.4, -0.3}},
+                      {{1.6, -0.5}, {2.4, -0.5}},
+                      {{-7.2, 0}, {-6.4, -0.4}},
+                      {{-7.3, -0.2}, {-6.5, -0.6}}});
+    ShowWithLabels(c, {{"A", {-8.8, -2.7}},
+                       {"B", {-0.7, -2.7}},
+                       {"C", {-6.2, 3}},
+                       {"D", {1.2, -2.7}},
+                       {"E", {9.3, -2.7}},
+                       {"F", {1.2, 3}}});
+    Pause();
+}
+
+void TermsUsedWithTriangles::Screen2() {
+    Locate(3, 1);
+    WordWrap38(
+        "While tick marks are used to show sides that have equal length, \\carcs\\z are used to "
+        "show equal angles.");
+    Pause();
+
+    plat::Canvas& c = TickMarkBox();
+    c.Cls();
+    Figure().Refresh();
+    c.SetDrawWidth(2);
+    DrawTriangle(c, {-8, -3}, {-1, 3}, {0, -3});
+    DrawTriangle(c, {3, -3}, {6.5, 0}, {7, -3});
+    c.SetDrawWidth(1);
+    c.Circle(-8, -3, 1.5, {}, 0, 0.12 * kTurn);
+    c.Circle(3, -3, 1.5, {}, 0, 0.12 * kTurn);
+    // The outer arc at B ends a little beyond the side BA.
+    c.Circle(0, -3, 1.1, {}, 0.27 * kTurn, 0.5 * kTurn);
+    c.Circle(0, -3, 1.4, {}, 0.27 * kTurn, 0.505 * kTurn);
+    c.Circle(7, -3, 1.1, {}, 0.27 * kTurn, 0.5 * kTurn);
+    c.Circle(7, -3, 1.4, {}, 0.27 * kTurn, 0.5 * kTurn);
+    ShowWithLabels(c, {{"A", {-8.8, -2.7}},
+                       {"B", {0.3, -2.7}},
+                       {"C", {-1.2, 4}},
+                       {"D", {2.2, -2.7}},
+                       {"E", {7.3, -2.7}},
+                       {"F", {6.3, 1}}});
+    Pause();
+
+    PlaceCursor(7, 1);
+    isPrint("The single arcs indicate that");
+    isPrint(kAngle + "A = " + kAngle + "D.");
+    isPrint("");
+    isPrint("The double arcs indicate that");
+    isPrint(kAngle + "B = " + kAngle + "E.");
+    Pause();
+}
+
+void TermsUsedWithTriangles::Screen3() {
+    PlaceCursor(3, 1);
+    WordWrap38("In the remainder of this lesson we will discuss terms relating to triangles.");
+    Pause();
+    isSkipLines();
+    WordWrap38(
+        "But first, here is the definition of a triangle:  A \\ctriangle\\z is a closed "
+        "three-sided figure in which each side is a segment.");
+    Pause();
+    isSkipLines();
+    WordWrap38("The symbol for a triangle is ~" + kTriangle +
+               "~.  It is usually followed by three letters representing each of the three "
+               "vertices.");
+    Pause();
+    isSkipLines();
+    WordWrap38("For example, the triangle below is labeled as \\c" + kTriangle + "ABC\\z.");
+    // A right triangle on the panel itself, its right angle at B.
+    isDrawSegmentCells(19.5, 15, 23.5, 15, plat::kWhite, 0, 0, 3, 0, 0, 0, 0, 0);
+    isDrawSegmentCells(23.5, 15, 23.5, 22, plat::kWhite, 0, 0, 3, 0, 0, 0, 0, 0);
+    isDrawSegmentCells(23.5, 22, 19.5, 15, plat::kWhite, 0, 0, 3, 0, 0, 0, 0, 0);
+    PlaceCursor(19.5, 14);
+    isPrints("A");
+    PlaceCursor(23.5, 14);
+    isPrints("B");
+    PlaceCursor(23.5, 23);
+    isPrints("C");
+    Pause();
+}
+
+void TermsUsedWithTriangles::Screen4() {
+    PlaceCursor(3, 1);
+    WordWrap38("Triangles can be classified according to angles and according to sides.");
+    Pause();
+    isSkipLines();
+    WordWrap38("Let's look at some of the different types of triangles.");
+    Pause();
+}
+
+void TermsUsedWithTriangles::Screen5() {
+    Heading("CLASSIFYING TRIANGLES BY ANGLES");
+    Locate(5, 1);
+    WordWrap("When we classify triangles \\cby angles\\z we find three basic types of triangles.");
+    Pause();
+    Locate(8, 1);
+    WordWrapIndent(
+        "1) \\cAcute triangles\\z:  All three angles of an acute triangle are less than 90" +
+            kDegree + ".",
+        4);
+    Pause();
+    isSkipLines();
+    isPrint("Here is an example of an acute triangle:");
+    Pause();
+    plat::Canvas& c = ExampleBox(10.049, -2.049);
+    DrawTriangle(c, {-4, 0}, {-1, 7}, {5, 0});
+    plat::SetVisible(&Figure(), true);
+    Pause();
+
+    WipeRows(7, 11, 75);
+    plat::SetVisible(&Figure(), false);
+    Locate(8, 1);
+    WordWrapIndent(
+        "2) \\cRight triangles\\z:  Right triangles have one angle equal to 90" + kDegree + ".", 4);
+    Pause();
+    isSkipLines();
+    isPrint("Here is an example of a right triangle:");
+    Pause();
+    ClearForNextExample();
+    DrawTriangle(c, {-4, 0}, {-4, 6}, {6, 0});
+    DrawPolyline(c, {{-4, 0.8}, {-3.2, 0.8}, {-3.2, 0}});
+    plat::SetVisible(&Figure(), true);
+    Pause();
+
+    WipeRows(7, 11, 50);
+    plat::SetVisible(&Figure(), false);
+    Locate(8, 1);
+    WordWrapIndent("3) \\cObtuse triangles\\z:  Obtuse triangles have one angle greater than 90" +
+                       kDegree + ".",
+                   4);
+    Pause();
+    Locate(11, 1);
+    isPrint("Here is an obtuse triangle:");
+    Pause();
+    ClearForNextExample();
+    DrawTriangle(c, {-4, 0}, {-6, 7}, {5, 0});
+    plat::SetVisible(&Figure(), true);
+    Pause();
+
+    plat::SetVisible(&Figure(), false);
+    WipeRows(5, 11, 50);
+    Locate(5, 1);
+    WordWrap38(
+        "Let's summarize.  If we classify triangles \\cby angles\\z, there are three basic types "
+        "of triangles.");
+    Pause();
+
+    // Block 1's box shows before it is scaled, and its scale ends higher, so
+    // its triangle stands taller than the others.
+    const SummaryBlock acute{1,
+                             9,
+                             "ACUTE TRIANGLES",
+                             "All three angles are",
+                             "less than 90 degrees.",
+                             {{{-6, 0}, {-2, 8.5}, {6, 0}, {-6, 0}}}};
+    ShowSummaryText(acute);
+    plat::SetVisible(&ChoiceBox(1), true);
+    DrawSummaryFigure(acute, -1);
+    Pause();
+    const SummaryBlock right{
+        2,
+        14,
+        "RIGHT TRIANGLES",
+        "There is one",
+        "90 degree angle.",
+        {{{-6, 0}, {-6, 8}, {7, 0}, {-6, 0}}, {{-6, 1.5}, {-4.5, 1.5}, {-4.5, 0}}}};
+    ShowSummaryText(right);
+    DrawSummaryFigure(right, -2.496);
+    Pause();
+    const SummaryBlock obtuse{3,
+                              19,
+                              "OBTUSE TRIANGLES",
+                              "One angle is greater",
+                              "than 90 degrees.",
+                              {{{-5, 0}, {-8, 7}, {8, 0}, {-5, 0}}}};
+    ShowSummaryText(obtuse);
+    DrawSummaryFigure(obtuse, -2.496);
+    Pause();
+}
+
+void TermsUsedWithTriangles::Screen6() {
+    Heading("CLASSIFYING TRIANGLES BY SIDES");
+    Locate(5, 1);
+    WordWrap(
+        "When we classify triangles \\cby the lengths of sides\\z there are three basic types of "
+        "triangles.");
+    Pause();
+    Locate(9, 1);
+    WordWrapIndent("1) \\cEquilateral triangles\\z:  All three sides are of equal length.", 4);
+    Pause();
+    Locate(12, 1);
+    isPrint("Here is an equilateral triangle:");
+    Pause();
+    plat::Canvas& c = ExampleBox(9.981, -1.981);
+    DrawPolyline(c, kEquilateral);
+    DrawPolylines(c, kEquilateralTicks);
+    plat::SetVisible(&Figure(), true);
+    Pause();
+
+    WipeRows(8, 12, 50);
+    plat::SetVisible(&Figure(), false);
+    Locate(9, 1);
+    WordWrapIndent("2) \\cIsosceles triangles\\z:  Two of the sides have equal length.", 4);
+    Pause();
+    Locate(12, 1);
+    isPrint("Here is an isosceles triangle.");
+    Pause();
+    ClearForNextExample();
+    DrawPolyline(c, kIsosceles);
+    DrawPolylines(c, kIsoscelesTicks);
+    plat::SetVisible(&Figure(), true);
+    Pause();
+
+    WipeRows(8, 12, 50);
+    plat::SetVisible(&Figure(), false);
+    Locate(9, 1);
+    WordWrapIndent("3) \\cScalene triangles\\z:  None of the sides have equal length.", 4);
+    Pause();
+    Locate(12, 1);
+    isPrint("Here is a scalene triangle.");
+    Pause();
+    ClearForNextExample();
+    DrawPolyline(c, kScalene);
+    plat::SetVisible(&Figure(), true);
+    Pause();
+
+    plat::SetVisible(&Figure(), false);
+    WipeRows(5, 12, 75);
+    Locate(5, 1);
+    WordWrap38(
+        "Let's summarize.  If we classify triangles \\cby sides\\z, there are three basic types of "
+        "triangles.");
+    Pause();
+
+    std::vector<unit3::Polyline> equilateral{kEquilateral};
+    equilateral.insert(equilateral.end(), kEquilateralTicks.begin(), kEquilateralTicks.end());
+    std::vector<unit3::Polyline> isosceles{kIsosceles};
+    isosceles.insert(isosceles.end(), kIsoscelesTicks.begin(), kIsoscelesTicks.end());
+    const SummaryBlock blocks[] = {
+        {1, 9, "EQUILATERAL TRIANGLES", "All three sides are", "equal in length.", equilateral},
+        {2, 14, "ISOSCELES TRIANGLES", "Two of the sides", "have equal length.", isosceles},
+        {3, 19, "SCALENE TRIANGLES", "None of the sides", "have equal length.", {kScalene}},
+    };
+    for (const SummaryBlock& b : blocks) {
+        ShowSummaryText(b);
+        ChoiceBox(b.box).C().Cls();
+        ChoiceBox(b.box).Refresh();
+        DrawSummaryFigure(b, -2.496);
+        Pause();
+    }
+}
+
+void TermsUsedWithTriangles::Screen7() {
+    Locate(3, 1);
+    WordWrap38("Another part of a triangle that is often named is the \\cexterior angle\\z.");
+    Pause();
+    isSkipLines();
+    WordWrap38(
+        "An exterior angle is an angle that forms a linear pair with one of the angles of a "
+        "triangle.");
+    Pause();
+    isSkipLines();
+    isPrint("To clarify, we draw a triangle:");
+    Pause();
+    plat::Canvas& c = ExampleBox(9.981, -1.981);
+    DrawPolyline(c, kScalene);
+    plat::SetVisible(&Figure(), true);
+    Pause();
+    Locate(12, 1);
+    isPrint("Now extend one of the sides:");
+    Pause();
+    unit3::DrawDottedLine(c, {-3, 0}, {-8, 0});
+    Pause();
+
+    // A red label over the extension's far end, its arrow into the angle.
+    UseLabelFont(c, 12);
+    c.SetForeColor(plat::kRed);
+    LabelAt(c, "The", -8, 5);
+    LabelAt(c, "exterior", -8, 4);
+    LabelAt(c, "angle", -8, 3);
+    c.SetDrawWidth(3);
+    DrawPolylines(
+        c, {{{-3.25, 0.4}, {-4.9, 2.4}}, {{-3.2, 0.4}, {-3.4, 1.2}}, {{-3.2, 0.4}, {-4, 0.6}}});
+    Pause();
+    c.SetForeColor(plat::kBlack);
+}
+
+void TermsUsedWithTriangles::Screen8() {
+    Locate(3, 1);
+    WordWrap38("Now let's look at some examples.");
+    Pause();
+}
+
+// --- the problem
+
+void TermsUsedWithTriangles::MakeProblem() {
+    problem_ = MakeTriangleProblem(plat::RandomNext, ShuffleOrder, labels_);
+}
+
+void TermsUsedWithTriangles::DrawTriangleFigure() {
+    picGraph2DPrepare(1, 16, 8, 23, 8.5);
+    plat::Canvas& c = Figure().C();
+    c.SetScale(-10, 9.981, 10, -1.981);
+    c.Cls();
+    Figure().Refresh();
+    c.SetDrawWidth(2);
+    for (const unit3::Polyline& line : TriangleFigure(problem_.triangleKind, problem_.figureMirror))
+        DrawPolyline(c, line);
+    plat::SetVisible(&Figure(), true);
+    PlaceCursor(4, 1);
+    WordWrap38("What kind of triangle is shown in the figure?");
+}
+
+Question TermsUsedWithTriangles::Problem() {
+    MakeProblem();
+    DrawTriangleFigure();
+    picAnswerSetParameters(2, 8, 1, 21, 0, 19, 40, 15, "TNR", 18, -5);
+    return {.row = 4,
+            .choiceMode = 2,
+            .choices = problem_.choices,
+            .correctChoice = problem_.correctChoice};
+}
+
+void TermsUsedWithTriangles::Explanation() {
+    MakeProblem();
+    DrawTriangleFigure();
+    Pause();
+
+    const int kind = problem_.triangleKind;
+    PlaceCursor(7, 1);
+    isPrints("1) ");
+    switch (AngleKindOf(kind)) {
+        case AngleKind::kRight:
+            isPrint("One of the angles is 90" + kDegree + ", so we");
+            isPrint("   have a right triangle.");
+            break;
+        case AngleKind::kObtuse:
+            isPrint("One of the angles is greater than");
+            isPrint("   90" + kDegree + ", so the triangle is obtuse.");
+            break;
+        case AngleKind::kAcute:
+            isPrint("None of the angles is greater than");
+            isPrint("   90" + kDegree + ", so the triangle is acute.");
+            break;
+    }
+    Pause();
+
+    // The long lines are cut at column 40 and go on in the next row.
+    PlaceCursor(10, 1);
+    switch (SideKindOf(kind)) {
+        case SideKind::kEquilateral:
+            isPrint("2) All the sides are equal, so the");
+            isPrint("   triangle is an equilateral triangle.");
+            break;
+        case SideKind::kIsosceles:
+            isPrint("2) Two sides are equal, so the triangle    is an isosceles triangle.");
+            break;
+        case SideKind::kScalene:
+            isPrint("2) No sides are equal, so the triangle     is a scalene triangle.");
+            break;
+    }
+    Pause();
+
+    PlaceCursor(13, 1);
+    isPrints("So the figure is a");
+    if (kind < 7) isPrints("n");
+    const std::string& label = problem_.choices[size_t(problem_.correctChoice)];
+    if (kind == 1) {
+        // "acute and equilateral" does not fit after the first words.
+        isPrint(" " + label.substr(0, 9));
+        isPrints(label.substr(label.size() - 11) + " ");
+    } else {
+        isPrints(" " + label);
+        // "...an obtuse and isosceles" fills the row: the next text moves
+        // on by itself.
+        if (kind != 5) isPrint("");
+    }
+    isPrint("triangle.");
+    Pause();
+}
+
+const bool registered = RegisterLesson<TermsUsedWithTriangles>();
+
+}  // namespace
+}  // namespace les::terms_used_with_triangles
