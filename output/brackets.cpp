@@ -1,6 +1,7 @@
 #include "output/brackets.h"
 
 #include <cmath>
+#include <vector>
 
 #include "output/engine_state.h"
 #include "output/figures.h"
@@ -156,9 +157,22 @@ void isDrawCellSlash(double rp, double cp, plat::Color colr) {
     const double right = left + W - 1;
     const double bottom = gTopMargin + H * (rp - 2) + 4 + H - 1;
     const double top = bottom - (H - 1);
+    // The wide pen's round ends reach a pixel past the cell's band; what
+    // they cover there is put back, so that the stroke goes with the cell
+    // when the cell's text is moved or cleared.
+    const int x0 = c.ToPixelX(left), x1 = c.ToPixelX(right);
+    const int y0 = c.ToPixelY(top), y1 = c.ToPixelY(bottom);
+    constexpr int kReach = 3;
+    std::vector<plat::Color> around;
+    for (int y = y0 - kReach; y <= y1 + kReach; ++y)
+        for (int x = x0 - kReach; x <= x1 + kReach; ++x) around.push_back(c.Pixel(x, y));
     c.SetDrawWidth(3);
     c.Line(left, bottom, right, top, colr);
     c.SetDrawWidth(1);
+    size_t i = 0;
+    for (int y = y0 - kReach; y <= y1 + kReach; ++y)
+        for (int x = x0 - kReach; x <= x1 + kReach; ++x, ++i)
+            if (x < x0 || x > x1 || y < y0 || y > y1) c.SetPixel(x, y, around[i]);
 }
 
 void isDrawBullet(double rp, double cp, plat::Color colr) {

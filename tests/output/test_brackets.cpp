@@ -215,7 +215,16 @@ TEST_F(Brackets, CellSlashFromLowerLeftToUpperRight) {
     EXPECT_TRUE(Near(87.5, 221, plat::kRed));
     EXPECT_EQ(Px(80, 209), plat::kBlue);
     EXPECT_EQ(Px(95, 233), plat::kBlue);
-    EXPECT_EQ(Count(0, 0, 672, 589, plat::kRed), Count(78, 207, 98, 236, plat::kRed));
+    // Within the cell's band: nothing of it left when the cell is cleared.
+    EXPECT_EQ(Count(0, 0, 672, 589, plat::kRed), Count(80, 209, 96, 234, plat::kRed));
+}
+
+TEST_F(Brackets, CellSlashLeavesTheNeighbouringCellsAsTheyWere) {
+    Paint(76, 205, 100, 238, plat::kYellow);
+    Paint(80, 209, 96, 234, plat::kBlue);
+    isDrawCellSlash(10, 5, plat::kRed);
+    EXPECT_EQ(Count(0, 0, 672, 589, plat::kRed), Count(80, 209, 96, 234, plat::kRed));
+    EXPECT_EQ(Count(76, 205, 100, 238, plat::kYellow), 24 * 33 - 16 * 25);
 }
 
 TEST_F(Brackets, BulletRadiusAndTheCallersVariable) {
