@@ -5,6 +5,7 @@
 // boxes the way a student sees them, and a unit test taken from the menu.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QRect>
 #include <cmath>
 #include <deque>
@@ -23,6 +24,7 @@
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
 #include "platform/controls.h"
+#include "platform/events.h"
 #include "runner/dispatch.h"
 #include "runner/frm_pr.h"
 #include "runner/frm_unit_test_results.h"
@@ -385,6 +387,171 @@ inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& scri
     });
     robot.Run("Unit Test", script.unit, script.menuRow);
     return taken;
+}
+
+// --- one problem in every mode
+
+// What a call shows of its problem at a wait: the panel below the banner,
+// and the answer boxes and figure boxes that are shown.
+struct ProblemView {
+    QImage panel;
+    std::vector<QImage> answerBoxes;
+    std::vector<QImage> figures;
+    bool operator==(const ProblemView& o) const {
+        return panel == o.panel && answerBoxes == o.answerBoxes && figures == o.figures;
+    }
+};
+
+inline ProblemView ViewOf(frmPR& w) {
+    ProblemView v;
+    const QImage& img = w.pnlLesson->C().Image();
+    v.panel = img.copy(0, 50, img.width(), img.height() - 50);
+    for (int i = 1; i <= 5; ++i) {
+        if (plat::IsVisible(w.picAnswer[size_t(i)]))
+            v.answerBoxes.push_back(w.picAnswer[size_t(i)]->C().Image());
+        if (plat::IsVisible(w.picGraph2D[size_t(i)]))
+            v.figures.push_back(w.picGraph2D[size_t(i)]->C().Image());
+    }
+    return v;
+}
+
+// The runner's state that asks a lesson call for the problem of a seed in a
+// mode: practice again (1) or its explanation (3), the same example (4), a
+// lesson-test problem (6), its review (7) or explanation (8), a unit-test
+// item (10), its review (11) or explanation (12).
+inline void AskForPractice(int seed, bool explanation) {
+    gSection = 3;
+    gProblemSeed = seed;
+    (explanation ? gExplainPractice : gRepeatPractice) = 1;
+}
+inline void AskForExample(int seed) {
+    gSection = 2;
+    gRepeatExample = 1;
+    gProblemSeed = seed;
+}
+inline void AskForLessonTest(int seed, int reviewNum, bool explanation) {
+    gSection = 4;
+    gLessonTestActive = 1;
+    gLessonTestProbNum = reviewNum > 0 ? 6 : 1;
+    gLessonTestReviewNum = reviewNum;
+    gLessonTestReviewExplain = explanation ? 1 : 0;
+    gLessonTestSeeds[1] = seed;
+    gLessonTestAnswers[1] = {"", "A", "B"};
+}
+inline void AskForUnitTestItem(const std::string& key, int seed, int reviewNum, bool explanation) {
+    gSection = 5;
+    gChapterTestActive = 1;
+    gChapterTestProbNum = 1;
+    gChapterTestReviewNum = reviewNum;
+    gChapterTestReviewExplain = explanation ? 1 : 0;
+    gChapterTestItems[1] = {"", key, std::to_string(seed), "A", "B", "", "1"};
+}
+
+// One call of the lesson in the state that `setup` leaves, as the
+// dispatcher makes it, from a fresh program state: the view at every wait
+// (CONTINUE at pauses, Esc at the answer, Continue in the review window)
+// and the lesson mode of the call.
+struct ModeRun {
+    int mode = 0;
+    std::vector<ProblemView> views;
+};
+
+inline ModeRun RunOnceInMode(const std::string& key, const std::function<void()>& setup) {
+    ResetProgramState();
+    cat::ResetCatalogue();
+    InitPackageData();
+    les::RegisterLessons();
+    gAnimSpeed = 3;
+    gAnimDelayUnit = 0;
+    auto run = std::make_shared<ModeRun>();
+    LessonRobot robot;
+    robot.SetPolicy([run](LessonRobot& r, const std::string& kind) {
+        if (run->views.empty()) run->mode = gLessonMode;
+        run->views.push_back(ViewOf(r.Window()));
+        if (kind == "Answer")
+            r.PressEsc();
+        else
+            r.ClickContinue();
+        return true;
+    });
+    OnModal("frmTestProbReview", [run](plat::Form& f) {
+        if (run->views.empty()) run->mode = gLessonMode;
+        run->views.push_back(ViewOf(*run::LoadedLessonWindow()));
+        Press(f, "cmdContinue");
+    });
+    OnModal("frmLessonTestResults", [](plat::Form& f) { Press(f, "cmdContinue"); });
+    OnModal("frmCorrect", [](plat::Form& f) { Press(f, "cmdOption(4)"); });
+    frmPR& w = run::LessonWindow();
+    w.Show();
+    plat::DoEvents();
+    setup();
+    run::Dispatch(key);
+    return *run;
+}
+
+// Runs the problem of a seed in every mode and expects one problem: the
+// problem modes show what practice shows, the explanation modes what the
+// practice explanation shows, and the explanation starts with the same
+// question and figure as the problem.
+inline void ExpectOneProblemInEveryMode(const std::string& key, int seed) {
+    const ModeRun practice = RunOnceInMode(key, [&] { AskForPractice(seed, false); });
+    ASSERT_EQ(practice.mode, 1);
+    ASSERT_EQ(practice.views.size(), 1u);
+    EXPECT_EQ(practice.views[0].answerBoxes.size(), 5u);
+    const std::pair<int, std::function<void()>> problemModes[] = {
+        {6, [&] { AskForLessonTest(seed, 0, false); }},
+        {7, [&] { AskForLessonTest(seed, 1, false); }},
+        {10, [&] { AskForUnitTestItem(key, seed, 0, false); }},
+        {11, [&] { AskForUnitTestItem(key, seed, 1, false); }},
+    };
+    for (const auto& [mode, setup] : problemModes) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const ModeRun shown = RunOnceInMode(key, setup);
+        EXPECT_EQ(shown.mode, mode);
+        ASSERT_EQ(shown.views.size(), 1u);
+        EXPECT_TRUE(shown.views[0] == practice.views[0]);
+    }
+
+    const ModeRun explanation = RunOnceInMode(key, [&] { AskForPractice(seed, true); });
+    ASSERT_EQ(explanation.mode, 3);
+    ASSERT_GE(explanation.views.size(), 2u);
+    EXPECT_TRUE(explanation.views[0].panel == practice.views[0].panel);
+    EXPECT_TRUE(explanation.views[0].figures == practice.views[0].figures);
+    EXPECT_TRUE(explanation.views[0].answerBoxes.empty());
+    const std::pair<int, std::function<void()>> explanationModes[] = {
+        {4, [&] { AskForExample(seed); }},
+        {8, [&] { AskForLessonTest(seed, 1, true); }},
+        {12, [&] { AskForUnitTestItem(key, seed, 1, true); }},
+    };
+    for (const auto& [mode, setup] : explanationModes) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const ModeRun shown = RunOnceInMode(key, setup);
+        EXPECT_EQ(shown.mode, mode);
+        EXPECT_TRUE(shown.views == explanation.views);
+    }
+}
+
+// The letters a unit-test item of the seed records when box `box` is
+// clicked: the right one and the chosen one.
+inline std::pair<std::string, std::string> UnitTestItemLetters(const std::string& key, int seed,
+                                                               int box) {
+    ResetProgramState();
+    cat::ResetCatalogue();
+    InitPackageData();
+    les::RegisterLessons();
+    gAnimSpeed = 3;
+    gAnimDelayUnit = 0;
+    LessonRobot robot;
+    robot.Then("Answer", [box](LessonRobot& r) { r.ClickAnswer(box); });
+    frmPR& w = run::LessonWindow();
+    w.Show();
+    plat::DoEvents();
+    AskForUnitTestItem(key, seed, 0, false);
+    gChapterTestItems[1][3] = gChapterTestItems[1][4] = "";
+    run::Dispatch(key);
+    EXPECT_EQ(gRestartLesson, 1);
+    EXPECT_EQ(gChapterTestProbNum, 2);
+    return {gChapterTestItems[1][3], gChapterTestItems[1][4]};
 }
 
 inline int WrongBox(int rightBox) {
