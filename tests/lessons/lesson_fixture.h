@@ -389,6 +389,75 @@ inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& scri
     return taken;
 }
 
+// --- concept screens reached two ways
+
+// What a concept screen shows: the panel and every box over it.
+struct ScreenView {
+    QImage panel;
+    std::vector<std::pair<int, QImage>> boxes;  // shown boxes by a number of their own
+    bool operator==(const ScreenView& o) const { return panel == o.panel && boxes == o.boxes; }
+};
+
+inline ScreenView ViewOfScreen(frmPR& w) {
+    ScreenView v{w.pnlLesson->C().Image(), {}};
+    auto add = [&v](int id, plat::PictureBox* box) {
+        if (plat::IsVisible(box)) v.boxes.push_back({id, box->C().Image()});
+    };
+    for (int i = 1; i <= 5; ++i) add(i, w.picGraph2D[size_t(i)]);
+    for (int i = 1; i <= 8; ++i) add(10 + i, w.picTrigFunctions[size_t(i)]);
+    for (int i = 1; i <= 5; ++i) add(20 + i, w.picCommentBox[size_t(i)]);
+    return v;
+}
+
+// Walks the concept screens with CONTINUE, then chooses screens 2 to the
+// last but one by their squares, in turn, and expects each of their pauses
+// to show what it showed on the way: nothing left of another screen, no
+// setting of a box that a later screen changed.
+inline void ExpectScreensByTheirSquaresAsByContinue(const std::string& title, int unit, int row) {
+    std::map<std::pair<int, int>, ScreenView> onTheWay;
+    int pause = 0, lastScreen = 0, chosen = 0;
+    std::vector<std::string> differing;
+    LessonRobot robot;
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause" || gLessonMode != 9) return false;
+        if (gScreen != lastScreen) {
+            lastScreen = gScreen;
+            pause = 0;
+        }
+        ++pause;
+        const ScreenView view = ViewOfScreen(r.Window());
+        if (chosen == 0) {
+            onTheWay[{gScreen, pause}] = view;
+            if (gScreen < gScreenCount) {
+                r.ClickContinue();
+                return true;
+            }
+            chosen = 2;
+            lastScreen = 0;
+            r.ClickScreenSquare(chosen);
+            return true;
+        }
+        const auto seen = onTheWay.find({gScreen, pause});
+        if (seen == onTheWay.end() || !(seen->second == view))
+            differing.push_back(std::to_string(gScreen) + "." + std::to_string(pause));
+        if (gScreen == chosen && onTheWay.count({gScreen, pause + 1}) == 0) {
+            // The chosen screen's last pause: the next one by its square.
+            if (++chosen == gScreenCount) {
+                r.ClickNav(3);
+                return true;
+            }
+            lastScreen = 0;
+            r.ClickScreenSquare(chosen);
+            return true;
+        }
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run(title, unit, row);
+    EXPECT_EQ(chosen, gScreenCount);
+    EXPECT_TRUE(differing.empty()) << "pauses that differ: " << ::testing::PrintToString(differing);
+}
+
 // --- one problem in every mode
 
 // What a call shows of its problem at a wait: the panel below the banner,

@@ -367,71 +367,10 @@ TEST_F(TermsUsedWithTrianglesLesson, TheDottedExtensionDoesNotLeakIntoTheTickMar
     EXPECT_TRUE(checked);
 }
 
-// What a concept screen shows: the panel and every box over it.
-struct ScreenView {
-    QImage panel;
-    std::vector<std::pair<int, QImage>> boxes;  // shown boxes by a number of their own
-    bool operator==(const ScreenView& o) const { return panel == o.panel && boxes == o.boxes; }
-};
-
-ScreenView ViewOfScreen(frmPR& w) {
-    ScreenView v{w.pnlLesson->C().Image(), {}};
-    auto add = [&v](int id, plat::PictureBox* box) {
-        if (plat::IsVisible(box)) v.boxes.push_back({id, box->C().Image()});
-    };
-    for (int i = 1; i <= 5; ++i) add(i, w.picGraph2D[size_t(i)]);
-    for (int i = 1; i <= 8; ++i) add(10 + i, w.picTrigFunctions[size_t(i)]);
-    for (int i = 1; i <= 5; ++i) add(20 + i, w.picCommentBox[size_t(i)]);
-    return v;
-}
-
-// Every screen shows the same at each of its pauses whether it is reached
-// by CONTINUE from the screen before or chosen by its square after all the
-// others (the figure box's pen, font and colour left by screen 7 included).
+// Screens 2 to 7 chosen by their squares after all the others (the figure
+// box's pen, font and colour left by screen 7 included).
 TEST_F(TermsUsedWithTrianglesLesson, AScreenChosenByItsSquareShowsWhatContinueShows) {
-    std::map<std::pair<int, int>, ScreenView> onTheWay;
-    int pause = 0, lastScreen = 0, chosen = 0;
-    std::vector<std::string> differing;
-    LessonRobot robot;
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind != "Pause" || gLessonMode != 9) return false;
-        if (gScreen != lastScreen) {
-            lastScreen = gScreen;
-            pause = 0;
-        }
-        ++pause;
-        const ScreenView view = ViewOfScreen(r.Window());
-        if (chosen == 0) {
-            onTheWay[{gScreen, pause}] = view;
-            if (gScreen < 8) {
-                r.ClickContinue();
-                return true;
-            }
-            chosen = 2;
-            lastScreen = 0;
-            r.ClickScreenSquare(chosen);
-            return true;
-        }
-        if (!(onTheWay.at({gScreen, pause}) == view))
-            differing.push_back(std::to_string(gScreen) + "." + std::to_string(pause));
-        if (gScreen == chosen) {
-            // The screen's last pause: the next screen by its square.
-            if (onTheWay.count({gScreen, pause + 1}) == 0) {
-                if (++chosen == 8) {
-                    r.ClickNav(3);
-                    return true;
-                }
-                lastScreen = 0;
-                r.ClickScreenSquare(chosen);
-                return true;
-            }
-        }
-        r.ClickContinue();
-        return true;
-    });
-    robot.Run("Terms Used With Triangles", 3, 1);
-    EXPECT_EQ(chosen, 8);
-    EXPECT_TRUE(differing.empty()) << "pauses that differ: " << ::testing::PrintToString(differing);
+    geotest::ExpectScreensByTheirSquaresAsByContinue("Terms Used With Triangles", 3, 1);
 }
 
 TEST_F(TermsUsedWithTrianglesLesson, ContinueOnScreen8StartsTheExamples) {
