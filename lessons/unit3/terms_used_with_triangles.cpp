@@ -74,11 +74,12 @@ plat::Canvas& ExampleBox(double top, double bottom) {
 }
 
 // The box cleared for the next example, in its place and scale.
-void ClearForNextExample() {
+plat::Canvas& NextExampleBox() {
     plat::Canvas& c = Figure().C();
     c.Cls();
     Figure().Refresh();
     c.SetDrawWidth(2);
+    return c;
 }
 
 void Heading(const std::string& text) {
@@ -87,44 +88,88 @@ void Heading(const std::string& text) {
     picCommentBoxWithNiceHeadingShow(1);
 }
 
-// One of the three blocks that sum up a screen: three lines of text at row
-// `row`, the block's triangle in the summary box beside them. Clicking the
-// box only records the click.
-struct SummaryBlock {
-    int box;  // 1 to 3
-    int row;
-    const char* heading;
-    const char* line2;
-    const char* line3;
-    std::vector<unit3::Polyline> lines;
+// One kind of triangle as screens 5 and 6 teach it: its definition, the line
+// that introduces its example, the example, and the block that sums it up
+// beside the same figure in a summary box.
+struct KindOfTriangle {
+    std::string definition;
+    std::string exampleLine;
+    std::vector<unit3::Polyline> figure;  // in the example box's scale
+    std::string summary[3];
+    std::vector<unit3::Polyline> summaryFigure;  // in the summary box's scale
 };
 
-void ShowSummaryText(const SummaryBlock& b) {
-    Locate(b.row, 1);
-    SetColor(plat::kCyan);
-    isPrint(b.heading);
-    SetColor(plat::kWhite);
-    isPrint(b.line2);
-    isPrint(b.line3);
-    picTrigFunctionsPrepare(b.box, b.row + 0.5, 26, 9, 3.5);
+// Where screens 5 and 6 put their parts.
+struct ClassifyingScreen {
+    int definitionRow;  // the example line stands three rows lower
+    double exampleTop, exampleBottom;
+    int wipeSpeeds[2];  // after the first and the second example
+    int lastWipeSpeed;  // of the definitions and the introduction
+};
+
+// The three kinds one by one: each definition, its example line and its
+// figure; a wipe clears them for the next, and the box is hidden after it.
+void DefineOneByOne(const ClassifyingScreen& s, const KindOfTriangle (&kinds)[3]) {
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) {
+            WipeRows(s.definitionRow - 1, s.definitionRow + 3, s.wipeSpeeds[k - 1]);
+            plat::SetVisible(&Figure(), false);
+        }
+        Locate(s.definitionRow, 1);
+        WordWrapIndent(kinds[k].definition, 4);
+        Pause();
+        Locate(s.definitionRow + 3, 1);
+        isPrint(kinds[k].exampleLine);
+        Pause();
+        plat::Canvas& c = k == 0 ? ExampleBox(s.exampleTop, s.exampleBottom) : NextExampleBox();
+        for (const unit3::Polyline& line : kinds[k].figure) DrawPolyline(c, line);
+        plat::SetVisible(&Figure(), true);
+        Pause();
+    }
+    plat::SetVisible(&Figure(), false);
+    WipeRows(5, s.definitionRow + 3, s.lastWipeSpeed);
 }
 
-void DrawSummaryFigure(const SummaryBlock& b, double bottom) {
-    plat::Canvas& c = ChoiceBox(b.box).C();
-    c.SetScale(-10, 10.496, 10, bottom);
-    c.SetDrawWidth(2);
-    for (const unit3::Polyline& line : b.lines) DrawPolyline(c, line);
-    plat::SetVisible(&ChoiceBox(b.box), true);
+// The summary: three blocks of three lines from rows 9, 14 and 19, each
+// with its triangle in the summary box to its right. Clicking a box only
+// records the click.
+void SumUp(const KindOfTriangle (&kinds)[3], bool clearBoxes, bool tallFirstBox) {
+    for (int k = 0; k < 3; ++k) {
+        const int box = k + 1, row = 9 + 5 * k;
+        Locate(row, 1);
+        SetColor(plat::kCyan);
+        isPrint(kinds[k].summary[0]);
+        SetColor(plat::kWhite);
+        isPrint(kinds[k].summary[1]);
+        isPrint(kinds[k].summary[2]);
+        picTrigFunctionsPrepare(box, row + 0.5, 26, 9, 3.5);
+        plat::PictureBox& summaryBox = ChoiceBox(box);
+        plat::Canvas& c = summaryBox.C();
+        if (clearBoxes) {
+            c.Cls();
+            summaryBox.Refresh();
+        }
+        // The first box of screen 5 shows before it is scaled, and its scale
+        // ends higher, so its triangle stands taller than the others.
+        const bool tall = tallFirstBox && k == 0;
+        if (tall) plat::SetVisible(&summaryBox, true);
+        c.SetScale(-10, 10.496, 10, tall ? -1 : -2.496);
+        c.SetDrawWidth(2);
+        for (const unit3::Polyline& line : kinds[k].summaryFigure) DrawPolyline(c, line);
+        plat::SetVisible(&summaryBox, true);
+        Pause();
+    }
 }
 
-// The example triangles of screens 6 and 7 and their tick marks.
-const unit3::Polyline kEquilateral = {{-4, 0}, {0, 6.928}, {4, 0}, {-4, 0}};
-const std::vector<unit3::Polyline> kEquilateralTicks = {
-    {{0, 0.6}, {0, -0.6}}, {{-2.5, 3.7}, {-1.5, 3.2}}, {{1.5, 3.2}, {2.5, 3.7}}};
-const unit3::Polyline kIsosceles = {{-2.5, 0}, {0, 6.928}, {2.5, 0}, {-2.5, 0}};
-const std::vector<unit3::Polyline> kIsoscelesTicks = {{{-1.7, 3.7}, {-0.9, 3.2}},
-                                                      {{0.9, 3.2}, {1.7, 3.7}}};
-const unit3::Polyline kScalene = {{-3, 0}, {2, 6.928}, {4, 0}, {-3, 0}};
+// The figures of screens 6 and 7, with the tick marks on equal sides.
+const std::vector<unit3::Polyline> kEquilateral = {{{-4, 0}, {0, 6.928}, {4, 0}, {-4, 0}},
+                                                   {{0, 0.6}, {0, -0.6}},
+                                                   {{-2.5, 3.7}, {-1.5, 3.2}},
+                                                   {{1.5, 3.2}, {2.5, 3.7}}};
+const std::vector<unit3::Polyline> kIsosceles = {{{-2.5, 0}, {0, 6.928}, {2.5, 0}, {-2.5, 0}},
+                                                 {{-1.7, 3.7}, {-0.9, 3.2}},
+                                                 {{0.9, 3.2}, {1.7, 3.7}}};
+const std::vector<unit3::Polyline> kScalene = {{{-3, 0}, {2, 6.928}, {4, 0}, {-3, 0}}};
 
 class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
   public:
@@ -297,89 +342,32 @@ void TermsUsedWithTriangles::Screen5() {
     Locate(5, 1);
     WordWrap("When we classify triangles \\cby angles\\z we find three basic types of triangles.");
     Pause();
-    Locate(8, 1);
-    WordWrapIndent(
-        "1) \\cAcute triangles\\z:  All three angles of an acute triangle are less than 90" +
-            kDegree + ".",
-        4);
-    Pause();
-    isSkipLines();
-    isPrint("Here is an example of an acute triangle:");
-    Pause();
-    plat::Canvas& c = ExampleBox(10.049, -2.049);
-    DrawTriangle(c, {-4, 0}, {-1, 7}, {5, 0});
-    plat::SetVisible(&Figure(), true);
-    Pause();
-
-    WipeRows(7, 11, 75);
-    plat::SetVisible(&Figure(), false);
-    Locate(8, 1);
-    WordWrapIndent(
-        "2) \\cRight triangles\\z:  Right triangles have one angle equal to 90" + kDegree + ".", 4);
-    Pause();
-    isSkipLines();
-    isPrint("Here is an example of a right triangle:");
-    Pause();
-    ClearForNextExample();
-    DrawTriangle(c, {-4, 0}, {-4, 6}, {6, 0});
-    DrawPolyline(c, {{-4, 0.8}, {-3.2, 0.8}, {-3.2, 0}});
-    plat::SetVisible(&Figure(), true);
-    Pause();
-
-    WipeRows(7, 11, 50);
-    plat::SetVisible(&Figure(), false);
-    Locate(8, 1);
-    WordWrapIndent("3) \\cObtuse triangles\\z:  Obtuse triangles have one angle greater than 90" +
-                       kDegree + ".",
-                   4);
-    Pause();
-    Locate(11, 1);
-    isPrint("Here is an obtuse triangle:");
-    Pause();
-    ClearForNextExample();
-    DrawTriangle(c, {-4, 0}, {-6, 7}, {5, 0});
-    plat::SetVisible(&Figure(), true);
-    Pause();
-
-    plat::SetVisible(&Figure(), false);
-    WipeRows(5, 11, 50);
+    const KindOfTriangle kinds[3] = {
+        {"1) \\cAcute triangles\\z:  All three angles of an acute triangle are less than 90" +
+             kDegree + ".",
+         "Here is an example of an acute triangle:",
+         {{{-4, 0}, {-1, 7}, {5, 0}, {-4, 0}}},
+         {"ACUTE TRIANGLES", "All three angles are", "less than 90 degrees."},
+         {{{-6, 0}, {-2, 8.5}, {6, 0}, {-6, 0}}}},
+        {"2) \\cRight triangles\\z:  Right triangles have one angle equal to 90" + kDegree + ".",
+         "Here is an example of a right triangle:",
+         {{{-4, 0}, {-4, 6}, {6, 0}, {-4, 0}}, {{-4, 0.8}, {-3.2, 0.8}, {-3.2, 0}}},
+         {"RIGHT TRIANGLES", "There is one", "90 degree angle."},
+         {{{-6, 0}, {-6, 8}, {7, 0}, {-6, 0}}, {{-6, 1.5}, {-4.5, 1.5}, {-4.5, 0}}}},
+        {"3) \\cObtuse triangles\\z:  Obtuse triangles have one angle greater than 90" + kDegree +
+             ".",
+         "Here is an obtuse triangle:",
+         {{{-4, 0}, {-6, 7}, {5, 0}, {-4, 0}}},
+         {"OBTUSE TRIANGLES", "One angle is greater", "than 90 degrees."},
+         {{{-5, 0}, {-8, 7}, {8, 0}, {-5, 0}}}},
+    };
+    DefineOneByOne({8, 10.049, -2.049, {75, 50}, 50}, kinds);
     Locate(5, 1);
     WordWrap38(
         "Let's summarize.  If we classify triangles \\cby angles\\z, there are three basic types "
         "of triangles.");
     Pause();
-
-    // Block 1's box shows before it is scaled, and its scale ends higher, so
-    // its triangle stands taller than the others.
-    const SummaryBlock acute{1,
-                             9,
-                             "ACUTE TRIANGLES",
-                             "All three angles are",
-                             "less than 90 degrees.",
-                             {{{-6, 0}, {-2, 8.5}, {6, 0}, {-6, 0}}}};
-    ShowSummaryText(acute);
-    plat::SetVisible(&ChoiceBox(1), true);
-    DrawSummaryFigure(acute, -1);
-    Pause();
-    const SummaryBlock right{
-        2,
-        14,
-        "RIGHT TRIANGLES",
-        "There is one",
-        "90 degree angle.",
-        {{{-6, 0}, {-6, 8}, {7, 0}, {-6, 0}}, {{-6, 1.5}, {-4.5, 1.5}, {-4.5, 0}}}};
-    ShowSummaryText(right);
-    DrawSummaryFigure(right, -2.496);
-    Pause();
-    const SummaryBlock obtuse{3,
-                              19,
-                              "OBTUSE TRIANGLES",
-                              "One angle is greater",
-                              "than 90 degrees.",
-                              {{{-5, 0}, {-8, 7}, {8, 0}, {-5, 0}}}};
-    ShowSummaryText(obtuse);
-    DrawSummaryFigure(obtuse, -2.496);
-    Pause();
+    SumUp(kinds, false, true);
 }
 
 void TermsUsedWithTriangles::Screen6() {
@@ -389,69 +377,30 @@ void TermsUsedWithTriangles::Screen6() {
         "When we classify triangles \\cby the lengths of sides\\z there are three basic types of "
         "triangles.");
     Pause();
-    Locate(9, 1);
-    WordWrapIndent("1) \\cEquilateral triangles\\z:  All three sides are of equal length.", 4);
-    Pause();
-    Locate(12, 1);
-    isPrint("Here is an equilateral triangle:");
-    Pause();
-    plat::Canvas& c = ExampleBox(9.981, -1.981);
-    DrawPolyline(c, kEquilateral);
-    DrawPolylines(c, kEquilateralTicks);
-    plat::SetVisible(&Figure(), true);
-    Pause();
-
-    WipeRows(8, 12, 50);
-    plat::SetVisible(&Figure(), false);
-    Locate(9, 1);
-    WordWrapIndent("2) \\cIsosceles triangles\\z:  Two of the sides have equal length.", 4);
-    Pause();
-    Locate(12, 1);
-    isPrint("Here is an isosceles triangle.");
-    Pause();
-    ClearForNextExample();
-    DrawPolyline(c, kIsosceles);
-    DrawPolylines(c, kIsoscelesTicks);
-    plat::SetVisible(&Figure(), true);
-    Pause();
-
-    WipeRows(8, 12, 50);
-    plat::SetVisible(&Figure(), false);
-    Locate(9, 1);
-    WordWrapIndent("3) \\cScalene triangles\\z:  None of the sides have equal length.", 4);
-    Pause();
-    Locate(12, 1);
-    isPrint("Here is a scalene triangle.");
-    Pause();
-    ClearForNextExample();
-    DrawPolyline(c, kScalene);
-    plat::SetVisible(&Figure(), true);
-    Pause();
-
-    plat::SetVisible(&Figure(), false);
-    WipeRows(5, 12, 75);
+    const KindOfTriangle kinds[3] = {
+        {"1) \\cEquilateral triangles\\z:  All three sides are of equal length.",
+         "Here is an equilateral triangle:",
+         kEquilateral,
+         {"EQUILATERAL TRIANGLES", "All three sides are", "equal in length."},
+         kEquilateral},
+        {"2) \\cIsosceles triangles\\z:  Two of the sides have equal length.",
+         "Here is an isosceles triangle.",
+         kIsosceles,
+         {"ISOSCELES TRIANGLES", "Two of the sides", "have equal length."},
+         kIsosceles},
+        {"3) \\cScalene triangles\\z:  None of the sides have equal length.",
+         "Here is a scalene triangle.",
+         kScalene,
+         {"SCALENE TRIANGLES", "None of the sides", "have equal length."},
+         kScalene},
+    };
+    DefineOneByOne({9, 9.981, -1.981, {50, 50}, 75}, kinds);
     Locate(5, 1);
     WordWrap38(
         "Let's summarize.  If we classify triangles \\cby sides\\z, there are three basic types of "
         "triangles.");
     Pause();
-
-    std::vector<unit3::Polyline> equilateral{kEquilateral};
-    equilateral.insert(equilateral.end(), kEquilateralTicks.begin(), kEquilateralTicks.end());
-    std::vector<unit3::Polyline> isosceles{kIsosceles};
-    isosceles.insert(isosceles.end(), kIsoscelesTicks.begin(), kIsoscelesTicks.end());
-    const SummaryBlock blocks[] = {
-        {1, 9, "EQUILATERAL TRIANGLES", "All three sides are", "equal in length.", equilateral},
-        {2, 14, "ISOSCELES TRIANGLES", "Two of the sides", "have equal length.", isosceles},
-        {3, 19, "SCALENE TRIANGLES", "None of the sides", "have equal length.", {kScalene}},
-    };
-    for (const SummaryBlock& b : blocks) {
-        ShowSummaryText(b);
-        ChoiceBox(b.box).C().Cls();
-        ChoiceBox(b.box).Refresh();
-        DrawSummaryFigure(b, -2.496);
-        Pause();
-    }
+    SumUp(kinds, true, false);
 }
 
 void TermsUsedWithTriangles::Screen7() {
@@ -467,7 +416,7 @@ void TermsUsedWithTriangles::Screen7() {
     isPrint("To clarify, we draw a triangle:");
     Pause();
     plat::Canvas& c = ExampleBox(9.981, -1.981);
-    DrawPolyline(c, kScalene);
+    DrawPolylines(c, kScalene);
     plat::SetVisible(&Figure(), true);
     Pause();
     Locate(12, 1);
