@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
@@ -51,7 +52,7 @@ void CopyRight(int row, int col, int dist) {
     Anim(row, col, 1, 1, kRight, dist, 75, -1);
 }
 
-void PrintLines(double row, std::initializer_list<std::string> lines) {
+void PrintLines(double row, const std::vector<std::string>& lines) {
     PlaceCursor(row, 1);
     for (const std::string& line : lines) isPrint(line);
 }
@@ -93,7 +94,19 @@ void PrintListedFact(int row, const std::string& text) {
     WordWrapIndentNarrow(text, 4, 38);
 }
 
-const std::string kThisIsWhatWeWanted = "This is what we wanted to prove.";
+// The working area's next note, in rows 10 to 12 below the equation, after
+// the one before it is wiped.
+void Note(const std::vector<std::string>& lines) {
+    WipeRows(10, 12);
+    PrintLines(10, lines);
+    Pause();
+}
+
+const std::vector<std::string> kByTransitivity = {"From algebra we know that if",
+                                                  "x = y and y = z, then x = z."};
+const std::vector<std::string> kCancelling = {"We can cancel identical terms that",
+                                              "appear on both sides of the equation."};
+const std::vector<std::string> kProved = {"This is what we wanted to prove."};
 
 class BasicFactsAboutTriangles : public Lesson<BasicFactsAboutTriangles> {
   public:
@@ -267,24 +280,18 @@ void BasicFactsAboutTriangles::Screen4() {
     Move(7, 1, 40, 3, kDown, 3);
     PrintLines(7, {"          a + b + c = 180", "          a + b + d = 180"});
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"From algebra we know that if", "x = y and y = z, then x = z."});
-    Pause();
+    Note(kByTransitivity);
     Move(8, 11, 9, 1, kRight, 12);
     Move(8, 23, 9, 1, kUp, 1);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"We can cancel identical terms that", "appear on both sides of the equation."});
-    Pause();
+    Note(kCancelling);
     isDrawCellSlash(7, 11, kCyan);
     isDrawCellSlash(7, 23, kCyan);
     Pause();
     isDrawCellSlash(7, 15, kCyan);
     isDrawCellSlash(7, 27, kCyan);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"Let's simplify."});
-    Pause();
+    Note({"Let's simplify."});
     Bracket(8.1f, 11, 9, 2);
     Bracket(8.1f, 23, 9, 2);
     PrintAt(9, 15, "c");
@@ -295,9 +302,7 @@ void BasicFactsAboutTriangles::Screen4() {
     Move(7, 15, 1, 1, kRight, 4);
     Move(7, 27, 1, 1, kLeft, 4);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {kThisIsWhatWeWanted});
-    Pause();
+    Note(kProved);
 }
 
 void BasicFactsAboutTriangles::Screen5() {
@@ -345,9 +350,7 @@ void BasicFactsAboutTriangles::Screen5() {
     Move(9, 18, 8, 1, kUp, 2);
     Move(7, 21, 2, 1, kLeft, 3);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {kThisIsWhatWeWanted});
-    Pause();
+    Note(kProved);
 }
 
 void BasicFactsAboutTriangles::Screen6() {
@@ -376,25 +379,19 @@ void BasicFactsAboutTriangles::Screen6() {
     Move(5, 1, 40, 4, kDown, 4);
     PrintLines(6, {"        a + a + a = 180"});
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"Simplify the left side of", "the equation."});
-    Pause();
+    Note({"Simplify the left side of", "the equation."});
     Bracket(7.1f, 9, 9, 2);
     PrintAt(8, 12, "3a");
     Pause();
     Move(8, 8, 11, 1, kUp, 2);
     Move(6, 12, 2, 1, kRight, 4);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"Divide both sides of the", "equation by 3."});
-    Pause();
+    Note({"Divide both sides of the", "equation by 3."});
     Move(6, 16, 2, 1, kLeft, 4);
     PrintAt(6, 14, " / 3");
     PrintAt(6, 24, " / 3");
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"Simplify both sides of the equation."});
-    Pause();
+    Note({"Simplify both sides of the equation."});
     Bracket(7.1f, 12, 6, 2);
     Bracket(7.1f, 21, 7, 2);
     PrintAt(8, 15, "a");
@@ -405,9 +402,7 @@ void BasicFactsAboutTriangles::Screen6() {
     Move(8, 20, 9, 1, kUp, 2);
     Move(6, 24, 2, 1, kLeft, 3);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {kThisIsWhatWeWanted});
-    Pause();
+    Note(kProved);
 }
 
 void BasicFactsAboutTriangles::Screen7() {
@@ -445,28 +440,20 @@ void BasicFactsAboutTriangles::Screen7() {
     Pause();
     PrintLines(8, {"              d + a = 180"});
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"From algebra we know that if", "x = y and y = z, then x = z."});
-    Pause();
+    Note(kByTransitivity);
     Move(8, 15, 5, 1, kRight, 8);
     Move(8, 22, 9, 1, kUp, 1);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"We can cancel identical terms that", "appear on both sides of the equation."});
-    Pause();
+    Note(kCancelling);
     isDrawCellSlash(7, 11, kCyan);
     isDrawCellSlash(7, 27, kCyan);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {"Let's simplify."});
-    Pause();
+    Note({"Let's simplify."});
     // Empty cells rise over the struck a's and their plus signs.
     Move(8, 1, 14, 1, kUp, 1);
     Move(8, 24, 10, 1, kUp, 1);
     Pause();
-    WipeRows(10, 12);
-    PrintLines(10, {kThisIsWhatWeWanted});
-    Pause();
+    Note(kProved);
 }
 
 void BasicFactsAboutTriangles::Screen8() {
