@@ -278,6 +278,19 @@ inline bool BoxHasColorInRows(plat::PictureBox& box, double yTop, double yBottom
     return false;
 }
 
+// Black and white pixels along the horizontal line at height y of the box,
+// from x1 to x2 (two pixels in from each end): both in a dotted line.
+inline std::pair<int, int> BlackAndWhiteAlong(plat::PictureBox& box, double x1, double x2,
+                                              double y) {
+    const plat::Canvas& k = box.C();
+    int black = 0, white = 0;
+    for (int px = k.ToPixelX(x1) + 2; px <= k.ToPixelX(x2) - 2; ++px) {
+        black += k.Pixel(px, k.ToPixelY(y)) == plat::kBlack;
+        white += k.Pixel(px, k.ToPixelY(y)) == plat::kWhite;
+    }
+    return {black, white};
+}
+
 // Runs the lesson from the menu to pause `pause` (from 1) of concept screen
 // `screen`, reached through its screen square, runs `check` there and
 // returns to the menu.
@@ -525,13 +538,21 @@ struct ModeRun {
     std::vector<ProblemView> views;
 };
 
-inline ModeRun RunOnceInMode(const std::string& key, const std::function<void()>& setup) {
+// A fresh program state with the real lessons registered and the lesson
+// window shown, for one call of a lesson at "Turbo".
+inline void FreshLessonWindow() {
     ResetProgramState();
     cat::ResetCatalogue();
     InitPackageData();
     les::RegisterLessons();
     gAnimSpeed = 3;
     gAnimDelayUnit = 0;
+    run::LessonWindow().Show();
+    plat::DoEvents();
+}
+
+inline ModeRun RunOnceInMode(const std::string& key, const std::function<void()>& setup) {
+    FreshLessonWindow();
     auto run = std::make_shared<ModeRun>();
     LessonRobot robot;
     robot.SetPolicy([run](LessonRobot& r, const std::string& kind) {
@@ -550,9 +571,6 @@ inline ModeRun RunOnceInMode(const std::string& key, const std::function<void()>
     });
     OnModal("frmLessonTestResults", [](plat::Form& f) { Press(f, "cmdContinue"); });
     OnModal("frmCorrect", [](plat::Form& f) { Press(f, "cmdOption(4)"); });
-    frmPR& w = run::LessonWindow();
-    w.Show();
-    plat::DoEvents();
     setup();
     run::Dispatch(key);
     return *run;
@@ -604,17 +622,9 @@ inline void ExpectOneProblemInEveryMode(const std::string& key, int seed) {
 // clicked: the right one and the chosen one.
 inline std::pair<std::string, std::string> UnitTestItemLetters(const std::string& key, int seed,
                                                                int box) {
-    ResetProgramState();
-    cat::ResetCatalogue();
-    InitPackageData();
-    les::RegisterLessons();
-    gAnimSpeed = 3;
-    gAnimDelayUnit = 0;
+    FreshLessonWindow();
     LessonRobot robot;
     robot.Then("Answer", [box](LessonRobot& r) { r.ClickAnswer(box); });
-    frmPR& w = run::LessonWindow();
-    w.Show();
-    plat::DoEvents();
     AskForUnitTestItem(key, seed, 0, false);
     gChapterTestItems[1][3] = gChapterTestItems[1][4] = "";
     run::Dispatch(key);

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace les::basic_facts_about_triangles;
+using geotest::BlackAndWhiteAlong;
 using geotest::BoxPixelNear;
 using geotest::CellHas;
 using geotest::Pick;
@@ -300,17 +301,6 @@ TEST_F(BasicFactsAboutTrianglesLesson, Screen1LeavesTheLastFactCyan) {
         EXPECT_TRUE(CellHas(w, 21, 5, plat::kCyan));
         EXPECT_FALSE(CellHas(w, 21, 5, plat::kWhite));
     });
-}
-
-// Black and white pixels along a horizontal line of the box.
-std::pair<int, int> BlackAndWhiteAlong(plat::PictureBox& box, double x1, double x2, double y) {
-    const plat::Canvas& c = box.C();
-    int black = 0, white = 0;
-    for (int px = c.ToPixelX(x1) + 2; px <= c.ToPixelX(x2) - 2; ++px) {
-        black += c.Pixel(px, c.ToPixelY(y)) == plat::kBlack;
-        white += c.Pixel(px, c.ToPixelY(y)) == plat::kWhite;
-    }
-    return {black, white};
 }
 
 TEST_F(BasicFactsAboutTrianglesLesson, Screen3DottedParallelRedNotesAndTheFrame) {

@@ -24,6 +24,7 @@
 namespace {
 
 using namespace les::terms_used_with_triangles;
+using geotest::BlackAndWhiteAlong;
 using geotest::BoxAt;
 using geotest::BoxPixelNear;
 using geotest::CellBlank;
@@ -312,17 +313,6 @@ TEST_F(TermsUsedWithTrianglesLesson, Screen6WipeLeavesTheIntroductionAndHidesThe
         EXPECT_FALSE(plat::IsVisible(w.picGraph2D[1]));
         EXPECT_TRUE(plat::IsVisible(w.picCommentBox[1]));
     });
-}
-
-// Black and white pixels along a line of the box: both in a dotted line.
-std::pair<int, int> BlackAndWhiteAlong(plat::PictureBox& box, double x1, double x2, double y) {
-    const plat::Canvas& c = box.C();
-    int black = 0, white = 0;
-    for (int px = c.ToPixelX(x1) + 2; px <= c.ToPixelX(x2) - 2; ++px) {
-        black += c.Pixel(px, c.ToPixelY(y)) == plat::kBlack;
-        white += c.Pixel(px, c.ToPixelY(y)) == plat::kWhite;
-    }
-    return {black, white};
 }
 
 TEST_F(TermsUsedWithTrianglesLesson, Screen7DottedExtensionAndRedLabel) {
