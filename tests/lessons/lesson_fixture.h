@@ -134,6 +134,16 @@ class ScriptedShuffle {
     std::deque<Shuffle> shuffles_;
 };
 
+// The first seed whose problem (made by `problemOfSeed`) `wanted` accepts;
+// a search that finds none fails the test.
+template <class ProblemOfSeed, class Wanted>
+int FirstSeedWhere(ProblemOfSeed problemOfSeed, Wanted wanted) {
+    for (int seed = 0; seed < 32767; ++seed)
+        if (wanted(problemOfSeed(seed))) return seed;
+    ADD_FAILURE() << "no seed gives such a problem";
+    return 0;
+}
+
 // --- the panel and the figure boxes
 
 inline plat::Color PanelPixel(int x, int y) {

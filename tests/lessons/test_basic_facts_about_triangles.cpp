@@ -236,8 +236,7 @@ TEST(BasicFactsAboutTrianglesSeeds, EveryProblemIsSolvedByItsEquationAndHasOneTr
 
 template <class Wanted>
 int SeedWhere(Wanted wanted) {
-    for (int seed = 0;; ++seed)
-        if (wanted(ProblemOfSeed(seed))) return seed;
+    return geotest::FirstSeedWhere(ProblemOfSeed, wanted);
 }
 
 // --- the lesson

@@ -226,11 +226,9 @@ TEST(TermsUsedWithTrianglesSeeds, OneRightLabelFourDistinctBoxesAndNoImpossibleF
     EXPECT_LT(none, seeds / 4);
 }
 
-// The first seed whose problem satisfies `wanted`.
 template <class Wanted>
 int SeedWhere(Wanted wanted) {
-    for (int seed = 0;; ++seed)
-        if (wanted(ProblemOfSeed(seed))) return seed;
+    return geotest::FirstSeedWhere(ProblemOfSeed, wanted);
 }
 
 // --- the lesson
