@@ -161,14 +161,10 @@ void SumUp(const KindOfTriangle (&kinds)[3], bool clearBoxes, bool tallFirstBox)
     }
 }
 
-// The figures of screens 6 and 7, with the tick marks on equal sides.
-const std::vector<unit3::Polyline> kEquilateral = {{{-4, 0}, {0, 6.928}, {4, 0}, {-4, 0}},
-                                                   {{0, 0.6}, {0, -0.6}},
-                                                   {{-2.5, 3.7}, {-1.5, 3.2}},
-                                                   {{1.5, 3.2}, {2.5, 3.7}}};
-const std::vector<unit3::Polyline> kIsosceles = {{{-2.5, 0}, {0, 6.928}, {2.5, 0}, {-2.5, 0}},
-                                                 {{-1.7, 3.7}, {-0.9, 3.2}},
-                                                 {{0.9, 3.2}, {1.7, 3.7}}};
+// The figures of screens 6 and 7, with the tick marks on equal sides: the
+// equilateral and the isosceles triangle are those of the problems.
+const std::vector<unit3::Polyline> kEquilateral = TriangleFigure(1, 1);
+const std::vector<unit3::Polyline> kIsosceles = TriangleFigure(2, 1);
 const std::vector<unit3::Polyline> kScalene = {{{-3, 0}, {2, 6.928}, {4, 0}, {-3, 0}}};
 
 class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
