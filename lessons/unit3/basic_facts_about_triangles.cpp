@@ -44,7 +44,7 @@ void Move(int row, int col, int width, int height, double dir, int dist) {
 
 // Rows a to b empty: the empty row below them slides up over them.
 void WipeRows(int a, int b) {
-    Move(b + 1, 1, 40, 1, kUp, b - a + 1);
+    MoveRowsUp(b + 1, 1, b - a + 1, 75);
 }
 
 // A copy of the cell slides right; the cell itself stays.

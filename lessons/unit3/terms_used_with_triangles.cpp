@@ -11,7 +11,6 @@
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit3/terms_used_with_triangles_problem.h"
 #include "lessons/unit3/triangle_figures.h"
-#include "output/delay_anim.h"
 #include "output/headings.h"
 #include "output/notation.h"
 #include "output/special_chars.h"
@@ -44,7 +43,7 @@ plat::PictureBox& Figure() {
 
 // Rows a to b empty: the empty row below them slides up over them.
 void WipeRows(int a, int b, double speed) {
-    Anim(b + 1, 1, 40, 1, 1, b - a + 1, speed, 1);
+    MoveRowsUp(b + 1, 1, b - a + 1, speed);
 }
 
 // Figure box 1 as screens 1 and 2 place and scale it.
