@@ -203,7 +203,8 @@ class MenuStep : public FrameSteps {
         run::RegisterTestLesson("MENU LESSON", [] { MenuLesson().Run(); });
     }
     // Runs the lesson; at every menu wait the robot does the next action.
-    void Run(std::vector<std::function<void(LessonRobot&)>> atMenu) {
+    // Gives the concept screens the robot saw.
+    std::set<int> Run(std::vector<std::function<void(LessonRobot&)>> atMenu) {
         LessonRobot robot;
         robot.SetPolicy([&atMenu](LessonRobot& r, const std::string& kind) {
             if (kind == "Choice") {
@@ -226,11 +227,14 @@ class MenuStep : public FrameSteps {
         });
         robot.AnswerNext(plat::kNo);
         robot.Run("Menu Lesson");
+        return robot.ScreensSeen();
     }
 };
 
 TEST_F(MenuStep, AChosenScreenReturnsToTheMenuAndLeaveEndsTheLesson) {
-    Run({[](LessonRobot& r) { r.ClickChoice(1); }, [](LessonRobot& r) { r.ClickChoice(3); }});
+    const std::set<int> seen =
+        Run({[](LessonRobot& r) { r.ClickChoice(1); }, [](LessonRobot& r) { r.ClickChoice(3); }});
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3})) << "the menu screen, which has no pause, counts";
     EXPECT_EQ(menuLog,
               (std::vector<std::string>{"intro", "menu", "chosen", "topic", "menu", "chosen"}));
     EXPECT_EQ(run::LoadedLessonWindow(), nullptr) << "back at the main menu";

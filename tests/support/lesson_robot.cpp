@@ -136,7 +136,8 @@ int LessonRobot::answerBox(const plat::DialogShown& shown) {
 
 bool LessonRobot::act(const std::string& kind) {
     if (checkScreen_) checkScreen(kind);
-    if (kind == "Pause" && gLessonMode == 9) screensSeen_.insert(gScreen);
+    // A menu screen waits for a choice box instead of pausing.
+    if ((kind == "Pause" || kind == "Choice") && gLessonMode == 9) screensSeen_.insert(gScreen);
     if (kind == "Pause" && gLessonMode == 4) ++examplePauses_;
     if (!script_.empty()) {
         Scripted next = std::move(script_.front());

@@ -121,7 +121,7 @@ class LessonRobot {
     FakeMenu& Menu() { return menu_; }
     int Actions() const { return actions_; }
     const std::vector<std::string>& Log() const { return log_; }
-    // The concept screens at whose pauses the robot acted.
+    // The concept screens at whose pauses or menus the robot acted.
     const std::set<int>& ScreensSeen() const { return screensSeen_; }
     // Calls of the lesson in example mode, and the example questions.
     int ExamplePauses() const { return examplePauses_; }
