@@ -157,6 +157,35 @@ TEST_F(ScreenHeader, HeaderHidesWhatTheLastScreenLeftShown) {
     EXPECT_EQ(frm.pnlLesson->C().ForeColor(), plat::kWhite);
 }
 
+// Lessons rely on a figure's pen, colours and font carrying over to the
+// next screen: Header hides the boxes and nothing more.
+TEST_F(ScreenHeader, HeaderKeepsTheFigureAndChoiceBoxesDrawingSettings) {
+    frmPR& frm = LoadedWindow();
+    for (plat::PictureBox* box : {frm.picGraph2D[1], frm.picTrigFunctions[1]}) {
+        plat::Canvas& c = box->C();
+        c.SetScale(-10, 6, 10, -6);
+        c.SetDrawWidth(2);
+        c.SetDrawStyle(plat::DrawStyle::Dot);
+        c.SetFillStyle(plat::FillStyle::Solid);
+        c.SetForeColor(plat::kRed);
+        c.SetFontName("MS Sans Serif");
+        c.SetFontSize(12);
+    }
+    Header("T");
+    for (plat::PictureBox* box : {frm.picGraph2D[1], frm.picTrigFunctions[1]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const plat::Canvas& c = box->C();
+        EXPECT_FALSE(plat::IsVisible(box));
+        EXPECT_TRUE(c.UserScale());
+        EXPECT_EQ(c.DrawWidth(), 2);
+        EXPECT_EQ(c.GetDrawStyle(), plat::DrawStyle::Dot);
+        EXPECT_EQ(c.GetFillStyle(), plat::FillStyle::Solid);
+        EXPECT_EQ(c.ForeColor(), plat::kRed);
+        EXPECT_EQ(c.Font().name, "MS Sans Serif");
+        EXPECT_EQ(c.Font().size, 12);
+    }
+}
+
 TEST_F(ScreenHeader, CounterSpeedOptionsAndSectionBarByMode) {
     frmPR& frm = LoadedWindow();
     struct Case {
