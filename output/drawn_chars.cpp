@@ -43,12 +43,14 @@ class Strokes {
         for (p += 2; p != points.end(); ++p) c_.LineTo(x_ + p->a, y_ + p->b);
     }
     void Text(Pt p, const char* text) { c_.TextOut(x_ + p.a, y_ + p.b, text); }
-    // A letter with a bar over it.
+    // A letter with a bar over it: two pixel rows across the whole cell, so
+    // that two barred letters read as one bar, at the top of the row band
+    // that printing, wiping and sliding a row take along (above it, or with
+    // a wide pen's round ends in the cells beside it, the bar stayed behind
+    // when its row was wiped away).
     void BarredLetter(const char* letter) {
         Text({0, 0}, letter);
-        Width(3);
-        Line({0, 3}, {15, 3});
-        Width(1);
+        for (int b = 4; b <= 5; ++b) Line({0, b}, {16, b});
     }
 
   private:

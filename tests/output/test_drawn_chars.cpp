@@ -236,9 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{157, {{8, 7}, {9, 14}, {6, 10}, {12, 11}}, {{6, 7}}},
         // a point of width 2 and a circle of radius 6 around it
         StrokeCase{161, {{8, 15}, {2, 15}, {14, 15}, {8, 9}, {8, 21}}, {{8, 12}, {5, 15}}},
-        // letter and bar: the bar across the cell's top
-        StrokeCase{162, {{1, 3}, {7, 3}, {14, 3}}, {{7, 0}}},
-        StrokeCase{176, {{1, 3}, {14, 3}}, {}}, StrokeCase{168, {{7, 16}, {7, 20}}, {{7, 18}}},
+        // letter and bar: the bar across the top of the row band (4 below
+        // the row's line), edge to edge and not beyond
+        StrokeCase{162, {{0, 4}, {7, 4}, {7, 5}, {15, 5}}, {{7, 3}, {-1, 4}, {16, 4}}},
+        StrokeCase{176, {{0, 4}, {15, 5}}, {{7, 3}, {-1, 4}, {16, 4}}},
+        StrokeCase{168, {{7, 16}, {7, 20}}, {{7, 18}}},
         StrokeCase{169, {{5, 14}, {10, 14}, {4, 14}, {6, 14}}, {{8, 14}, {5, 1}}},
         StrokeCase{170, {{7, 10}, {2, 21}, {12, 21}}, {{2, 15}}},
         StrokeCase{171, {{10, 8}, {6, 22}, {9, 7}}, {{8, 15}}},
