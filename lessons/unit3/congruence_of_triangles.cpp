@@ -76,13 +76,16 @@ plat::PictureBox& Box() {
     return GraphBox(1);
 }
 
-// Box 1 placed for a concept figure, in a scale, cleared.
-plat::Canvas& PrepareFigure(const Scale& s) {
+// Box 1 placed for a concept figure, in a scale, cleared, with a solid pen
+// of the given width.
+plat::Canvas& PrepareFigure(const Scale& s, int drawWidth) {
     picGraph2DPrepare(1, 18, 7, 26, 6);
     plat::Canvas& c = Box().C();
     c.SetScale(s.left, s.top, s.right, s.bottom);
     c.Cls();
     Box().Refresh();
+    c.SetDrawWidth(drawWidth);
+    c.SetDrawStyle(plat::DrawStyle::Solid);
     return c;
 }
 
@@ -225,9 +228,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
             if (i < 2) isPrints(", ");
         }
 
-        plat::Canvas& c = PrepareFigure(kScreen1Scale);
-        c.SetDrawWidth(2);
-        c.SetDrawStyle(plat::DrawStyle::Solid);
+        plat::Canvas& c = PrepareFigure(kScreen1Scale, 2);
         Outline(c, kScreen1Abc);
         Outline(c, kScreen1Def);
         SetLabelFont(c, 8);
@@ -254,10 +255,11 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Pause();
     }
 
-    // The given parts of screens 3 to 5: the heading, the lead-in and the
-    // facts, which slide up over the lead-in (not on screen 5).
+    // The given parts of screens 3 and 4: the heading, the lead-in and the
+    // facts, which slide up over the lead-in at `speed`, then the figure
+    // announced below them.
     static void GivenParts(const std::string& heading1, const std::string& heading2,
-                           std::initializer_list<std::string> facts) {
+                           std::initializer_list<std::string> facts, double speed) {
         PlaceCursor(3, 1);
         Heading(heading1, heading2);
         Pause();
@@ -265,20 +267,19 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Pause();
         PrintLines(9, facts);
         Pause();
+        Anim(9, 1, 40, 5, 1, 3, speed, 1);
+        PrintLines(12, {kShownLine1, kShownLine2});
+        Pause();
     }
 
     void Screen3() {
         GivenParts("1) Side-Angle-Side (SAS):  Two sides and",
                    "   the angle between them are specified.",
                    {"  Side 1's length:      4 units", "  Side 2's length:      6 units", "",
-                    "  The measure of the", "  angle between them:  30" + kDegree});
-        Anim(9, 1, 40, 5, 1, 3, 75, 1);
-        PrintLines(12, {kShownLine1, kShownLine2});
-        Pause();
+                    "  The measure of the", "  angle between them:  30" + kDegree},
+                   75);
 
-        plat::Canvas& c = PrepareFigure(kRuleScale);
-        c.SetDrawWidth(2);
-        c.SetDrawStyle(plat::DrawStyle::Solid);
+        plat::Canvas& c = PrepareFigure(kRuleScale, 2);
         c.Line(-6, 0, 6, 0);
         c.Line(-6, 0, 0.93, 4.98);
         SetLabelFont(c, 10);
@@ -313,14 +314,10 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
                    "   and the side between them are known.",
                    {"  The measure of " + kAngle + "1:  30" + kDegree,
                     "  The measure of " + kAngle + "2:  50" + kDegree, "", "  The length of the",
-                    "  side between them:   8 units"});
-        Anim(9, 1, 40, 5, 1, 3, 50, 1);
-        PrintLines(12, {kShownLine1, kShownLine2});
-        Pause();
+                    "  side between them:   8 units"},
+                   50);
 
-        plat::Canvas& c = PrepareFigure(kRuleScale);
-        c.SetDrawWidth(2);
-        c.SetDrawStyle(plat::DrawStyle::Solid);
+        plat::Canvas& c = PrepareFigure(kRuleScale, 2);
         c.Line(-5, 0, 5, 0);
         // The sides not given, dotted along the given angles (30 degrees at
         // the left end, 50 at the right; the second leaves the box at the top).
@@ -380,9 +377,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
 
         // The three sides laid out apart: side 2 the base, sides 1 and 3 at
         // its ends.
-        plat::Canvas& c = PrepareFigure(kRuleScale);
-        c.SetDrawStyle(plat::DrawStyle::Solid);
-        c.SetDrawWidth(1);
+        plat::Canvas& c = PrepareFigure(kRuleScale, 1);
         c.Line(-3, 0, 3, 0);
         c.Line(-3, 0, -5, 4.58);
         c.Line(3, 0, 5, 3.46);
@@ -461,9 +456,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
             9, {"This can be shown simply by drawing", "many triangles with congruent angles."});
         Pause();
 
-        plat::Canvas& c = PrepareFigure(kAaaScale);
-        c.SetDrawStyle(plat::DrawStyle::Solid);
-        c.SetDrawWidth(2);
+        plat::Canvas& c = PrepareFigure(kAaaScale, 2);
         Outline(c, kAaaTriangles[0]);
         Show();
         Pause();
@@ -499,9 +492,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
 
         // The 30-degree angle at (-5.2, 0); the side of length 4 from the
         // apex down to the base line.
-        plat::Canvas& c = PrepareFigure(kSsaScale);
-        c.SetDrawWidth(2);
-        c.SetDrawStyle(plat::DrawStyle::Solid);
+        plat::Canvas& c = PrepareFigure(kSsaScale, 2);
         c.Line(-5.2, 0, 0, 3);
         c.Line(0, 3, 2.65, 0);
         c.SetDrawWidth(1);

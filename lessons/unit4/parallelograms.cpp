@@ -54,6 +54,11 @@ constexpr double kTurn = 6.28318530718;  // a full turn in radians
 struct Point {
     double x, y;
 };
+// A vertex letter with its top-left at a point.
+struct Label {
+    const char* text;
+    Point at;
+};
 
 // The four kinds of screens 4 and 5, one to a box, each a closed outline
 // with its caption centred at the top.
@@ -75,8 +80,17 @@ const char* const kTheoremMenuCaptions[5] = {
     "(B) Opposite sides and angles of a parallelogram are congruent",
     "(C) The diagonals of a parallelogram bisect each other", "Leave Lesson"};
 
-// The parallelogram of the theorem screens.
+// The letters of screen 1's quadrilateral and screen 3's parallelogram.
+constexpr Label kQuadrilateralLetters[] = {
+    {"a", {-8, 2}}, {"b", {-6, -1.5}}, {"c", {5.5, -4}}, {"d", {8.5, 3.5}}};
+constexpr Label kParallelogramLetters[] = {
+    {"a", {-9, 4.5}}, {"b", {-6, -3.5}}, {"c", {8.5, -3.5}}, {"d", {5.5, 4.5}}};
+
+// The parallelogram of the theorem screens, and its letters in the order
+// they are printed.
 constexpr Point kA{-5, -4}, kB{-8, 4}, kC{5, 4}, kD{8, -4};
+constexpr Label kTheoremLetters[] = {
+    {"b", {-9, 4.5}}, {"a", {-6, -3.5}}, {"d", {8.5, -3.5}}, {"c", {5.5, 4.5}}};
 
 // An arc about a vertex, from a start to an end fraction of a turn; a
 // double arc is two arcs, the second 0.3 further out.
@@ -119,6 +133,11 @@ constexpr Tick kTicksAbCd[] = {{{-7.1, 0}, {-6.1, 0}}, {{5.9, 0}, {6.9, 0}}};
 
 plat::PictureBox& Box(int k) {
     return ChoiceBox(k);
+}
+
+template <size_t N>
+void PrintLetters(plat::Canvas& c, const Label (&letters)[N]) {
+    for (const Label& l : letters) LabelAt(c, l.text, l.at.x, l.at.y);
 }
 
 void SetLetterFont(plat::Canvas& c, int size) {
@@ -184,10 +203,7 @@ void DrawParallelogram(plat::Canvas& c, bool diagonalAC, bool diagonalBD) {
     for (const Point& p : {kD, kA, kB}) c.LineTo(p.x, p.y);
     if (diagonalAC) c.Line(kA.x, kA.y, kC.x, kC.y);
     if (diagonalBD) c.Line(kB.x, kB.y, kD.x, kD.y);
-    LabelAt(c, "b", -9, 4.5);
-    LabelAt(c, "a", -6, -3.5);
-    LabelAt(c, "d", 8.5, -3.5);
-    LabelAt(c, "c", 5.5, 4.5);
+    PrintLetters(c, kTheoremLetters);
 }
 
 // Box 1 placed at `row` for a theorem's figure, drawn and shown.
@@ -248,10 +264,7 @@ class Parallelograms : public Lesson<Parallelograms> {
         Locate(9, 1);
         WordWrap38("Once its vertices are labelled, the quadrilateral can be called ~abcd~.");
         SetLetterFont(c, 10);
-        LabelAt(c, "a", -8, 2);
-        LabelAt(c, "b", -6, -1.5);
-        LabelAt(c, "c", 5.5, -4);
-        LabelAt(c, "d", 8.5, 3.5);
+        PrintLetters(c, kQuadrilateralLetters);
         Refresh(1);
         Pause();
         Locate(12, 1);
@@ -293,10 +306,7 @@ class Parallelograms : public Lesson<Parallelograms> {
         c.LineTo(8, -4);
         c.LineTo(-5, -4);
         c.LineTo(-8, 4);
-        LabelAt(c, "a", -9, 4.5);
-        LabelAt(c, "b", -6, -3.5);
-        LabelAt(c, "c", 8.5, -3.5);
-        LabelAt(c, "d", 5.5, 4.5);
+        PrintLetters(c, kParallelogramLetters);
         Show(1);
         Pause();
         Locate(10, 1);
