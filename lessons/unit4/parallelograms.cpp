@@ -165,6 +165,16 @@ void DrawArcs(plat::Canvas& c, const Arc (&arcs)[N]) {
     }
 }
 
+// The marks of a step drawn with a two-pixel pen, set back to one pixel
+// afterwards, as the screens before the menu expect it.
+template <class Draw>
+void Marks(plat::Canvas& c, Draw draw) {
+    c.SetDrawWidth(2);
+    draw();
+    c.SetDrawWidth(1);
+    Refresh(1);
+}
+
 template <size_t N>
 void DrawTicks(plat::Canvas& c, const Tick (&ticks)[N]) {
     for (const Tick& t : ticks) c.Line(t.from.x, t.from.y, t.to.x, t.to.y);
@@ -413,10 +423,7 @@ class Parallelograms : public Lesson<Parallelograms> {
                    kSegBC + " " + kParallel + " " + kSegAD + ".  For parallel lines, alternate");
         PrintAtRow(10.1, "interior angles are congruent.  So");
         PrintAtRow(11.1, angles);
-        c.SetDrawWidth(2);
-        DrawArcs(c, kArcsDiagonalAC);
-        c.SetDrawWidth(1);
-        Refresh(1);
+        Marks(c, [&c] { DrawArcs(c, kArcsDiagonalAC); });
         Pause();
         Anim2(11.1, 1, 40, 1, 1, 3.3, 100, 1);
         Anim2(7.8, 1, 40, 1, 2, 0.2, 25, 1);
@@ -456,10 +463,7 @@ class Parallelograms : public Lesson<Parallelograms> {
         WordWrap38("Alternate interior " + kAngle + "'s are congruent, so " +
                    Congruence(kAngle + "adb", kAngle + "cbd") + " and " +
                    Congruence(kAngle + "abd", kAngle + "bdc") + ".");
-        c.SetDrawWidth(2);
-        DrawArcs(c, kArcsDiagonalBD);
-        c.SetDrawWidth(1);
-        Refresh(1);
+        Marks(c, [&c] { DrawArcs(c, kArcsDiagonalBD); });
         Pause();
         Locate(11, 1);
         WordWrap38("Since " + Congruence(kSegBD, kSegBD) +
@@ -490,12 +494,11 @@ class Parallelograms : public Lesson<Parallelograms> {
         Locate(10.4, 1.1);
         isPrint(Congruence(kSegBC, kSegAD) + ", and " + Congruence(kAngle + "b", kAngle + "d") +
                 ".");
-        c.SetDrawWidth(2);
-        DrawArcs(c, kArcsAnglesBD);
-        DrawTicks(c, kTicksBcAd);
-        DrawTicks(c, kTicksAbCd);
-        c.SetDrawWidth(1);
-        Refresh(1);
+        Marks(c, [&c] {
+            DrawArcs(c, kArcsAnglesBD);
+            DrawTicks(c, kTicksBcAd);
+            DrawTicks(c, kTicksAbCd);
+        });
         Pause();
         Anim2(9, 33, 8, 1.2, 3, 32, 75, 1);
         Anim2(10.2, 1, 21, 1.2, 4, 9, 75, 1);
@@ -511,10 +514,7 @@ class Parallelograms : public Lesson<Parallelograms> {
         Pause();
         PrintAtRow(9.8, "By Theorem A, " + Congruence(kTriangle + "bad", kTriangle + "dcb") + ",");
         isPrint("and so " + Congruence(kAngle + "bad", kAngle + "dcb") + ".");
-        c.SetDrawWidth(2);
-        DrawArcs(c, kArcsAnglesAC);
-        c.SetDrawWidth(1);
-        Refresh(1);
+        Marks(c, [&c] { DrawArcs(c, kArcsAnglesAC); });
         Pause();
         Locate(12.5, 1);
         WordWrap38("We have now shown that \\call opposite sides and angles in a " +
@@ -533,18 +533,14 @@ class Parallelograms : public Lesson<Parallelograms> {
         Pause();
         WipeAndErase("U", 8, 2, 100);
         PrintAtRow(6, "By Theorem B, " + Congruence(kSegAB, kSegCD) + ".");
-        c.SetDrawWidth(2);
-        DrawTicks(c, kTicksAbCd);
-        Refresh(1);
+        Marks(c, [&c] { DrawTicks(c, kTicksAbCd); });
         Pause();
         Locate(8, 1);
         WordWrap38("Since " + kSegAB + " " + kParallel + " " + kSegCD +
                    ", the alternate angles are congruent: " +
                    Congruence(kAngle + "abd", kAngle + "bdc") + ",");
         WordWrap38("and " + Congruence(kAngle + "bac", kAngle + "dca") + ".");
-        DrawArcs(c, kArcsAlternate);
-        c.SetDrawWidth(1);
-        Refresh(1);
+        Marks(c, [&c] { DrawArcs(c, kArcsAlternate); });
         Pause();
         PrintAtRow(
             11, "So " + Congruence(kTriangle + "abo", kTriangle + "cdo") + " by ASA congruence.");
