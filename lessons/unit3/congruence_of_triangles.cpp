@@ -8,7 +8,6 @@
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit3/congruence_problem.h"
-#include "output/delay_anim.h"
 #include "output/figures.h"
 #include "output/notation.h"
 #include "output/special_chars.h"
@@ -122,11 +121,6 @@ void DegreeMark(plat::Canvas& c, double x, double y) {
 void PrintLines(double row, std::initializer_list<std::string> lines) {
     Locate(row, 1);
     for (const std::string& line : lines) isPrint(line);
-}
-
-// The empty row below a block of text slides up over it, wiping `rows` rows.
-void WipeUp(double emptyRow, double rows, double speed) {
-    Anim(emptyRow, 1, 40, 1, 1, rows, speed, 1);
 }
 
 void Heading(const std::string& line1, const std::string& line2) {
@@ -267,7 +261,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Pause();
         PrintLines(9, facts);
         Pause();
-        Anim(9, 1, 40, 5, 1, 3, speed, 1);
+        MoveRowsUp(9, 5, 3, speed);
         PrintLines(12, {kShownLine1, kShownLine2});
         Pause();
     }
@@ -291,7 +285,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Show();
         Pause();
 
-        WipeUp(14, 2, 75);
+        MoveRowsUp(14, 1, 2, 75);
         PrintLines(12, {"The only way to complete the triangle", "is to connect the endpoints."});
         Pause();
         c.SetForeColor(kRed);
@@ -299,7 +293,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         c.SetForeColor(kBlack);
         Box().Refresh();
         Pause();
-        WipeUp(14, 8, 75);
+        MoveRowsUp(14, 1, 8, 75);
         PrintLines(6, {"So SAS specifies a unique triangle."});
         Pause();
         PlaceCursor(8, 1);
@@ -340,11 +334,11 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
             {"The dotted lines intersect at a single", "point."},
             {"This point must be the third vertex of", "the triangle."}};
         for (const auto& lines : steps) {
-            WipeUp(14, 2, 50);
+            MoveRowsUp(14, 1, 2, 50);
             PrintLines(12, {lines[0], lines[1]});
             Pause();
         }
-        WipeUp(14, 8, 50);
+        MoveRowsUp(14, 1, 8, 50);
         PrintLines(6,
                    {"Now that the third vertex is known, the", "lengths of the other two sides are",
                     "known too, and the dotted lines can be", "filled in."});
@@ -388,7 +382,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Show();
         Pause();
 
-        WipeUp(15, 9, 50);
+        MoveRowsUp(15, 1, 9, 50);
         PrintLines(
             6, {"One end of side 1 must stay attached", "to side 2, while its other end is free",
                 "to rotate.  The dotted line below", "shows every position that this free",
@@ -401,14 +395,14 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         c.Circle(-3, 0, 4.8);
         Box().Refresh();
         Pause();
-        WipeUp(11, 5, 50);
+        MoveRowsUp(11, 1, 5, 50);
         PrintLines(6, {"Now let's rotate side 3 in the same", "way, keeping one end attached to",
                        "side 2."});
         Pause();
         c.Circle(3, 0, 3.8);
         Box().Refresh();
         Pause();
-        WipeUp(9, 3, 50);
+        MoveRowsUp(9, 1, 3, 50);
         PrintLines(6,
                    {"The dotted lines meet at only one point", "above side 2, so the free ends of",
                     "sides 1 and 3 must meet there.", "", "So there is only one possible triangle",
@@ -439,7 +433,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         LabelAt(c, "4", 2, 2.2);
         Box().Refresh();
         Pause();
-        WipeUp(13, 7, 50);
+        MoveRowsUp(13, 1, 7, 50);
         PrintLines(6, {"So if the three sides of one triangle", "are equal in length to the three",
                        "sides of another triangle, the", "triangles are congruent."});
         Pause();
@@ -465,7 +459,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
             Box().Refresh();
             Pause();
         }
-        WipeUp(11, 5, 50);
+        MoveRowsUp(11, 1, 5, 50);
         PrintLines(6, {"There is no limit to how many such", "triangles can be drawn.  So even",
                        "when all of their corresponding angles", "are congruent, two triangles are",
                        "not necessarily congruent."});
@@ -482,11 +476,11 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Pause();
         PrintLines(10, {kSupposeLine1, kSupposeLine2});
         Pause();
-        Anim(10, 1, 40, 2, 1, 4, 50, 1);
+        MoveRowsUp(10, 2, 4, 50);
         PrintLines(9, {"  Side 1's length:          4 units", "  Side 2's length:          6 units",
                        "", "  The measure of an", "  angle NOT between them:  30" + kDegree});
         Pause();
-        Anim(9, 1, 40, 5, 1, 3, 50, 1);
+        MoveRowsUp(9, 5, 3, 50);
         PrintLines(12, {kShownLine1, kShownLine2});
         Pause();
 
@@ -508,13 +502,13 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Show();
         Pause();
 
-        WipeUp(14, 2, 50);
+        MoveRowsUp(14, 1, 2, 50);
         PrintLines(12, {"The third side is dotted because its", "length is not given."});
         Pause();
-        WipeUp(14, 2, 50);
+        MoveRowsUp(14, 1, 2, 50);
         PrintLines(12, {"Can any other triangle be constructed", "from the given facts?"});
         Pause();
-        Anim(12, 1, 40, 2, 1, 6, 50, 1);
+        MoveRowsUp(12, 2, 6, 50);
         PrintLines(9, {"Yes!"});
         Pause();
 
@@ -531,10 +525,10 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         isPrint("the side of length 4 could be");
         isPrint("positioned.");
         Pause();
-        Anim(11, 1, 40, 3, 1, 2, 50, 1);
+        MoveRowsUp(11, 3, 2, 50);
         PrintLines(13, {"So two different triangles are possible", "from the given facts."});
         Pause();
-        Anim(13, 1, 40, 2, 1, 7, 50, 1);
+        MoveRowsUp(13, 2, 7, 50);
         PrintLines(9, {"Specifying SSA does not determine a", "unique triangle."});
         Pause();
     }
