@@ -13,6 +13,7 @@
 
 #include "output/special_chars.h"
 #include "output/textgrid.h"
+#include "platform/fatal.h"
 #include "records/saving.h"
 #include "tests/lessons/lesson_fixture.h"
 
@@ -166,6 +167,13 @@ TEST_F(ParallelogramsLesson, ASquareAtTheMenuOpensItsScreenAndEscLeaves) {
     Run(robot);
     EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
     EXPECT_TRUE(robot.Menu().shown);
+}
+
+TEST_F(ParallelogramsLesson, AChoiceOutsideTheMenuEndsTheProgram) {
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(6); });
+    robot.Then("Choice", [](LessonRobot&) { gOptionChoice = 5; });
+    EXPECT_THROW(Run(robot), plat::ProgramEnded);
 }
 
 TEST_F(ParallelogramsLesson, Screen4HighlightsOnlyTheKindIntroducedLast) {
