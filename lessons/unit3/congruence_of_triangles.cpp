@@ -149,14 +149,14 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
   protected:
     Question Problem() override {
         MakeProblem();
-        ShowFigureAndQuestion();
+        CongruenceFigure();
         picAnswerSetParameters(1, 8.2, 5.3, 21, 0, 30, 40, 15, "Courier New", 20, -7);
         return {.row = 8.2, .choiceMode = 1, .choices = problem_.choices, .correctChoice = 1};
     }
 
     void Explanation() override {
         MakeProblem();
-        ShowFigureAndQuestion();
+        CongruenceFigure();
         Pause();
         Locate(7.5, 1);
         WordWrap38("To find the parts, use the congruence theorem of \\y" +
@@ -180,7 +180,7 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
     // its explanation.
     void MakeProblem() { problem_ = MakeCongruenceProblem(plat::RandomNext, ShuffleOrder); }
 
-    static void ShowFigureAndQuestion() {
+    static void CongruenceFigure() {
         picGraph2DPrepare(1, 17, 4, 31, 7.5);
         plat::Canvas& c = Box().C();
         c.SetScale(-10, 4.047, 10, -4.047);

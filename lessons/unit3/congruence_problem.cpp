@@ -23,9 +23,9 @@ std::string DrawChoiceText(int kind, const RandomSource& random, const Shuffle& 
     if (kind == kSSA) {
         const Order order = shuffle(3, 2);
         const int anglePick = 1 + int(random() * 2);
-        return ChoiceText(kind, order, anglePick);
+        return MakeChoiceText(kind, order, anglePick);
     }
-    return ChoiceText(kind, shuffle(3, 3));
+    return MakeChoiceText(kind, shuffle(3, 3));
 }
 
 bool AnyTwoEqual(const std::array<std::string, 6>& choices) {
@@ -47,7 +47,7 @@ std::string SidePair(int v) {
     return std::string(1, char('a' + v - 1)) + " " + kCongruent + " " + char('d' + v - 1);
 }
 
-std::string ChoiceText(int kind, const Order& order, int anglePick) {
+std::string MakeChoiceText(int kind, const Order& order, int anglePick) {
     plat::Check(kind >= kASA && kind <= kAAA);
     std::string text;
     for (int i = 1; i <= 3; ++i) {

@@ -38,7 +38,7 @@ std::string SidePair(int v);
 // The answer text of a kind: its three pairs joined by ", ", from entries 1
 // to 3 of a shuffle; an SSA text takes its angle at the vertex opposite the
 // first (anglePick 1) or the second (2) of its sides.
-std::string ChoiceText(int kind, const Order& order, int anglePick = 0);
+std::string MakeChoiceText(int kind, const Order& order, int anglePick = 0);
 
 // The right kind, then the wrong ones, each with its shuffle (and the SSA
 // angle); a draw in which two of the five texts are equal is thrown away

@@ -75,7 +75,7 @@ constexpr Kind kKinds[5] = {{"", {}},
 constexpr Point kKindBoxes[5] = {{0, 0}, {3, 11}, {22, 11}, {3, 18}, {22, 18}};  // column, row
 
 // The theorem menu of screen 6: three theorems and the way out.
-const char* const kTheoremMenuCaptions[5] = {
+const char* const kTheoremMenuCaption[5] = {
     "", "(A) The diagonals of a parallelogram form congruent triangles",
     "(B) Opposite sides and angles of a parallelogram are congruent",
     "(C) The diagonals of a parallelogram bisect each other", "Leave Lesson"};
@@ -386,7 +386,7 @@ class Parallelograms : public Lesson<Parallelograms> {
             plat::Canvas& c = Box(i).C();
             c.SetBackColor(i == 4 ? kCyan : kWhite);
             SetLetterFont(c, 12);
-            const char* caption = kTheoremMenuCaptions[i];
+            const char* caption = kTheoremMenuCaption[i];
             c.SetCurrentX(c.ScaleLeft() + (c.ScaleWidth() - c.TextWidth(caption)) / 2);
             c.SetCurrentY(c.ScaleTop() + (c.ScaleHeight() - c.TextHeight(caption)) / 2);
             c.Print(caption, true);

@@ -91,7 +91,7 @@ TEST(CongruenceTexts, EachKindListsItsPairsInTheShuffledOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ChoiceText(c.kind, OrderOf(c.order), c.anglePick), T(c.text));
+        EXPECT_EQ(MakeChoiceText(c.kind, OrderOf(c.order), c.anglePick), T(c.text));
     }
     // An angle pair with its ", " is 9 characters, a side pair 7.
     EXPECT_EQ(AnglePair(1).size() + 2, 9u);
@@ -99,10 +99,10 @@ TEST(CongruenceTexts, EachKindListsItsPairsInTheShuffledOrder) {
 }
 
 TEST(CongruenceTexts, IndicesOutsideTheirTablesEndTheProgram) {
-    EXPECT_THROW(ChoiceText(5, OrderOf({1, 2, 3})), plat::ProgramEnded);
-    EXPECT_THROW(ChoiceText(-1, OrderOf({1, 2, 3})), plat::ProgramEnded);
-    EXPECT_THROW(ChoiceText(kSSA, OrderOf({1, 2}), 3), plat::ProgramEnded);
-    EXPECT_THROW(ChoiceText(kASA, OrderOf({1, 4, 2})), plat::ProgramEnded);
+    EXPECT_THROW(MakeChoiceText(5, OrderOf({1, 2, 3})), plat::ProgramEnded);
+    EXPECT_THROW(MakeChoiceText(-1, OrderOf({1, 2, 3})), plat::ProgramEnded);
+    EXPECT_THROW(MakeChoiceText(kSSA, OrderOf({1, 2}), 3), plat::ProgramEnded);
+    EXPECT_THROW(MakeChoiceText(kASA, OrderOf({1, 4, 2})), plat::ProgramEnded);
     EXPECT_THROW(RuleName(kSSA), plat::ProgramEnded);
     EXPECT_THROW(PartsLine(kASA, 4), plat::ProgramEnded);
 }
