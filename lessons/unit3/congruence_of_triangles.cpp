@@ -90,7 +90,6 @@ plat::Canvas& PrepareFigure(const Scale& s, int drawWidth) {
 
 void Show() {
     plat::SetVisible(&Box(), true);
-    Box().Refresh();
 }
 
 // A closed outline from the first corner through the others and back.
@@ -291,7 +290,6 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         c.SetForeColor(kRed);
         c.Line(6, 0, 0.93, 4.98);
         c.SetForeColor(kBlack);
-        Box().Refresh();
         Pause();
         MoveRowsUp(14, 1, 8, 75);
         PrintLines(6, {"So SAS specifies a unique triangle."});
@@ -350,7 +348,6 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         c.Line(-5, 0, 1.732, 3.887);
         c.Line(5, 0, 1.732, 3.887);
         c.SetForeColor(kBlack);
-        Box().Refresh();
         Pause();
         PrintLines(11, {"So two angles and the side between them", "are enough to specify a unique",
                         "triangle."});
@@ -393,14 +390,12 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         c.SetDrawStyle(plat::DrawStyle::Dot);
         c.SetFillStyle(plat::FillStyle::Transparent);
         c.Circle(-3, 0, 4.8);
-        Box().Refresh();
         Pause();
         MoveRowsUp(11, 1, 5, 50);
         PrintLines(6, {"Now let's rotate side 3 in the same", "way, keeping one end attached to",
                        "side 2."});
         Pause();
         c.Circle(3, 0, 3.8);
-        Box().Refresh();
         Pause();
         MoveRowsUp(9, 1, 3, 50);
         PrintLines(6,
@@ -418,7 +413,6 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
 
         // The finished triangle without its construction.
         c.Cls();
-        Box().Refresh();
         c.SetDrawStyle(plat::DrawStyle::Solid);
         c.SetForeColor(kBlack);
         c.SetDrawWidth(2);
@@ -431,7 +425,6 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         LabelAt(c, "5", -2, 2.2);
         LabelAt(c, "6", -0.3, -0.3);
         LabelAt(c, "4", 2, 2.2);
-        Box().Refresh();
         Pause();
         MoveRowsUp(13, 1, 7, 50);
         PrintLines(6, {"So if the three sides of one triangle", "are equal in length to the three",
@@ -456,7 +449,6 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         Pause();
         for (int t = 1; t <= 3; ++t) {
             Outline(c, kAaaTriangles[t]);
-            Box().Refresh();
             Pause();
         }
         MoveRowsUp(11, 1, 5, 50);
@@ -518,7 +510,6 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         c.SetForeColor(kRed);
         c.Line(-2.65, 0, 0, 3);
         LabelAt(c, "4", -0.9, 1.9);
-        Box().Refresh();
         Locate(11, 1);
         c.SetForeColor(kBlack);
         isPrint("The red line shows another way in which");

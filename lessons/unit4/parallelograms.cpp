@@ -145,14 +145,8 @@ void SetLetterFont(plat::Canvas& c, int size) {
     c.SetFontName("MS Sans Serif");
 }
 
-// Draws in a shown box appear at once.
-void Refresh(int k) {
-    Box(k).Refresh();
-}
-
 void Show(int k) {
     plat::SetVisible(&Box(k), true);
-    Refresh(k);
 }
 
 template <size_t N>
@@ -172,7 +166,6 @@ void Marks(plat::Canvas& c, Draw draw) {
     c.SetDrawWidth(2);
     draw();
     c.SetDrawWidth(1);
-    Refresh(1);
 }
 
 template <size_t N>
@@ -190,7 +183,6 @@ void DrawKind(int k, plat::Color back) {
     c.SetCurrentX(c.ScaleLeft() + (c.ScaleWidth() - c.TextWidth(kind.caption)) / 2);
     c.SetCurrentY(6.7);
     c.Print(kind.caption, true);
-    Refresh(k);
 }
 
 // The four boxes of screens 4 and 5, placed, cleared and scaled.
@@ -200,7 +192,7 @@ void PrepareKindBoxes() {
     for (int k = 1; k <= 4; ++k) {
         plat::Canvas& c = Box(k).C();
         c.Cls();
-        Refresh(k);
+        Box(k).Refresh();
         c.SetScale(-10, 7, 10, -6);
         SetLetterFont(c, 10);
     }
@@ -269,13 +261,11 @@ class Parallelograms : public Lesson<Parallelograms> {
         c.LineTo(5, -4.5);
         c.LineTo(-5, -2);
         c.LineTo(-7, 1.5);
-        Refresh(1);
         Pause();
         Locate(9, 1);
         WordWrap38("Once its vertices are labelled, the quadrilateral can be called ~abcd~.");
         SetLetterFont(c, 10);
         PrintLetters(c, kQuadrilateralLetters);
-        Refresh(1);
         Pause();
         Locate(12, 1);
         WordWrap38(
@@ -284,7 +274,6 @@ class Parallelograms : public Lesson<Parallelograms> {
             kSegAC + " and " + kSegBD + ".");
         c.Line(-7, 1.5, 5, -4.5);
         c.Line(8, 3, -5, -2);
-        Refresh(1);
         Pause();
     }
 
@@ -311,7 +300,7 @@ class Parallelograms : public Lesson<Parallelograms> {
         c.SetScale(-10, 6, 10, -6);
         SetLetterFont(c, 10);
         c.Cls();
-        Refresh(1);
+        Box(1).Refresh();
         c.Line(-8, 4, 5, 4);
         c.LineTo(8, -4);
         c.LineTo(-5, -4);
@@ -451,9 +440,8 @@ class Parallelograms : public Lesson<Parallelograms> {
 
         WipeAndErase("U", 13, 7, 100);
         c.Cls();
-        Refresh(1);
+        Box(1).Refresh();
         DrawParallelogram(c, false, true);
-        Refresh(1);
         PrintAtRow(6, "Now let's consider diagonal " + kSegBD + ".");
         Pause();
         PrintAtRow(8, "We want to show that " + Congruence(kTriangle + "bad", kTriangle + "dcb."));
@@ -510,7 +498,6 @@ class Parallelograms : public Lesson<Parallelograms> {
         Pause();
         c.SetDrawWidth(1);
         c.Line(kB.x, kB.y, kD.x, kD.y);
-        Refresh(1);
         Pause();
         PrintAtRow(9.8, "By Theorem A, " + Congruence(kTriangle + "bad", kTriangle + "dcb") + ",");
         isPrint("and so " + Congruence(kAngle + "bad", kAngle + "dcb") + ".");
