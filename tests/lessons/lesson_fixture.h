@@ -589,12 +589,13 @@ inline ModeRun RunOnceInMode(const std::string& key, const std::function<void()>
 // Runs the problem of a seed in every mode and expects one problem: the
 // problem modes show what practice shows, the explanation modes what the
 // practice explanation shows, and the explanation starts with the same
-// question and figure as the problem.
-inline void ExpectOneProblemInEveryMode(const std::string& key, int seed) {
+// question and figure as the problem; the problem shows `answerBoxes`
+// answer boxes.
+inline void ExpectOneProblemInEveryMode(const std::string& key, int seed, size_t answerBoxes = 5) {
     const ModeRun practice = RunOnceInMode(key, [&] { AskForPractice(seed, false); });
     ASSERT_EQ(practice.mode, 1);
     ASSERT_EQ(practice.views.size(), 1u);
-    EXPECT_EQ(practice.views[0].answerBoxes.size(), 5u);
+    EXPECT_EQ(practice.views[0].answerBoxes.size(), answerBoxes);
     const std::pair<int, std::function<void()>> problemModes[] = {
         {6, [&] { AskForLessonTest(seed, 0, false); }},
         {7, [&] { AskForLessonTest(seed, 1, false); }},

@@ -358,12 +358,9 @@ TEST_F(CongruenceLesson, Screen7TheSwungSideStaysRedAfterThePenIsBlackAgain) {
         EXPECT_TRUE(BoxPixelNear(box, -1.325, 1.5, plat::kRed));
         EXPECT_TRUE(BoxPixelNear(box, 1.325, 1.5, plat::kBlack));
         // The third side dotted: black and white along its line.
-        const plat::Canvas& k = box.C();
-        int black = 0, n = 0;
-        for (int px = k.ToPixelX(-4.5); px <= k.ToPixelX(-3); ++px, ++n)
-            black += k.Pixel(px, k.ToPixelY(0)) == plat::kBlack;
+        const auto [black, white] = geotest::BlackAndWhiteAlong(box, -4.5, -3, 0);
         EXPECT_GT(black, 0);
-        EXPECT_LT(black, n);
+        EXPECT_GT(white, 0);
         EXPECT_EQ(box.C().ForeColor(), plat::kBlack);
         EXPECT_TRUE(CellHas(w, 9, 1, plat::kWhite));  // the conclusion at rows 9 and 10
         EXPECT_TRUE(CellBlank(w, 11, 1));
@@ -372,27 +369,7 @@ TEST_F(CongruenceLesson, Screen7TheSwungSideStaysRedAfterThePenIsBlackAgain) {
 
 // --- problems
 
-// What a call shows at a wait: the panel below the banner, the answer boxes
-// and the figure.
-struct View {
-    QImage panel;
-    std::vector<QImage> boxes;
-    QImage figure;
-    bool operator==(const View& o) const {
-        return panel == o.panel && boxes == o.boxes && figure == o.figure;
-    }
-};
-
-View ViewOf(frmPR& w) {
-    View v;
-    const QImage& img = w.pnlLesson->C().Image();
-    v.panel = img.copy(0, 50, img.width(), img.height() - 50);
-    for (int i = 1; i <= 5; ++i)
-        if (plat::IsVisible(w.picAnswer[size_t(i)]))
-            v.boxes.push_back(w.picAnswer[size_t(i)]->C().Image());
-    if (plat::IsVisible(w.picGraph2D[1])) v.figure = w.picGraph2D[1]->C().Image();
-    return v;
-}
+const std::string kKey = "CONGRUENCE OF TRIANGLES";
 
 // The problem of a seed as the lesson poses it, and the box that shows its
 // right answer.
@@ -411,102 +388,40 @@ Posed PosedProblem(int seed) {
 }
 
 int SeedOfKind(int kind) {
-    for (int seed = 0;; ++seed)
-        if (PosedProblem(seed).problem.correctKind == kind) return seed;
+    return geotest::FirstSeedWhere(
+        PosedProblem, [kind](const Posed& p) { return p.problem.correctKind == kind; });
 }
 
-class CongruenceModes : public CongruenceLesson {
-  protected:
-    // One call of the lesson in the state `setup` leaves, from a fresh
-    // program state; the view at every wait and the call's mode.
-    std::vector<View> RunOnce(const std::function<void()>& setup, int* mode = nullptr) {
-        geotest::ResetProgramState();
-        cat::ResetCatalogue();
-        InitPackageData();
-        les::RegisterLessons();
-        gAnimSpeed = 3;
-        gAnimDelayUnit = 0;
-        std::vector<View> views;
-        int firstMode = 0;
-        LessonRobot robot;
-        robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-            if (views.empty()) firstMode = gLessonMode;
-            views.push_back(ViewOf(r.Window()));
-            if (kind == "Answer")
-                r.PressEsc();
-            else
-                r.ClickContinue();
-            return true;
-        });
-        geotest::OnModal("frmTestProbReview", [&](plat::Form& f) {
-            if (views.empty()) firstMode = gLessonMode;
-            views.push_back(ViewOf(*run::LoadedLessonWindow()));
-            geotest::Press(f, "cmdContinue");
-        });
-        geotest::OnModal("frmLessonTestResults",
-                         [](plat::Form& f) { geotest::Press(f, "cmdContinue"); });
-        geotest::OnModal("frmCorrect", [](plat::Form& f) { geotest::Press(f, "cmdOption(4)"); });
-        LoadedWindow();
-        setup();
-        run::Dispatch("CONGRUENCE OF TRIANGLES");
-        if (mode) *mode = firstMode;
-        return views;
+// Rows `from` to `to` of a captured panel (which starts at y = 50).
+QImage Rows(const QImage& panel, int from, int to) {
+    const int top = 5 + 25 * (from - 2);
+    return panel.copy(0, top - 50, panel.width(), 25 * (to - from + 1) + 4);
+}
+// The same rows of a clear panel with `lines` printed at their rows.
+QImage Printed(const std::vector<std::pair<int, std::string>>& lines, int from, int to) {
+    frmPR& w = *run::LoadedLessonWindow();
+    w.pnlLesson->C().Cls();
+    for (const auto& [row, text] : lines) {
+        Locate(row, 1);
+        isPrint(text);
     }
-
-    static void Practice(int seed, bool explain) {
-        gSection = 3;
-        gProblemSeed = seed;
-        (explain ? gExplainPractice : gRepeatPractice) = 1;
-    }
-    static void LessonTest(int seed, int reviewNum, int explain) {
-        gSection = 4;
-        gLessonTestActive = 1;
-        gLessonTestProbNum = reviewNum > 0 ? 6 : 1;
-        gLessonTestReviewNum = reviewNum;
-        gLessonTestReviewExplain = explain;
-        gLessonTestSeeds[1] = seed;
-        gLessonTestAnswers[1] = {"", "A", "B"};
-    }
-    static void UnitTest(int seed, int reviewNum, int explain) {
-        gSection = 5;
-        gChapterTestActive = 1;
-        gChapterTestProbNum = 1;
-        gChapterTestReviewNum = reviewNum;
-        gChapterTestReviewExplain = explain;
-        gChapterTestItems[1] = {"", "Congruence of Triangles", std::to_string(seed), "A", "B", "",
-                                "1"};
-    }
-
-    // Rows `from` to `to` of a captured panel (which starts at y = 50).
-    static QImage Rows(const QImage& panel, int from, int to) {
-        const int top = 5 + 25 * (from - 2);
-        return panel.copy(0, top - 50, panel.width(), 25 * (to - from + 1) + 4);
-    }
-    // The same rows of a clear panel with `lines` printed at their rows.
-    static QImage Printed(const std::vector<std::pair<int, std::string>>& lines, int from, int to) {
-        frmPR& w = *run::LoadedLessonWindow();
-        w.pnlLesson->C().Cls();
-        for (const auto& [row, text] : lines) {
-            Locate(row, 1);
-            isPrint(text);
-        }
-        return Rows(ViewOf(w).panel, from, to);
-    }
-};
+    return Rows(geotest::ViewOf(w).panel, from, to);
+}
 
 // The explanation names the rule in yellow, lists its parts and ends with
 // the right box's text in a yellow frame, for each rule.
-TEST_F(CongruenceModes, TheExplanationEndsWithTheRightBoxsTextForEachRule) {
+TEST_F(CongruenceLesson, TheExplanationEndsWithTheRightBoxsTextForEachRule) {
     for (int kind : {kASA, kSSS, kSAS}) {
         SCOPED_TRACE(RuleName(kind));
         const int seed = SeedOfKind(kind);
         const CongruenceProblem p = PosedProblem(seed).problem;
-        int mode = 0;
-        const std::vector<View> views = RunOnce([&] { Practice(seed, true); }, &mode);
-        ASSERT_EQ(mode, 3);
+        const geotest::ModeRun run =
+            geotest::RunOnceInMode(kKey, [seed] { geotest::AskForPractice(seed, true); });
+        ASSERT_EQ(run.mode, 3);
+        const auto& views = run.views;
         ASSERT_EQ(views.size(), 6u) << "a pause before each of the three parts, the frame, the end";
-        EXPECT_TRUE(views[0].boxes.empty());
-        EXPECT_FALSE(views[0].figure.isNull());
+        EXPECT_TRUE(views[0].answerBoxes.empty());
+        EXPECT_EQ(views[0].figures.size(), 1u);
 
         const QImage beforeFrame = views[4].panel;
         const QImage atEnd = views[5].panel;
@@ -536,68 +451,16 @@ TEST_F(CongruenceModes, TheExplanationEndsWithTheRightBoxsTextForEachRule) {
 // Practice, its retry, the lesson test and the unit test with their reviews
 // show one problem; the example and the explanations of practice and of
 // both tests one explanation; the unit-test item records the right letter.
-TEST_F(CongruenceModes, TheProblemOfASeedIsOneProblemInEveryMode) {
+TEST_F(CongruenceLesson, TheProblemOfASeedIsOneProblemInEveryMode) {
     const int seed = SeedOfKind(kSAS);
-    const Posed posed = PosedProblem(seed);
+    geotest::ExpectOneProblemInEveryMode(kKey, seed, 4);
+    const int rightBox = PosedProblem(seed).rightBox;
+    EXPECT_EQ(geotest::UnitTestItemLetters(kKey, seed, rightBox),
+              std::make_pair(geotest::Letter(rightBox), geotest::Letter(rightBox)));
+}
 
-    int mode = 0;
-    const std::vector<View> practice = RunOnce([&] { Practice(seed, false); }, &mode);
-    ASSERT_EQ(mode, 1);
-    ASSERT_EQ(practice.size(), 1u);
-    EXPECT_EQ(practice[0].boxes.size(), 4u);
-    const std::pair<int, std::function<void()>> problemModes[] = {
-        {6, [&] { LessonTest(seed, 0, 0); }},
-        {7, [&] { LessonTest(seed, 1, 0); }},
-        {10, [&] { UnitTest(seed, 0, 0); }},
-        {11, [&] { UnitTest(seed, 1, 0); }},
-    };
-    for (const auto& [m, setup] : problemModes) {
-        SCOPED_TRACE("mode " + std::to_string(m));
-        const std::vector<View> shown = RunOnce(setup, &mode);
-        EXPECT_EQ(mode, m);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_TRUE(shown[0] == practice[0]);
-    }
-
-    const std::vector<View> explanation = RunOnce([&] { Practice(seed, true); }, &mode);
-    ASSERT_EQ(mode, 3);
-    EXPECT_TRUE(explanation[0].panel == practice[0].panel) << "the same figure and question";
-    EXPECT_TRUE(explanation[0].figure == practice[0].figure);
-    const std::pair<int, std::function<void()>> explanationModes[] = {
-        {4,
-         [&] {
-             gSection = 2;
-             gRepeatExample = 1;
-             gProblemSeed = seed;
-         }},
-        {8, [&] { LessonTest(seed, 1, 1); }},
-        {12, [&] { UnitTest(seed, 1, 1); }},
-    };
-    for (const auto& [m, setup] : explanationModes) {
-        SCOPED_TRACE("mode " + std::to_string(m));
-        const std::vector<View> shown = RunOnce(setup, &mode);
-        EXPECT_EQ(mode, m);
-        EXPECT_TRUE(shown == explanation);
-    }
-
-    // The unit-test item: the right box's letter both as the right one and,
-    // answered so, as the student's.
-    geotest::ResetProgramState();
-    cat::ResetCatalogue();
-    InitPackageData();
-    les::RegisterLessons();
-    gAnimSpeed = 3;
-    gAnimDelayUnit = 0;
-    LessonRobot robot;
-    robot.Then("Answer", [&](LessonRobot& r) { r.ClickAnswer(posed.rightBox); });
-    LoadedWindow();
-    UnitTest(seed, 0, 0);
-    gChapterTestItems[1][3] = gChapterTestItems[1][4] = "";
-    run::Dispatch("CONGRUENCE OF TRIANGLES");
-    EXPECT_EQ(gRestartLesson, 1);
-    EXPECT_EQ(gChapterTestProbNum, 2);
-    EXPECT_EQ(gChapterTestItems[1][3], geotest::Letter(posed.rightBox));
-    EXPECT_EQ(gChapterTestItems[1][4], geotest::Letter(posed.rightBox));
+TEST_F(CongruenceLesson, AScreenChosenByItsSquareShowsWhatContinueShows) {
+    geotest::ExpectScreensByTheirSquaresAsByContinue("Congruence of Triangles", 3, 3);
 }
 
 }  // namespace
