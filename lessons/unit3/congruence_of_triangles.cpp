@@ -408,11 +408,11 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
         c.Line(-3, 0, 0.75, 3.307);
         c.LineTo(3, 0);
         c.SetForeColor(kBlack);
-        Box().Refresh();
         Pause();
 
         // The finished triangle without its construction.
         c.Cls();
+        Box().Refresh();
         c.SetDrawStyle(plat::DrawStyle::Solid);
         c.SetForeColor(kBlack);
         c.SetDrawWidth(2);
