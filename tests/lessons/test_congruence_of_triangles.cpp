@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <deque>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -29,6 +28,7 @@ using namespace les::congruence_of_triangles;
 using geotest::LessonRobot;
 using geotest::Pick;
 using geotest::ScriptedRandom;
+using geotest::ScriptedShuffle;
 
 constexpr plat::Color kYellow = 0x00FFFF;
 
@@ -40,30 +40,6 @@ std::string T(const std::string& s) {
         out += c == '<' ? std::string("\xD9") : c == '=' ? std::string("\xA8") : std::string(1, c);
     return out;
 }
-
-// ShuffleOrder answered from a script of the orders it gives; each call must
-// ask for the n and k of the script, and running out throws.
-class Shuffles {
-  public:
-    struct Shuffle {
-        int n, k;
-        std::vector<int> values;
-    };
-    explicit Shuffles(std::vector<Shuffle> s) : script_(s.begin(), s.end()) {}
-    les::Order operator()(int n, int k) {
-        if (script_.empty()) throw std::runtime_error("shuffle past the end of the script");
-        const Shuffle s = script_.front();
-        script_.pop_front();
-        EXPECT_EQ(std::make_pair(n, k), std::make_pair(s.n, s.k));
-        les::Order order{};
-        for (size_t i = 0; i < s.values.size(); ++i) order[i + 1] = s.values[i];
-        return order;
-    }
-    bool AllUsed() const { return script_.empty(); }
-
-  private:
-    std::deque<Shuffle> script_;
-};
 
 les::Order OrderOf(std::vector<int> v) {
     les::Order order{};
@@ -112,7 +88,7 @@ TEST(CongruenceTexts, IndicesOutsideTheirTablesEndTheProgram) {
 // Four wrong answers that differ: AAA, SSA, AAA, SSA.
 const std::vector<double> kWrongDraws = {Pick(2, 2), Pick(1, 2), Pick(1, 2),
                                          Pick(2, 2), Pick(1, 2), Pick(2, 2)};
-const std::vector<Shuffles::Shuffle> kWrongShuffles = {
+const std::vector<ScriptedShuffle::Shuffle> kWrongShuffles = {
     {3, 3, {1, 2, 3}}, {3, 2, {1, 2}}, {3, 3, {3, 2, 1}}, {3, 2, {3, 1}}};
 const std::vector<std::string> kWrongTexts = {"<A = <D, <B = <E, <C = <F", "a = d, b = e, <A = <D",
                                               "<C = <F, <B = <E, <A = <D", "c = f, a = d, <A = <D"};
@@ -131,14 +107,14 @@ TEST(CongruenceGenerator, EachRightRuleIsChoiceOneAndTheWrongOnesFollow) {
         std::vector<double> draws = {Pick(c.kind + 1, 3)};
         draws.insert(draws.end(), kWrongDraws.begin(), kWrongDraws.end());
         ScriptedRandom random(draws);
-        std::vector<Shuffles::Shuffle> orders = {{3, 3, c.order}};
+        std::vector<ScriptedShuffle::Shuffle> orders = {{3, 3, c.order}};
         orders.insert(orders.end(), kWrongShuffles.begin(), kWrongShuffles.end());
-        Shuffles shuffle(orders);
+        ScriptedShuffle shuffle(orders);
 
         const CongruenceProblem p = MakeCongruenceProblem(std::ref(random), std::ref(shuffle));
 
         EXPECT_TRUE(random.AllUsed());
-        EXPECT_TRUE(shuffle.AllUsed());
+        EXPECT_EQ(shuffle.Left(), 0u);
         EXPECT_EQ(p.correctKind, c.kind);
         EXPECT_EQ(p.draws, 1);
         EXPECT_EQ(p.choices[1], T(c.right));
@@ -153,7 +129,7 @@ TEST(CongruenceGenerator, ARepeatedTextThrowsTheWholeDrawAway) {
     // First draw: SAS right, wrong answers 2 and 5 the same AAA text.
     std::vector<double> draws = {Pick(3, 3), Pick(2, 2), Pick(1, 2),
                                  Pick(1, 2), Pick(2, 2), Pick(2, 2)};
-    std::vector<Shuffles::Shuffle> orders = {
+    std::vector<ScriptedShuffle::Shuffle> orders = {
         {3, 3, {1, 2, 3}}, {3, 3, {1, 2, 3}}, {3, 2, {1, 2}}, {3, 3, {2, 3, 1}}, {3, 3, {1, 2, 3}}};
     // Second draw: ASA right, four different wrong answers.
     draws.push_back(Pick(1, 3));
@@ -161,12 +137,12 @@ TEST(CongruenceGenerator, ARepeatedTextThrowsTheWholeDrawAway) {
     orders.push_back({3, 3, {1, 2, 3}});
     orders.insert(orders.end(), kWrongShuffles.begin(), kWrongShuffles.end());
     ScriptedRandom random(draws);
-    Shuffles shuffle(orders);
+    ScriptedShuffle shuffle(orders);
 
     const CongruenceProblem p = MakeCongruenceProblem(std::ref(random), std::ref(shuffle));
 
     EXPECT_TRUE(random.AllUsed());
-    EXPECT_TRUE(shuffle.AllUsed());
+    EXPECT_EQ(shuffle.Left(), 0u);
     EXPECT_EQ(p.draws, 2);
     EXPECT_EQ(p.correctKind, kASA);
     EXPECT_EQ(p.choices[1], T("<A = <D, b = e, <C = <F"));
