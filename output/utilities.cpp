@@ -14,13 +14,17 @@ int gDistinctPicks[kMaxDistinctPicks + 1] = {};
 namespace {
 
 // Significant digits of the number-to-text conversion, as the platform's
-// conversion gives them for each precision.
+// conversion gives them for each precision; a fraction between -1 and 1 has
+// no zero before its point (0.5 gives ".5"), as the lessons print halves.
 template <typename T>
 std::string NumberText(T x, int digits) {
     if (x == 0) return "0";  // also -0
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
-    return std::string(buf, res.ptr);
+    std::string text(buf, res.ptr);
+    const size_t zero = text[0] == '-' ? 1 : 0;
+    if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
+    return text;
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TEST(NumStr, TextWithoutLeadingBlank) {
     EXPECT_EQ(NumStr(2.5), "2.5");
     EXPECT_EQ(NumStr(45.0), "45");
     EXPECT_EQ(NumStr(-0.0), "0");
-    EXPECT_EQ(NumStr(0.5), "0.5");
+    EXPECT_EQ(NumStr(0.5), ".5");
+    EXPECT_EQ(NumStr(-0.25), "-.25");
     EXPECT_EQ(NumStr(-12.75), "-12.75");
     EXPECT_EQ(NumStr(100000L), "100000");
     EXPECT_EQ(NumStr(short(-3)), "-3");
@@ -29,12 +30,12 @@ TEST(NumStr, TextWithoutLeadingBlank) {
 
 TEST(NumStr, SingleFloatsByTheirOwnDigits) {
     EXPECT_EQ(NumStr(2.1f), "2.1");
-    EXPECT_EQ(NumStr(0.1f * 3), "0.3");
+    EXPECT_EQ(NumStr(0.1f * 3), ".3");
     EXPECT_EQ(NumStr(37.5f), "37.5");
     float measured = 180.0f - 2 * 34.7f;  // as a lesson computes an angle
     EXPECT_EQ(NumStr(measured), "110.6");
     // A double sum that misses its decimal by the last bit still reads well.
-    EXPECT_EQ(NumStr(0.1 + 0.2), "0.3");
+    EXPECT_EQ(NumStr(0.1 + 0.2), ".3");
 }
 
 TEST(SwapValues, ExchangesAnyType) {
