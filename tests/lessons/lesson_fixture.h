@@ -126,9 +126,11 @@ class ScriptedShuffle {
         EXPECT_EQ(std::make_pair(n, k), std::make_pair(s.n, s.k));
         les::Order order{};
         for (size_t i = 0; i < s.order.size(); ++i) order[i + 1] = s.order[i];
+        ++calls;
         return order;
     }
     size_t Left() const { return shuffles_.size(); }
+    int calls = 0;
 
   private:
     std::deque<Shuffle> shuffles_;

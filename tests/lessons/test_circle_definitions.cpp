@@ -29,26 +29,6 @@ using geotest::ScriptedRandom;
 constexpr int kUnit = 6, kLessonRow = 1;
 const std::string kTitle = "Circle Definitions";
 
-// The shuffles of the four wrong terms, as the permutations they give.
-class ScriptedShuffles {
-  public:
-    explicit ScriptedShuffles(std::vector<std::vector<int>> draws)
-        : draws_(draws.begin(), draws.end()) {}
-    les::Order operator()(int n, int k) {
-        EXPECT_EQ(n, 9);
-        EXPECT_EQ(k, 4);
-        if (draws_.empty()) throw std::logic_error("shuffle past the end of the script");
-        les::Order order{};
-        for (int i = 1; i <= k; ++i) order[size_t(i)] = draws_.front()[size_t(i - 1)];
-        draws_.pop_front();
-        return order;
-    }
-    bool AllUsed() const { return draws_.empty(); }
-
-  private:
-    std::deque<std::vector<int>> draws_;
-};
-
 struct TermCase {
     const char* name;
     std::vector<double> draws;
@@ -161,12 +141,14 @@ class TermProblemCase : public ::testing::TestWithParam<TermCase> {};
 TEST_P(TermProblemCase, DrawsTheTermTheWrongNamesAndTheRightBox) {
     const TermCase& c = GetParam();
     ScriptedRandom random(c.draws);
-    ScriptedShuffles shuffles(c.shuffles);
+    std::vector<geotest::ScriptedShuffle::Shuffle> script;
+    for (const std::vector<int>& order : c.shuffles) script.push_back({kTermCount, 4, order});
+    geotest::ScriptedShuffle shuffles(script);
     const TermProblem p =
         MakeTermProblem([&] { return random(); }, [&](int n, int k) { return shuffles(n, k); });
 
     EXPECT_TRUE(random.AllUsed());
-    EXPECT_TRUE(shuffles.AllUsed());
+    EXPECT_EQ(shuffles.Left(), 0u);
     EXPECT_EQ(p.termIndex, c.asked);
     EXPECT_EQ(p.correctChoice, c.correct);
     EXPECT_EQ(p.distractorDraws, int(c.shuffles.size()));

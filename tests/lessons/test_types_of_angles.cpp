@@ -28,29 +28,7 @@ namespace {
 
 using namespace les::types_of_angles;
 using geotest::ScriptedRand;
-
-// The shuffles of ShuffleOrder, given as the permutations they produce.
-class ScriptedShuffle {
-  public:
-    explicit ScriptedShuffle(std::vector<std::vector<int>> perms)
-        : perms_(perms.begin(), perms.end()) {}
-    les::Order operator()(int n, int k) {
-        EXPECT_EQ(n, 6);
-        EXPECT_EQ(k, 6);
-        if (perms_.empty()) throw std::logic_error("shuffle past the end of the script");
-        const std::vector<int> p = perms_.front();
-        perms_.pop_front();
-        les::Order order{};
-        for (int i = 1; i <= k; ++i) order[size_t(i)] = p[size_t(i - 1)];
-        ++calls;
-        return order;
-    }
-    int calls = 0;
-    size_t Left() const { return perms_.size(); }
-
-  private:
-    std::deque<std::vector<int>> perms_;
-};
+using geotest::ScriptedShuffle;
 
 AngleRand Rnd(ScriptedRand& s) {
     return [&s](int lo, int hi) { return s(lo, hi); };
@@ -151,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(TypesOfAngles, CountProblem, ::testing::ValuesIn(kCount
 TEST(TypesOfAnglesPairProblem, ComplementOfAListedAngleWithRepeatedBoxDraws) {
     // p = 3 1 4 6 2 5: letter A shows angle 3, B angle 1, ... so angle 1 (a)
     // is B, angle 2 (90 - a) is E, angle 3 is A, angle 4 is C, 5 F, 6 D.
-    ScriptedShuffle shuffle({{3, 1, 4, 6, 2, 5}});
+    ScriptedShuffle shuffle({{6, 6, {3, 1, 4, 6, 2, 5}}});
     ScriptedRand rnd({{1, 2, 2},
                       {1, 89, 30},
                       {1, 89, 20},
@@ -198,7 +176,7 @@ TEST(TypesOfAnglesPairProblem, ComplementOfAListedAngleWithRepeatedBoxDraws) {
 
 TEST(TypesOfAnglesPairProblem, MeasuresThatWouldRepeatAreDrawnAgain) {
     // a = b, a = 45, b = 45 and a + b = 90 each make two of the six equal.
-    ScriptedShuffle shuffle({{1, 2, 3, 4, 5, 6}});
+    ScriptedShuffle shuffle({{6, 6, {1, 2, 3, 4, 5, 6}}});
     ScriptedRand rnd({{1, 2, 2},
                       {1, 89, 40},
                       {1, 89, 40},
@@ -232,7 +210,7 @@ TEST(TypesOfAnglesPairProblem, MeasuresThatWouldRepeatAreDrawnAgain) {
 TEST(TypesOfAnglesPairProblem, AnAngleWithoutAnAnswerAmongTheSixIsDrawnAgainFromTheShuffle) {
     // 180 - a has no complement: the four boxes are drawn, none is right, and
     // the whole problem starts again with a new shuffle.
-    ScriptedShuffle shuffle({{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}});
+    ScriptedShuffle shuffle({{6, 6, {1, 2, 3, 4, 5, 6}}, {6, 6, {6, 5, 4, 3, 2, 1}}});
     ScriptedRand rnd({{1, 2, 2},
                       {1, 89, 30},
                       {1, 89, 20},
@@ -302,7 +280,7 @@ TEST(TypesOfAnglesPairProblem, TheAnswerOfEachAskedAngle) {
                 draws.push_back(d);
         }
         ScriptedRand rnd(draws);
-        ScriptedShuffle shuffle({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
+        ScriptedShuffle shuffle({{6, 6, {1, 2, 3, 4, 5, 6}}, {6, 6, {1, 2, 3, 4, 5, 6}}});
         const AngleProblem p = MakeAngleProblem(Rnd(rnd), Shuffle(shuffle));
         EXPECT_EQ(rnd.Left(), 0u);
         EXPECT_EQ(shuffle.calls, c.answer == 0 ? 2 : 1);
