@@ -1,7 +1,7 @@
 // The unit-6 test from the menu: three problems of each of Circle
 // Definitions and Arcs and Angles, each answered in the box its own seed
-// makes right, judged right, one reviewed with its explanation, and one
-// unit-test record.
+// makes right, judged right, one of each reviewed with its explanation, and
+// one unit-test record.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,10 +10,6 @@
 
 #include "records/layouts.h"
 #include "records/saving.h"
-#include "runner/frm_unit_test_results.h"
-#include "runner/frm_unit_test_start.h"
-#include "runner/runner_state.h"
-#include "runner/seeds.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "tests/lessons/unit6_problems.h"
 
@@ -28,50 +24,46 @@ class Unit6Test : public geotest::LessonTest {};
 
 TEST_F(Unit6Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
-    std::vector<std::string> keys;
-    int resultsShown = 0, explanationPauses = 0;
+    std::map<int, int> rightBoxes;
+    std::map<int, int> askedTerms;
     const size_t recordsBefore = gSessionRecords.size();
 
-    robot.OnModal("frmChapterTestStart", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmChapterTestStart&>(f);
-        EXPECT_EQ(w.lblNum1->Caption(), "2") << "lessons in the unit";
-        w.optNumProbs[2]->SetValue(true);  // "3"
-        EXPECT_EQ(w.lblNum2->Caption(), "6");
-        robot.PressIn(f, "cmdStart");
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Answer" && gLessonMode == 10) {
-            const int n = gChapterTestProbNum;
-            const std::string key = run::UpperKey(gChapterTestItems[size_t(n)][1]);
-            const int seed = run::SeedFromText(gChapterTestItems[size_t(n)][2]);
-            keys.push_back(key);
-            r.ClickAnswer(key == kCircles ? geotest::PosedTermProblem(seed).rightBox
-                                          : geotest::PosedArcProblem(seed).rightBox);
-            return true;
-        }
-        if (kind == "Pause" && gLessonMode == 12) {
-            ++explanationPauses;
-            r.ClickContinue();
-            return true;
-        }
-        return false;
-    });
-    robot.OnModal("frmChapterTestResults", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmChapterTestResults&>(f);
-        if (++resultsShown == 1) {
-            for (int n = 1; n <= 6; ++n) EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y") << n;
-            robot.PressIn(f, "cmdReview(4)");
+    geotest::UnitTestScript script{.unit = 6, .menuRow = 3, .lessons = "2", .problems = "6"};
+    script.answer = [&](const geotest::UnitTestItem& item) {
+        if (item.key == kCircles) {
+            const geotest::PosedTerm posed = geotest::PosedTermProblem(item.seed);
+            askedTerms[item.number] = posed.problem.termIndex;
+            rightBoxes[item.number] = posed.rightBox;
         } else {
-            robot.PressIn(f, "cmdContinue");
+            rightBoxes[item.number] = geotest::PosedArcProblem(item.seed).rightBox;
         }
-    });
-    robot.OnModal("frmTestProbReview", [&](plat::Form& f) { robot.PressIn(f, "cmdExplanation"); });
-    robot.Run("Unit Test", 6, 3);
+        return rightBoxes[item.number];
+    };
+    script.review = {1, 4};
+    script.atFirstResults = [&](frmChapterTestResults& w,
+                                const std::map<int, geotest::UnitTestItem>&) {
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
+            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
+        }
+    };
+    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
 
-    EXPECT_EQ(keys, (std::vector<std::string>{kCircles, kCircles, kCircles, kArcs, kArcs, kArcs}));
-    EXPECT_EQ(resultsShown, 2);
-    EXPECT_EQ(explanationPauses, 4) << "item 4's explanation: figure, theorem, formula, answer";
+    std::vector<std::string> order;
+    for (const auto& [n, item] : taken.items) order.push_back(item.key);
+    EXPECT_EQ(order, (std::vector<std::string>{kCircles, kCircles, kCircles, kArcs, kArcs, kArcs}));
+    EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
+    // Item 1's explanation: the figure, the opening line, three pauses per
+    // term considered (two for a central angle, else up to the asked one)
+    // and the answer.
+    const int asked = askedTerms[1];
+    const int considered = asked == les::circle_definitions::kCentralAngle ? 2 : asked;
+    EXPECT_EQ(taken.explanationPauses.at(1), 2 + 3 * considered + 1);
+    EXPECT_EQ(taken.explanationPauses.at(4), 4) << "figure, theorem, formula, answer";
+
     EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_EQ(gChapterTestActive, 0);
     ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
     const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
     EXPECT_EQ(record.unit, 56) << "50 marks a unit test";
