@@ -25,6 +25,8 @@
 #include "output/textgrid.h"
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "records/layouts.h"
+#include "records/saving.h"
 #include "runner/dispatch.h"
 #include "runner/frm_pr.h"
 #include "runner/frm_unit_test_results.h"
@@ -644,6 +646,20 @@ inline std::pair<std::string, std::string> UnitTestItemLetters(const std::string
     EXPECT_EQ(gRestartLesson, 1);
     EXPECT_EQ(gChapterTestProbNum, 2);
     return {gChapterTestItems[1][3], gChapterTestItems[1][4]};
+}
+
+// After a unit test taken from the menu: the menu shown again, the test
+// over, and one record added since `recordsBefore`, for that unit's test row.
+inline void ExpectUnitTestRecord(LessonRobot& robot, size_t recordsBefore, int unit, int menuRow,
+                                 int attempted, int correct) {
+    EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_EQ(gChapterTestActive, 0);
+    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
+    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
+    EXPECT_EQ(record.unit, 50 + unit) << "50 marks a unit test";
+    EXPECT_EQ(record.lesson, menuRow) << "the Unit Test row";
+    EXPECT_EQ(record.attempted, attempted);
+    EXPECT_EQ(record.correct, correct);
 }
 
 inline int WrongBox(int rightBox) {

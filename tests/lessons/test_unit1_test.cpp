@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "tests/lessons/unit1_problems.h"
 
@@ -77,14 +76,7 @@ TEST_F(Unit1Test, ItemsOfThreeLessonsAnsweredReviewedAndRecorded) {
     EXPECT_EQ(highlighted, sides[1]) << "the explanation of item 1 shows its angle";
     EXPECT_TRUE(sameMeasuringScreen) << "the explanation of item 4 shows its problem";
 
-    EXPECT_TRUE(robot.Menu().shown);
-    EXPECT_EQ(gChapterTestActive, 0);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 51) << "50 marks a unit test";
-    EXPECT_EQ(record.lesson, 5) << "the Unit Test row";
-    EXPECT_EQ(record.attempted, 9);
-    EXPECT_EQ(record.correct, yes);
+    geotest::ExpectUnitTestRecord(robot, recordsBefore, 1, 5, 9, yes);
     EXPECT_GE(yes, 6);
 }
 

@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "tests/lessons/unit2_problems.h"
 
@@ -51,14 +50,7 @@ TEST_F(Unit2Test, ItemsOfTwoLessonsAnsweredRightReviewedAndRecorded) {
     EXPECT_EQ(taken.explanationPauses.at(1), 8) << "statement by statement";
     EXPECT_EQ(taken.explanationPauses.at(4), 2) << "the figure, then the worked answer";
 
-    EXPECT_TRUE(robot.Menu().shown);
-    EXPECT_EQ(gChapterTestActive, 0);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 52) << "50 marks a unit test";
-    EXPECT_EQ(record.lesson, 4) << "the Unit Test row";
-    EXPECT_EQ(record.attempted, 6);
-    EXPECT_EQ(record.correct, 6);
+    geotest::ExpectUnitTestRecord(robot, recordsBefore, 2, 4, 6, 6);
 }
 
 }  // namespace

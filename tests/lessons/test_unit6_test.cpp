@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "tests/lessons/lesson_fixture.h"
 #include "tests/lessons/unit6_problems.h"
@@ -62,14 +61,7 @@ TEST_F(Unit6Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     EXPECT_EQ(taken.explanationPauses.at(1), 2 + 3 * considered + 1);
     EXPECT_EQ(taken.explanationPauses.at(4), 4) << "figure, theorem, formula, answer";
 
-    EXPECT_TRUE(robot.Menu().shown);
-    EXPECT_EQ(gChapterTestActive, 0);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 56) << "50 marks a unit test";
-    EXPECT_EQ(record.lesson, 3) << "the Unit Test row";
-    EXPECT_EQ(record.attempted, 6);
-    EXPECT_EQ(record.correct, 6);
+    geotest::ExpectUnitTestRecord(robot, recordsBefore, 6, 3, 6, 6);
 }
 
 }  // namespace
