@@ -2,7 +2,7 @@
 // and its choices on scripted streams and over many seeds, and the lesson
 // driven by the robot: the theorem menu through its five proofs and the
 // examples, leaving it by square, Esc and its own box, the figures the
-// proofs leave, and one problem per seed in practice.
+// proofs leave, and one problem per seed in every mode.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -466,20 +466,35 @@ TEST_F(ArcsAndAnglesLesson, SquaresEscAndLeaveLessonDuringTheMenu) {
     }
 }
 
+// One seed, one problem: a problem with two given arcs and a half-degree
+// answer, and one with box E right.
+TEST_F(ArcsAndAnglesLesson, OneSeedOneProblemInEveryMode) {
+    const std::string key = "ARCS AND ANGLES";
+    geotest::ExpectOneProblemInEveryMode(
+        key, geotest::FirstSeedWhere(geotest::PosedArcProblem, [](const auto& posed) {
+            const les::arcs_and_angles::ArcProblem& p = posed.problem;
+            return p.problemType >= 3 && p.figureValue[1] != std::floor(p.figureValue[1]);
+        }));
+    geotest::ExpectOneProblemInEveryMode(
+        key, geotest::FirstSeedWhere(geotest::PosedArcProblem, [](const auto& posed) {
+            return posed.choices.correctChoice == 5;
+        }));
+}
+
 // Practice on a seed of each type, and one whose box E is right: the right
 // box judged right, the explanation showing the same figure and givens and
 // ending on the cyan measure.
 TEST_F(ArcsAndAnglesLesson, PracticeJudgesEachTypeAndExplainsTheSameProblem) {
     std::vector<int> seeds;
     for (int type = 1; type <= 5; ++type)
-        seeds.push_back(geotest::FirstSeed(geotest::PosedArcProblem, [type](const auto& posed) {
-            return posed.problem.problemType == type && posed.choices.correctChoice == 1;
-        }));
-    seeds.push_back(geotest::FirstSeed(geotest::PosedArcProblem, [](const auto& posed) {
+        seeds.push_back(
+            geotest::FirstSeedWhere(geotest::PosedArcProblem, [type](const auto& posed) {
+                return posed.problem.problemType == type && posed.choices.correctChoice == 1;
+            }));
+    seeds.push_back(geotest::FirstSeedWhere(geotest::PosedArcProblem, [](const auto& posed) {
         return posed.choices.correctChoice == 5;
     }));
     for (const int seed : seeds) {
-        ASSERT_GE(seed, 0);
         SCOPED_TRACE(seed);
         const geotest::PosedArc posed = geotest::PosedArcProblem(seed);
         LessonRobot robot;

@@ -276,6 +276,26 @@ TEST_F(CircleDefinitionsLesson, ScreenSquaresFindTheFigureBoxReady) {
                          [](frmPR& w) { EXPECT_FALSE(plat::IsVisible(w.picGraph2D[1])); });
 }
 
+// Screen 2 reached by its square shows at every pause what it showed when
+// run on from screen 1.
+TEST_F(CircleDefinitionsLesson, ScreenTwoByItsSquareAsByContinue) {
+    geotest::ExpectScreensByTheirSquaresAsByContinue(kTitle, kUnit, kLessonRow);
+}
+
+// One seed, one problem: a diameter with box E right (no "Chord" among the
+// wrong names) and a central angle with its lettered figure.
+TEST_F(CircleDefinitionsLesson, OneSeedOneProblemInEveryMode) {
+    const std::string key = "CIRCLE DEFINITIONS";
+    geotest::ExpectOneProblemInEveryMode(
+        key, geotest::FirstSeedWhere(geotest::PosedTermProblem, [](const auto& posed) {
+            return posed.problem.termIndex == kDiameter && posed.problem.correctChoice == 5;
+        }));
+    geotest::ExpectOneProblemInEveryMode(
+        key, geotest::FirstSeedWhere(geotest::PosedTermProblem, [](const auto& posed) {
+            return posed.problem.termIndex == kCentralAngle;
+        }));
+}
+
 // An example of a given seed: the explanation pauses once on the problem,
 // once on its opening line, three times per term it considers and once on
 // the answer.
@@ -286,10 +306,9 @@ TEST_F(CircleDefinitionsLesson, ExplanationConsidersTermsUpToTheAskedOne) {
     };
     for (const Case c : {Case{kCentralAngle, 2}, Case{kSecant, 6}, Case{kRadius, 1}}) {
         SCOPED_TRACE(c.term);
-        const int seed = geotest::FirstSeed(geotest::PosedTermProblem, [&](const auto& posed) {
+        const int seed = geotest::FirstSeedWhere(geotest::PosedTermProblem, [&](const auto& posed) {
             return posed.problem.termIndex == c.term;
         });
-        ASSERT_GE(seed, 0);
         LessonRobot robot;
         int pauses = 0;
         robot.Then("Pause", [seed](LessonRobot& r) {
@@ -316,14 +335,12 @@ TEST_F(CircleDefinitionsLesson, ExplanationConsidersTermsUpToTheAskedOne) {
 // explanation shows the same figure; the box that holds the right term is
 // judged right.
 TEST_F(CircleDefinitionsLesson, PracticeJudgesTheRightBoxAndExplainsTheSameFigure) {
-    const int noneSeed = geotest::FirstSeed(geotest::PosedTermProblem, [](const auto& posed) {
+    const int noneSeed = geotest::FirstSeedWhere(geotest::PosedTermProblem, [](const auto& posed) {
         return posed.problem.termIndex == kDiameter && posed.problem.correctChoice == 5;
     });
-    const int shownSeed = geotest::FirstSeed(geotest::PosedTermProblem, [](const auto& posed) {
+    const int shownSeed = geotest::FirstSeedWhere(geotest::PosedTermProblem, [](const auto& posed) {
         return posed.problem.termIndex == kCentralAngle && posed.problem.correctChoice == 1;
     });
-    ASSERT_GE(noneSeed, 0);
-    ASSERT_GE(shownSeed, 0);
     for (const int seed : {noneSeed, shownSeed}) {
         SCOPED_TRACE(seed);
         const geotest::PosedTerm posed = geotest::PosedTermProblem(seed);

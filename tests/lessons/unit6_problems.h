@@ -3,11 +3,13 @@
 // and of the unit-6 test: the problem, its choices and the box that is right.
 #include <array>
 
+#include "lessons/common/lesson_frame.h"
 #include "lessons/unit6/arc_problem.h"
 #include "lessons/unit6/term_problem.h"
 #include "platform/random.h"
 #include "runner/answer_check.h"
 #include "runner/seeds.h"
+#include "tests/lessons/unit1_problems.h"
 
 namespace geotest {
 
@@ -22,18 +24,11 @@ inline int RightBoxOfMode2(int correct) {
     return 0;
 }
 
-struct PosedTerm {
-    les::circle_definitions::TermProblem problem;
-    int rightBox = 0;
-};
+using PosedTerm = Posed<les::circle_definitions::TermProblem>;
 inline PosedTerm PosedTermProblem(int seed) {
     SeedRandom(seed);
     PosedTerm posed;
-    posed.problem = les::circle_definitions::MakeTermProblem(plat::RandomNext, [](int n, int k) {
-        les::Order order{};
-        RandomOrder(n, k, order);
-        return order;
-    });
+    posed.problem = les::circle_definitions::MakeTermProblem(plat::RandomNext, les::ShuffleOrder);
     posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
     return posed;
 }
@@ -50,14 +45,6 @@ inline PosedArc PosedArcProblem(int seed) {
     posed.choices = les::arcs_and_angles::MakeArcChoices(posed.problem, plat::RandomNext);
     posed.rightBox = RightBoxOfMode2(posed.choices.correctChoice);
     return posed;
-}
-
-// The first seed whose problem `wanted` accepts, -1 when none does.
-template <class Posed, class Pred>
-int FirstSeed(Posed (*pose)(int), Pred wanted) {
-    for (int s = 0; s < 32767; ++s)
-        if (wanted(pose(s))) return s;
-    return -1;
 }
 
 }  // namespace geotest
