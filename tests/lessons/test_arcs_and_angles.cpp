@@ -466,6 +466,14 @@ TEST_F(ArcsAndAnglesLesson, SquaresEscAndLeaveLessonDuringTheMenu) {
     }
 }
 
+// Box 8 of the window is no box of this menu.
+TEST_F(ArcsAndAnglesLesson, AChoiceOutsideTheMenuEndsTheProgram) {
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(2); });
+    robot.Then("Choice", [](LessonRobot&) { gOptionChoice = 8; });
+    EXPECT_THROW(robot.Run(kTitle, kUnit, kLessonRow), plat::ProgramEnded);
+}
+
 // One seed, one problem: a problem with two given arcs and a half-degree
 // answer, and one with box E right.
 TEST_F(ArcsAndAnglesLesson, OneSeedOneProblemInEveryMode) {
