@@ -263,6 +263,12 @@ void LessonFrame::ChooseFromMenu(std::initializer_list<MenuChoice> choices,
         plat::SetVisible(Window().picTrigFunctions[size_t(i)], false);
     if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
     plat::Check(chosen >= 1 && chosen <= int(choices.size()));
+    if (Info().menuResetsFigureBox) {
+        plat::Canvas& box = Window().picGraph2D[1]->C();
+        box.SetDrawWidth(1);
+        box.SetFillStyle(plat::FillStyle::Transparent);
+        box.SetForeColor(plat::kBlack);
+    }
     if (onChosen) onChosen();
     const MenuChoice& choice = choices.begin()[chosen - 1];
     switch (choice.kind) {

@@ -99,6 +99,9 @@ struct LessonInfo {
     // explanation screen (a few lessons draw it a little higher).
     double problemBannerOffset = 0;
     double explanationBannerOffset = 0;
+    // After a menu choice, figure box 1 gets pen width 1, no fill and a black
+    // pen (the lessons of units 7 and 8 draw their topic screens from there).
+    bool menuResetsFigureBox = false;
 
     std::string Key() const;
 };
@@ -126,9 +129,10 @@ class LessonFrame {
     // Runs screen s next (from its start), leaving the screen that calls it.
     [[noreturn]] void GoToScreen(int s);
     // The menu step of a menu screen: waits for a click on one of the
-    // choice boxes, hides them, leaves on Return to Menu or a restart, runs
-    // `onChosen`, then does what the chosen box leads to. A choice outside
-    // the table ends the program.
+    // choice boxes, hides them, leaves on Return to Menu or a restart, resets
+    // figure box 1 when the lesson declares it, runs `onChosen`, then does
+    // what the chosen box leads to. A choice outside the table ends the
+    // program.
     [[noreturn]] void ChooseFromMenu(std::initializer_list<MenuChoice> choices,
                                      const std::function<void()>& onChosen = {});
 
@@ -165,6 +169,7 @@ class Lesson : public LessonFrame {
         bool conceptOnly = false;
         double problemBannerOffset = 0;
         double explanationBannerOffset = 0;
+        bool menuResetsFigureBox = false;
         std::vector<Screen> screens{};
     };
     static const Declaration& Declared() {
@@ -172,9 +177,12 @@ class Lesson : public LessonFrame {
         return declared;
     }
     static const LessonInfo& DeclaredInfo() {
-        static const LessonInfo info{Declared().title, Declared().key, Declared().conceptOnly,
+        static const LessonInfo info{Declared().title,
+                                     Declared().key,
+                                     Declared().conceptOnly,
                                      Declared().problemBannerOffset,
-                                     Declared().explanationBannerOffset};
+                                     Declared().explanationBannerOffset,
+                                     Declared().menuResetsFigureBox};
         return info;
     }
 

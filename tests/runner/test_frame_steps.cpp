@@ -1,15 +1,17 @@
 // The lesson frame's steps as a lesson sees them: the anchor row, the banner
 // offsets, the shuffle, a screen list that names the screen that follows,
-// and the menu step of a menu screen.
+// and the menu step of a menu screen with its reset of figure box 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 
+#include "lessons/common/lesson_figures.h"
 #include "output/engine_state.h"
 #include "output/textgrid.h"
 #include "runner/figure_boxes.h"
+#include "runner/header.h"
 #include "tests/runner/answering_fixture.h"
 
 namespace {
@@ -256,6 +258,88 @@ TEST_F(MenuStep, AScreenSquareLeavesTheMenuWithoutAChoice) {
 TEST_F(MenuStep, AChoiceOutsideTheMenuEndsTheProgram) {
     EXPECT_THROW(Run({[](LessonRobot&) { gOptionChoice = 4; }}), plat::ProgramEnded);
     EXPECT_EQ(menuLog, (std::vector<std::string>{"intro", "menu"})) << "nothing acted on";
+}
+
+// --- the reset of figure box 1 after a menu choice
+
+// Figure box 1's pen and fill.
+struct FigurePen {
+    int width = 0;
+    plat::FillStyle fill = plat::FillStyle::Solid;
+    plat::Color color = 0;
+    bool operator==(const FigurePen&) const = default;
+};
+
+FigurePen PenOf(const plat::Canvas& c) {
+    return {c.DrawWidth(), c.GetFillStyle(), c.ForeColor()};
+}
+
+const FigurePen kMenuPen{3, plat::FillStyle::Solid, plat::kRed};
+const FigurePen kResetPen{1, plat::FillStyle::Transparent, plat::kBlack};
+FigurePen topicFound;
+
+// A menu screen that leaves figure box 1 with a wide red pen and a solid
+// fill; box 1 opens the topic screen, which notes the pen it finds.
+template <bool kResets>
+class FigureMenuLesson : public les::Lesson<FigureMenuLesson<kResets>> {
+  public:
+    static typename les::Lesson<FigureMenuLesson>::Declaration Declare() {
+        return {.title = "Menu Lesson",
+                .menuResetsFigureBox = kResets,
+                .screens = {&FigureMenuLesson::Menu, {&FigureMenuLesson::Topic, 1}}};
+    }
+
+  private:
+    void Menu() {
+        plat::Canvas& c = les::GraphBox(1).C();
+        c.SetDrawWidth(kMenuPen.width);
+        c.SetFillStyle(kMenuPen.fill);
+        c.SetForeColor(kMenuPen.color);
+        for (int i = 1; i <= 2; ++i) {
+            picTrigFunctionsPrepare(i, 8 + 3 * i, 2, 30, 2);
+            plat::SetVisible(&les::ChoiceBox(i), true);
+        }
+        ShowNavigationButtons();
+        this->ChooseFromMenu({les::ChooseScreen(2), les::kChooseLeave});
+    }
+    void Topic() {
+        topicFound = PenOf(les::GraphBox(1).C());
+        les::Pause();
+    }
+};
+
+TEST_F(FrameSteps, AMenuChoiceResetsFigureBox1OnlyWhereTheLessonAsks) {
+    struct Case {
+        const char* what;
+        bool resets;
+        bool bySquare;  // the topic reached by its screen square, not by a choice
+        FigurePen found;
+    };
+    const Case cases[] = {
+        {"declared, a choice", true, false, kResetPen},
+        {"not declared: the box keeps its pen", false, false, kMenuPen},
+        {"declared, but a screen square leaves without a choice", true, true, kMenuPen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        topicFound = {};
+        run::RegisterTestLesson("MENU LESSON", [resets = c.resets] {
+            if (resets)
+                FigureMenuLesson<true>().Run();
+            else
+                FigureMenuLesson<false>().Run();
+        });
+        LessonRobot robot;
+        robot.Then("Choice", [&c](LessonRobot& r) {
+            if (c.bySquare)
+                r.ClickScreenSquare(2);
+            else
+                r.ClickChoice(1);
+        });
+        robot.Then("Pause", [](LessonRobot& r) { r.ClickNav(3); });
+        robot.Run("Menu Lesson");
+        EXPECT_EQ(topicFound, c.found);
+    }
 }
 
 }  // namespace
