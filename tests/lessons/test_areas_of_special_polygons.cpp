@@ -567,6 +567,94 @@ Shown Capture(frmPR& w) {
     return s;
 }
 
+// The student's paths through an example: BEGIN EXAMPLE shows the same
+// problem and explanation again; END EXAMPLE offers another at once; "Yes"
+// gives a new example, "No" a practice problem.
+TEST_F(AreasLesson, ExampleBeginsAgainAndEndsWithTheOffer) {
+    std::vector<Shown> shown;
+    std::vector<int> seeds;
+    int examplePause = 0;
+    LessonRobot robot;
+    robot.AnswerNext(plat::kYes);
+    robot.AnswerNext(plat::kNo);
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(2); });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer") {
+            EXPECT_EQ(gLessonMode, 2) << "a practice problem after \"No\"";
+            r.ClickNav(3);
+            return true;
+        }
+        if (kind != "Pause" || gLessonMode != 4) return false;
+        ++examplePause;
+        if (examplePause == 2 || examplePause == 4) shown.push_back(Capture(r.Window()));
+        if (examplePause % 2 == 1) seeds.push_back(gProblemSeed);
+        if (examplePause == 2)
+            r.ClickNav(8);  // BEGIN EXAMPLE at the explanation
+        else if (examplePause == 4 || examplePause == 5)
+            r.ClickNav(5);  // END EXAMPLE
+        else
+            r.ClickContinue();
+        return true;
+    });
+    Run(robot);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].wiper.isNull()) << "the explanation's pause";
+    EXPECT_TRUE(shown[0] == shown[1]) << "BEGIN EXAMPLE showed another problem";
+    ASSERT_EQ(seeds.size(), 3u);
+    EXPECT_EQ(seeds[0], seeds[1]);
+    EXPECT_EQ(examplePause, 5) << "END EXAMPLE skips the rest of the example";
+    EXPECT_EQ(geotest::dialogs().LastPrompt(), "Would you like to see another example?");
+    EXPECT_TRUE(robot.Menu().shown);
+}
+
+// Practice: a wrong answer, the same problem again (not counted) answered
+// right, its explanation begun again and ended early, then only the options,
+// and "Leave Lesson" back to the course menu.
+TEST_F(AreasLesson, PracticeTriesAgainExplainsTheSameProblemAndLeaves) {
+    std::vector<std::string> results;
+    std::vector<int> seeds, modes;
+    std::vector<Shown> explanation;
+    int rightBox = 0;
+    LessonRobot robot;
+    robot.OnModal("frmCorrect", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmCorrect&>(f);
+        results.push_back(plat::IsVisible(w.lblInfo2) ? w.lblInfo2->Caption() : "options");
+        const char* option = results.size() == 1   ? "cmdOption(0)"   // try again
+                             : results.size() == 2 ? "cmdOption(2)"   // explanation
+                                                   : "cmdOption(4)";  // leave
+        geotest::Press(w, option);
+    });
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(3); });
+    robot.Then("Answer", [&](LessonRobot& r) {
+        seeds.push_back(gProblemSeed);
+        modes.push_back(gLessonMode);
+        rightBox = geotest::PosedAreaProblem(gProblemSeed).rightBox;
+        r.ClickAnswer(rightBox == 1 ? 2 : 1);
+    });
+    robot.Then("Answer", [&](LessonRobot& r) {
+        seeds.push_back(gProblemSeed);
+        modes.push_back(gLessonMode);
+        r.ClickAnswer(rightBox);
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause" || gLessonMode != 3) return false;
+        seeds.push_back(gProblemSeed);
+        modes.push_back(gLessonMode);
+        explanation.push_back(Capture(r.Window()));
+        r.ClickNav(explanation.size() == 1 ? 9 : 6);  // BEGIN, then END EXPLANATION
+        return true;
+    });
+    Run(robot);
+    EXPECT_EQ(results, (std::vector<std::string>{"Incorrect", "Correct", "options"}));
+    EXPECT_EQ(modes, (std::vector<int>{2, 1, 3, 3}));
+    ASSERT_EQ(seeds.size(), 4u);
+    for (int seed : seeds) EXPECT_EQ(seed, seeds[0]);
+    ASSERT_EQ(explanation.size(), 2u);
+    EXPECT_TRUE(explanation[0] == explanation[1]) << "BEGIN EXPLANATION from its start";
+    EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+}
+
 class AreasModes : public AreasLesson {
   protected:
     // One call of the lesson in the state that `setup` leaves, as the
