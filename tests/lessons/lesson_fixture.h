@@ -23,6 +23,7 @@
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
+#include "output/wiper_box.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "records/layouts.h"
@@ -488,13 +489,15 @@ inline void ExpectScreensByTheirSquaresAsByContinue(const std::string& title, in
 // --- one problem in every mode
 
 // What a call shows of its problem at a wait: the panel below the banner,
-// and the answer boxes and figure boxes that are shown.
+// and the answer boxes, figure boxes and wiper box that are shown.
 struct ProblemView {
     QImage panel;
     std::vector<QImage> answerBoxes;
     std::vector<QImage> figures;
+    QImage wiper;
     bool operator==(const ProblemView& o) const {
-        return panel == o.panel && answerBoxes == o.answerBoxes && figures == o.figures;
+        return panel == o.panel && answerBoxes == o.answerBoxes && figures == o.figures &&
+               wiper == o.wiper;
     }
 };
 
@@ -508,6 +511,7 @@ inline ProblemView ViewOf(frmPR& w) {
         if (plat::IsVisible(w.picGraph2D[size_t(i)]))
             v.figures.push_back(w.picGraph2D[size_t(i)]->C().Image());
     }
+    if (plat::IsVisible(&out::WiperBox())) v.wiper = out::WiperBox().C().Image();
     return v;
 }
 

@@ -530,49 +530,24 @@ TEST_F(AreasLesson, Screen6DividesTheTrapezoidWithTwoAltitudes) {
     });
 }
 
-// --- one problem per seed, whatever the mode
+// --- the student's paths through examples and practice
 
-// What a run shows of its problem at a wait: the panel below the banner, the
-// figure box and where it stands, the answer boxes, the wiper box.
-struct Shown {
-    QImage panel;
-    QImage figure;
-    QRect figureAt;
-    std::vector<QImage> boxes;
-    QImage wiper;
-    QRect wiperAt;
-    bool operator==(const Shown& o) const {
-        return panel == o.panel && figure == o.figure && figureAt == o.figureAt &&
-               boxes == o.boxes && wiper == o.wiper && wiperAt == o.wiperAt;
-    }
-};
-
-Shown Capture(frmPR& w) {
-    Shown s;
-    const QImage& img = w.pnlLesson->C().Image();
-    s.panel = img.copy(0, 50, img.width(), img.height() - 50);
-    plat::PictureBox& figure = *w.picGraph2D[1];
-    if (plat::IsVisible(&figure)) {
-        s.figure = figure.C().Image();
-        s.figureAt = geotest::BoxAt(w, figure);
-    }
-    for (int i = 1; i <= 5; ++i)
-        if (plat::IsVisible(w.picAnswer[size_t(i)]))
-            s.boxes.push_back(w.picAnswer[size_t(i)]->C().Image());
-    plat::PictureBox& wiper = out::WiperBox();
-    if (plat::IsVisible(&wiper)) {
-        s.wiper = wiper.C().Image();
-        s.wiperAt = geotest::BoxAt(w, wiper);
-    }
-    return s;
+// Where figure box 1 and the wiper box stand, when shown.
+QRect FigureAt(frmPR& w) {
+    return plat::IsVisible(w.picGraph2D[1]) ? geotest::BoxAt(w, *w.picGraph2D[1]) : QRect();
+}
+QRect WiperAt(frmPR& w) {
+    return plat::IsVisible(&out::WiperBox()) ? geotest::BoxAt(w, out::WiperBox()) : QRect();
 }
 
-// The student's paths through an example: BEGIN EXAMPLE shows the same
-// problem and explanation again; END EXAMPLE offers another at once; "Yes"
-// gives a new example, "No" a practice problem.
+// BEGIN EXAMPLE shows the same problem and explanation again, the figure
+// 1.5 rows higher than in a problem and the explanation in the wiper box
+// below it; END EXAMPLE offers another at once; "Yes" gives a new example,
+// "No" a practice problem.
 TEST_F(AreasLesson, ExampleBeginsAgainAndEndsWithTheOffer) {
-    std::vector<Shown> shown;
+    std::vector<geotest::ProblemView> shown;
     std::vector<int> seeds;
+    QRect figureAt, wiperAt;
     int examplePause = 0;
     LessonRobot robot;
     robot.AnswerNext(plat::kYes);
@@ -586,7 +561,11 @@ TEST_F(AreasLesson, ExampleBeginsAgainAndEndsWithTheOffer) {
         }
         if (kind != "Pause" || gLessonMode != 4) return false;
         ++examplePause;
-        if (examplePause == 2 || examplePause == 4) shown.push_back(Capture(r.Window()));
+        if (examplePause == 2 || examplePause == 4) shown.push_back(geotest::ViewOf(r.Window()));
+        if (examplePause == 2) {
+            figureAt = FigureAt(r.Window());
+            wiperAt = WiperAt(r.Window());
+        }
         if (examplePause % 2 == 1) seeds.push_back(gProblemSeed);
         if (examplePause == 2)
             r.ClickNav(8);  // BEGIN EXAMPLE at the explanation
@@ -599,7 +578,11 @@ TEST_F(AreasLesson, ExampleBeginsAgainAndEndsWithTheOffer) {
     Run(robot);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_FALSE(shown[0].wiper.isNull()) << "the explanation's pause";
+    EXPECT_EQ(shown[0].wiper.pixel(3, 3) & 0xFFFFFF, 0xC0FFFFu) << "light cyan";
     EXPECT_TRUE(shown[0] == shown[1]) << "BEGIN EXAMPLE showed another problem";
+    EXPECT_EQ(figureAt.top(), RowTop(7.5));
+    EXPECT_EQ(figureAt.left(), ColumnLeft(25));
+    EXPECT_EQ(wiperAt.top(), RowTop(17.5));
     ASSERT_EQ(seeds.size(), 3u);
     EXPECT_EQ(seeds[0], seeds[1]);
     EXPECT_EQ(examplePause, 5) << "END EXAMPLE skips the rest of the example";
@@ -613,7 +596,8 @@ TEST_F(AreasLesson, ExampleBeginsAgainAndEndsWithTheOffer) {
 TEST_F(AreasLesson, PracticeTriesAgainExplainsTheSameProblemAndLeaves) {
     std::vector<std::string> results;
     std::vector<int> seeds, modes;
-    std::vector<Shown> explanation;
+    std::vector<geotest::ProblemView> explanation;
+    QRect figureAt;
     int rightBox = 0;
     LessonRobot robot;
     robot.OnModal("frmCorrect", [&](plat::Form& f) {
@@ -628,8 +612,9 @@ TEST_F(AreasLesson, PracticeTriesAgainExplainsTheSameProblemAndLeaves) {
     robot.Then("Answer", [&](LessonRobot& r) {
         seeds.push_back(gProblemSeed);
         modes.push_back(gLessonMode);
+        figureAt = FigureAt(r.Window());
         rightBox = geotest::PosedAreaProblem(gProblemSeed).rightBox;
-        r.ClickAnswer(rightBox == 1 ? 2 : 1);
+        r.ClickAnswer(geotest::WrongBox(rightBox));
     });
     robot.Then("Answer", [&](LessonRobot& r) {
         seeds.push_back(gProblemSeed);
@@ -640,7 +625,7 @@ TEST_F(AreasLesson, PracticeTriesAgainExplainsTheSameProblemAndLeaves) {
         if (kind != "Pause" || gLessonMode != 3) return false;
         seeds.push_back(gProblemSeed);
         modes.push_back(gLessonMode);
-        explanation.push_back(Capture(r.Window()));
+        explanation.push_back(geotest::ViewOf(r.Window()));
         r.ClickNav(explanation.size() == 1 ? 9 : 6);  // BEGIN, then END EXPLANATION
         return true;
     });
@@ -649,214 +634,102 @@ TEST_F(AreasLesson, PracticeTriesAgainExplainsTheSameProblemAndLeaves) {
     EXPECT_EQ(modes, (std::vector<int>{2, 1, 3, 3}));
     ASSERT_EQ(seeds.size(), 4u);
     for (int seed : seeds) EXPECT_EQ(seed, seeds[0]);
+    EXPECT_EQ(figureAt.top(), RowTop(9)) << "the problem's figure";
+    EXPECT_EQ(figureAt.left(), ColumnLeft(25));
     ASSERT_EQ(explanation.size(), 2u);
     EXPECT_TRUE(explanation[0] == explanation[1]) << "BEGIN EXPLANATION from its start";
     EXPECT_TRUE(robot.Menu().shown);
     EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
 }
 
-class AreasModes : public AreasLesson {
-  protected:
-    // One call of the lesson in the state that `setup` leaves, as the
-    // dispatcher makes it; the robot captures every wait and moves on.
-    std::vector<Shown> RunOnce(const std::function<void()>& setup, int answer = 0) {
-        geotest::ResetProgramState();
-        cat::ResetCatalogue();
-        InitPackageData();
-        les::RegisterLessons();
-        gAnimSpeed = 3;
-        gAnimDelayUnit = 0;
-        std::vector<Shown> shown;
-        results_.clear();
-        runMode_ = 0;
-        LessonRobot robot;
-        robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-            if (shown.empty()) runMode_ = gLessonMode;
-            shown.push_back(Capture(r.Window()));
-            if (kind == "Answer" && answer > 0)
-                r.ClickAnswer(answer);
-            else if (kind == "Answer")
-                r.PressEsc();
-            else
-                r.ClickContinue();
-            return true;
-        });
-        geotest::OnModal("frmTestProbReview", [&](plat::Form& f) {
-            if (shown.empty()) runMode_ = gLessonMode;
-            shown.push_back(Capture(*run::LoadedLessonWindow()));
-            geotest::Press(f, "cmdContinue");
-        });
-        geotest::OnModal("frmLessonTestResults",
-                         [](plat::Form& f) { geotest::Press(f, "cmdContinue"); });
-        geotest::OnModal("frmCorrect", [this](plat::Form& f) {
-            results_.push_back(dynamic_cast<frmCorrect&>(f).lblInfo2->Caption());
-            geotest::Press(f, "cmdOption(4)");
-        });
-        LoadedWindow();
-        setup();
-        run::Dispatch("AREAS OF SPECIAL POLYGONS");
-        return shown;
-    }
+// --- one problem per seed, whatever the mode
 
-    int runMode_ = 0;  // the lesson mode at the run's first capture
-    std::vector<std::string> results_;
+const std::string kKey = "AREAS OF SPECIAL POLYGONS";
 
-    static void Practice(int seed, int repeatOrExplain) {
-        gSection = 3;
-        gProblemSeed = seed;
-        (repeatOrExplain == 1 ? gRepeatPractice : gExplainPractice) = 1;
-    }
-    static void LessonTest(int seed, int reviewNum, int explain) {
-        gSection = 4;
-        gLessonTestActive = 1;
-        gLessonTestProbNum = reviewNum > 0 ? 6 : 1;
-        gLessonTestReviewNum = reviewNum;
-        gLessonTestReviewExplain = explain;
-        gLessonTestSeeds[1] = seed;
-        gLessonTestAnswers[1] = {"", "A", "B"};
-    }
-    static void UnitTest(int seed, int reviewNum, int explain) {
-        gSection = 5;
-        gChapterTestActive = 1;
-        gChapterTestProbNum = 1;
-        gChapterTestReviewNum = reviewNum;
-        gChapterTestReviewExplain = explain;
-        gChapterTestItems[1] = {"", "AREAS OF SPECIAL POLYGONS", std::to_string(seed), "A", "B", "",
-                                "1"};
-    }
-
-    // Rows `from` to `to` of a captured panel (which starts at y = 50).
-    static QImage Rows(const QImage& captured, int from, int to) {
-        return captured.copy(0, RowTop(from) - 50, captured.width(), 25 * (to - from + 1));
-    }
-
-    // Whether an image holds nothing but the panel's blue from x = `left`.
-    static bool AllBlue(const QImage& image, int left) {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = left; x < image.width(); ++x)
-                if ((image.pixel(x, y) & 0xFFFFFF) != 0x0000FF) return false;
-        return true;
-    }
-
-    // The givens and the question of the generator's problem on a clear
-    // panel, where the problem screen prints them.
-    static QImage PrintedGivens(const AreaProblem& p) {
-        frmPR& w = *run::LoadedLessonWindow();
-        w.pnlLesson->C().Cls();
-        Locate(4, 1);
-        isPrint("Given:");
-        isSkipLines();
-        for (const TextLine& line : GivenLines(p)) {
-            if (line.kind == TextLine::kWrapped) WordWrapNarrow(line.text, 21);
-            if (line.kind == TextLine::kPrinted) isPrint(line.text);
-            if (line.kind == TextLine::kEmpty) isSkipLines();
-        }
-        return Rows(Capture(w).panel, 4, 13);
-    }
-
-    // The generator's explanation in a wiper box prepared as the lesson does.
-    static QImage PrintedExplanation(const AreaProblem& p) {
-        wbPrepare(17.5, 38, 7, kLightCyan, plat::kBlack);
-        wbShow();
-        for (const std::string& line : ExplanationLines(p)) {
-            if (line.empty())
-                wbSkipLines();
-            else
-                wbWordWrap(line);
-        }
-        return out::WiperBox().C().Image();
-    }
-
-    void ExpectOneProblemInEveryMode(int seed) {
-        const auto posed = geotest::PosedAreaProblem(seed);
-        const AreaProblem& p = posed.problem;
-        const std::vector<Shown> practice = RunOnce([&] { Practice(seed, 1); });
-        ASSERT_EQ(runMode_, 1);
-        ASSERT_EQ(practice.size(), 1u);
-        const Shown& problem = practice[0];
-        EXPECT_EQ(problem.boxes.size(), 5u);
-        EXPECT_TRUE(Rows(problem.panel, 4, 13) == PrintedGivens(p))
-            << "the problem screen differs from the generator's problem";
-        EXPECT_TRUE(AllBlue(Rows(problem.panel, 4, 13), ColumnLeft(22)))
-            << "the givens stay in columns 1 to 21";
-        EXPECT_EQ(problem.figureAt.top(), RowTop(9));
-        EXPECT_EQ(problem.figureAt.left(), ColumnLeft(25));
-        EXPECT_TRUE(problem.wiper.isNull());
-        const std::vector<std::pair<int, std::function<void()>>> problemModes = {
-            {6, [&] { LessonTest(seed, 0, 0); }},
-            {7, [&] { LessonTest(seed, 1, 0); }},
-            {10, [&] { UnitTest(seed, 0, 0); }},
-            {11, [&] { UnitTest(seed, 1, 0); }},
-        };
-        for (const auto& [mode, setup] : problemModes) {
-            SCOPED_TRACE("mode " + std::to_string(mode));
-            const std::vector<Shown> shown = RunOnce(setup);
-            EXPECT_EQ(runMode_, mode);
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_TRUE(shown[0] == problem);
-        }
-
-        // The explanation: the problem's screen with the figure 1.5 rows
-        // higher, then the worked lines in the wiper box.
-        const std::vector<Shown> explanation = RunOnce([&] { Practice(seed, 3); });
-        ASSERT_EQ(runMode_, 3);
-        ASSERT_EQ(explanation.size(), 2u);
-        EXPECT_TRUE(explanation[0].boxes.empty());
-        EXPECT_TRUE(Rows(explanation[0].panel, 4, 13) == Rows(problem.panel, 4, 13));
-        EXPECT_EQ(explanation[0].figureAt.top(), RowTop(7.5));
-        EXPECT_TRUE(explanation[0].figure == problem.figure) << "one drawing for the shape";
-        EXPECT_TRUE(explanation[0].wiper.isNull());
-        EXPECT_EQ(explanation[1].wiperAt.top(), RowTop(17.5));
-        EXPECT_TRUE(explanation[1].wiper == PrintedExplanation(p))
-            << "the explanation differs from the generator's";
-        EXPECT_EQ(explanation[1].wiper.pixel(3, 3) & 0xFFFFFF, 0xC0FFFFu) << "light cyan";
-        const std::vector<std::pair<int, std::function<void()>>> explanationModes = {
-            {4,
-             [&] {
-                 gSection = 2;
-                 gRepeatExample = 1;
-                 gProblemSeed = seed;
-             }},
-            {8, [&] { LessonTest(seed, 1, 1); }},
-            {12, [&] { UnitTest(seed, 1, 1); }},
-        };
-        for (const auto& [mode, setup] : explanationModes) {
-            SCOPED_TRACE("mode " + std::to_string(mode));
-            const std::vector<Shown> shown = RunOnce(setup);
-            EXPECT_EQ(runMode_, mode);
-            EXPECT_TRUE(shown == explanation);
-        }
-
-        // The box the generator makes right is judged right, and a unit-test
-        // item records its letter.
-        RunOnce([&] { Practice(seed, 1); }, posed.rightBox);
-        EXPECT_EQ(results_, (std::vector<std::string>{"Correct"}));
-        RunOnce([&] { UnitTest(seed, 0, 0); }, posed.rightBox);
-        EXPECT_EQ(gRestartLesson, 1);
-        EXPECT_EQ(gChapterTestProbNum, 2);
-        EXPECT_EQ(gChapterTestItems[1][3], run::AnswerLetter(posed.rightBox));
-        EXPECT_EQ(gChapterTestItems[1][4], run::AnswerLetter(posed.rightBox));
-    }
-
-    // The first seed whose problem has that shape and right box.
-    static int SeedOf(int shape, bool none) {
-        for (int seed = 0;; ++seed) {
-            const AreaProblem p = geotest::PosedAreaProblem(seed).problem;
-            if (p.shape == shape && (p.correctChoice == 5) == none) return seed;
-        }
-    }
-};
-
-TEST_F(AreasModes, ARectangleProblemIsOneProblemInEveryMode) {
-    ExpectOneProblemInEveryMode(SeedOf(kRectangle, false));
+// Rows `from` to `to` of a panel view (which starts at y = 50).
+QImage Rows(const QImage& view, int from, int to) {
+    return view.copy(0, RowTop(from) - 50, view.width(), 25 * (to - from + 1));
 }
 
-TEST_F(AreasModes, AParallelogramProblemIsOneProblemInEveryMode) {
-    ExpectOneProblemInEveryMode(SeedOf(kParallelogram, false));
+// Whether an image holds nothing but the panel's blue from x = `left`.
+bool AllBlue(const QImage& image, int left) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int px = left; px < image.width(); ++px)
+            if ((image.pixel(px, y) & 0xFFFFFF) != 0x0000FF) return false;
+    return true;
 }
 
-TEST_F(AreasModes, ATriangleProblemWithNoneOfTheAboveIsOneProblemInEveryMode) {
-    ExpectOneProblemInEveryMode(SeedOf(kTriangle, true));
+// The givens and the question of the generator's problem, printed where the
+// problem screen prints them on the cleared panel of the window a lesson
+// call has just used (its fonts as the lesson sets them).
+QImage PrintedGivens(const AreaProblem& p) {
+    frmPR& w = *run::LoadedLessonWindow();
+    w.pnlLesson->C().Cls();
+    Locate(4, 1);
+    isPrint("Given:");
+    isSkipLines();
+    for (const TextLine& line : GivenLines(p)) {
+        if (line.kind == TextLine::kWrapped) WordWrapNarrow(line.text, 21);
+        if (line.kind == TextLine::kPrinted) isPrint(line.text);
+        if (line.kind == TextLine::kEmpty) isSkipLines();
+    }
+    return Rows(geotest::ViewOf(w).panel, 4, 13);
+}
+
+// The generator's explanation in a wiper box prepared as the lesson does, in
+// the window a lesson call has just used.
+QImage PrintedExplanation(const AreaProblem& p) {
+    wbPrepare(17.5, 38, 7, kLightCyan, plat::kBlack);
+    wbShow();
+    for (const std::string& line : ExplanationLines(p)) {
+        if (line.empty())
+            wbSkipLines();
+        else
+            wbWordWrap(line);
+    }
+    return out::WiperBox().C().Image();
+}
+
+// The problem of a seed shows the same in every mode; what the problem and
+// its explanation show is the generator's; the box it makes right records
+// as right in a unit test.
+void ExpectAreaProblemInEveryMode(int seed) {
+    geotest::ExpectOneProblemInEveryMode(kKey, seed);
+    const auto posed = geotest::PosedAreaProblem(seed);
+    const geotest::ModeRun problem =
+        geotest::RunOnceInMode(kKey, [&] { geotest::AskForPractice(seed, false); });
+    ASSERT_EQ(problem.views.size(), 1u);
+    const QImage givens = Rows(problem.views[0].panel, 4, 13);
+    EXPECT_TRUE(givens == PrintedGivens(posed.problem))
+        << "the problem screen differs from the generator's problem";
+    EXPECT_TRUE(AllBlue(givens, ColumnLeft(22))) << "the givens stay in columns 1 to 21";
+    const geotest::ModeRun explanation =
+        geotest::RunOnceInMode(kKey, [&] { geotest::AskForPractice(seed, true); });
+    ASSERT_EQ(explanation.views.size(), 2u);
+    EXPECT_TRUE(explanation.views[0].wiper.isNull());
+    EXPECT_TRUE(explanation.views[1].wiper == PrintedExplanation(posed.problem))
+        << "the explanation differs from the generator's";
+    const std::string letter = run::AnswerLetter(posed.rightBox);
+    EXPECT_EQ(geotest::UnitTestItemLetters(kKey, seed, posed.rightBox),
+              std::make_pair(letter, letter));
+}
+
+int SeedOf(int shape, bool none) {
+    return geotest::FirstSeedWhere(
+        [](int seed) { return geotest::PosedAreaProblem(seed).problem; },
+        [&](const AreaProblem& p) { return p.shape == shape && (p.correctChoice == 5) == none; });
+}
+
+TEST_F(AreasLesson, ARectangleProblemIsOneProblemInEveryMode) {
+    ExpectAreaProblemInEveryMode(SeedOf(kRectangle, false));
+}
+
+TEST_F(AreasLesson, AParallelogramProblemIsOneProblemInEveryMode) {
+    ExpectAreaProblemInEveryMode(SeedOf(kParallelogram, false));
+}
+
+TEST_F(AreasLesson, ATriangleProblemWithNoneOfTheAboveIsOneProblemInEveryMode) {
+    ExpectAreaProblemInEveryMode(SeedOf(kTriangle, true));
 }
 
 }  // namespace
