@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -28,7 +29,9 @@
 #include "platform/events.h"
 #include "records/layouts.h"
 #include "records/saving.h"
+#include "runner/answer_check.h"
 #include "runner/dispatch.h"
+#include "runner/frm_correct.h"
 #include "runner/frm_pr.h"
 #include "runner/frm_unit_test_results.h"
 #include "runner/frm_unit_test_start.h"
@@ -668,6 +671,31 @@ inline void ExpectUnitTestRecord(LessonRobot& robot, size_t recordsBefore, int u
 
 inline int WrongBox(int rightBox) {
     return rightBox == 1 ? 2 : 1;
+}
+
+// The box of choice `correctChoice` when boxes A to D show choices 1 to 4
+// shuffled by the next draws and box E the fifth ("None of the above").
+inline int ShuffledRightBox(int correctChoice) {
+    std::array<double, 42> order{};
+    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    RandomOrder(4, 4, order);
+    for (int i = 1; i <= 5; ++i)
+        if (int(order[size_t(i)]) == correctChoice) return i;
+    return 0;
+}
+
+// Answers the practice-result window with "Try problem again", then "See
+// Explanation of Problem", then "Leave Lesson", and notes what each showing
+// said: "Correct", "Incorrect", or "options" (the option buttons alone).
+inline void TryAgainExplainAndLeave(LessonRobot& robot, std::vector<std::string>& shown) {
+    robot.OnModal("frmCorrect", [&shown](plat::Form& f) {
+        auto& w = dynamic_cast<frmCorrect&>(f);
+        shown.push_back(plat::IsVisible(w.lblInfo2) ? w.lblInfo2->Caption() : "options");
+        const char* option = shown.size() == 1   ? "cmdOption(0)"   // try again
+                             : shown.size() == 2 ? "cmdOption(2)"   // explanation
+                                                 : "cmdOption(4)";  // leave
+        Press(w, option);
+    });
 }
 
 inline std::string Letter(int box) {

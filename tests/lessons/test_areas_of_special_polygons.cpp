@@ -600,14 +600,7 @@ TEST_F(AreasLesson, PracticeTriesAgainExplainsTheSameProblemAndLeaves) {
     QRect figureAt;
     int rightBox = 0;
     LessonRobot robot;
-    robot.OnModal("frmCorrect", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmCorrect&>(f);
-        results.push_back(plat::IsVisible(w.lblInfo2) ? w.lblInfo2->Caption() : "options");
-        const char* option = results.size() == 1   ? "cmdOption(0)"   // try again
-                             : results.size() == 2 ? "cmdOption(2)"   // explanation
-                                                   : "cmdOption(4)";  // leave
-        geotest::Press(w, option);
-    });
+    geotest::TryAgainExplainAndLeave(robot, results);
     robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(3); });
     robot.Then("Answer", [&](LessonRobot& r) {
         seeds.push_back(gProblemSeed);

@@ -352,14 +352,7 @@ TEST_F(PerpendicularLinesLesson, PracticeJudgesTheOddBoxAndExplainsTheSameStatem
     std::vector<int> seeds;
     int explanationPause = 0;
     bool sameLines = false, answerInCyan = false, figureShown = false;
-    robot.OnModal("frmCorrect", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmCorrect&>(f);
-        results.push_back(plat::IsVisible(w.lblInfo2) ? w.lblInfo2->Caption() : "options");
-        const char* option = results.size() == 1   ? "cmdOption(0)"   // try again
-                             : results.size() == 2 ? "cmdOption(2)"   // explanation
-                                                   : "cmdOption(4)";  // leave
-        geotest::Press(w, option);
-    });
+    geotest::TryAgainExplainAndLeave(robot, results);
     robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(3); });
     for (int i = 0; i < 2; ++i) {
         robot.Then("Answer", [&](LessonRobot& r) {

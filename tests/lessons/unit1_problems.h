@@ -56,13 +56,7 @@ inline Posed<les::measuring_angles::AngleAdditionProblem> PosedMeasuringProblem(
     Posed<les::measuring_angles::AngleAdditionProblem> posed;
     les::measuring_angles::MakeAngleAdditionProblem(plat::RandomNext, posed.problem);
     les::measuring_angles::BuildMeasureChoices(plat::RandomNext, posed.problem);
-    std::array<double, 42> order{};
-    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
-    RandomOrder(4, 4, order);  // choice mode 2: boxes A to D shuffled
-    posed.rightBox = 5;
-    if (posed.problem.correctChoice == 1)
-        for (int i = 1; i <= 4; ++i)
-            if (int(order[size_t(i)]) == 1) posed.rightBox = i;
+    posed.rightBox = ShuffledRightBox(posed.problem.correctChoice);
     return posed;
 }
 

@@ -29,13 +29,7 @@ inline Posed<les::parallel_lines::AnglePairProblem> PosedAnglePairProblem(int se
     SeedRandom(seed);
     Posed<les::parallel_lines::AnglePairProblem> posed;
     posed.problem = les::parallel_lines::MakeAnglePairProblem(plat::RandomNext, les::ShuffleOrder);
-    std::array<double, 42> order{};
-    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
-    RandomOrder(4, 4, order);
-    posed.rightBox = 5;
-    if (posed.problem.correctChoice == 1)
-        for (int i = 1; i <= 4; ++i)
-            if (int(order[size_t(i)]) == 1) posed.rightBox = i;
+    posed.rightBox = ShuffledRightBox(posed.problem.correctChoice);
     return posed;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 // What the unit-7 lessons pose for a seed, with the answer box that is
 // right, for the tests of those lessons and of the unit-7 test.
-#include <array>
-
 #include "lessons/unit7/area_problem.h"
 #include "platform/random.h"
-#include "runner/answer_check.h"
 #include "runner/seeds.h"
 #include "tests/lessons/unit1_problems.h"
 
@@ -17,13 +14,7 @@ inline Posed<les::areas_of_special_polygons::AreaProblem> PosedAreaProblem(int s
     SeedRandom(seed);
     Posed<les::areas_of_special_polygons::AreaProblem> posed;
     posed.problem = les::areas_of_special_polygons::MakeAreaProblem(plat::RandomNext);
-    std::array<double, 42> order{};
-    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
-    RandomOrder(4, 4, order);
-    posed.rightBox = 5;
-    if (posed.problem.correctChoice == 1)
-        for (int i = 1; i <= 4; ++i)
-            if (int(order[size_t(i)]) == 1) posed.rightBox = i;
+    posed.rightBox = ShuffledRightBox(posed.problem.correctChoice);
     return posed;
 }
 
