@@ -5,6 +5,7 @@
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
 #include "output/legacy_plot.h"
+#include "output/movers.h"
 #include "output/textgrid.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -189,6 +190,11 @@ void MoveRowsUp(double row, double height, double dist, double speed) {
                .dist = dist,
                .speed = speed,
                .erase = 1});
+}
+
+void WipeToRow(double k) {
+    const int r = NextWholeRow();
+    WipeAndEraseWithLine("U", float(r), float(r - k), 75);
 }
 
 void LeaveLesson() {

@@ -72,6 +72,10 @@ void MoveBlock(const Block& block);
 // Whole rows (all 40 columns) from `row` move up `dist` rows at `speed`,
 // clearing what they pass over.
 void MoveRowsUp(double row, double height, double dist, double speed);
+// The text wipe of units 7 and 8: a line sweeps the text between row `k`
+// and the row where the next text would start away upwards and clears row
+// k; what lies above row k and the boxes over the panel stay.
+void WipeToRow(double k);
 [[noreturn]] void LeaveLesson();
 [[noreturn]] void GoToExamples();
 [[noreturn]] void GoToPractice();

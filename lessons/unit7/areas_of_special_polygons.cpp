@@ -117,13 +117,6 @@ PanelPen Dotted() {
     return PanelPen(1, plat::DrawStyle::Dot);
 }
 
-// Sweeps the text between row `k` and the cursor's row away upwards; the
-// figures above row k stay.
-void WipeToRow(double k) {
-    const int r = NextWholeRow();
-    WipeAndEraseWithLine("U", float(r), float(r - k), 75);
-}
-
 class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
   public:
     static Declaration Declare() {

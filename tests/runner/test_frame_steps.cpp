@@ -157,6 +157,31 @@ TEST_F(FrameSteps, MoveRowsUpTakesWholeRowsAndClearsWhatTheyPass) {
     robot.Run("Measuring Angles", 1, 3);
 }
 
+TEST_F(FrameSteps, WipeToRowSweepsTheTextFromThatRowAndKeepsWhatIsAbove) {
+    // Text on rows 3 and 5 to 7; the cursor on row 8, where the fake lesson
+    // notes its step after the wipe.
+    geotest::RegisterFakeLesson(geotest::FakeLessonSpec().Screens(1, 1).OnScreen([](int) {
+        for (int row : {3, 5, 6, 7}) {
+            Locate(row, 1);
+            isPrint(std::string(40, 'X'));
+        }
+        les::WipeToRow(5);
+    }));
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) {
+        auto whiteIn = [&r](int row) {
+            for (int y = 5 + 25 * (row - 2) + 4; y < 5 + 25 * (row - 1) + 4; ++y)
+                for (int x = 16; x < 656; ++x)
+                    if (r.Window().pnlLesson->C().Pixel(x, y) == plat::kWhite) return true;
+            return false;
+        };
+        EXPECT_TRUE(whiteIn(3));
+        for (int row : {4, 5, 6, 7}) EXPECT_FALSE(whiteIn(row)) << row;
+        r.ClickNav(3);
+    });
+    robot.Run("Measuring Angles", 1, 3);
+}
+
 // --- screens as a list, and the menu step
 
 // A lesson built around a menu: screen 1 runs on into the menu (screen 2);
