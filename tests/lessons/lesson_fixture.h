@@ -673,14 +673,14 @@ inline int WrongBox(int rightBox) {
     return rightBox == 1 ? 2 : 1;
 }
 
-// The box of choice `correctChoice` when boxes A to D show choices 1 to 4
-// shuffled by the next draws and box E the fifth ("None of the above").
-inline int ShuffledRightBox(int correctChoice) {
+// The box (1 to 5) that shows choice `correct` when boxes A to D are
+// shuffled by the next four draws and box E is "None of the above".
+inline int RightBoxOfMode2(int correct) {
     std::array<double, 42> order{};
     for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
     RandomOrder(4, 4, order);
     for (int i = 1; i <= 5; ++i)
-        if (int(order[size_t(i)]) == correctChoice) return i;
+        if (int(order[size_t(i)]) == correct) return i;
     return 0;
 }
 

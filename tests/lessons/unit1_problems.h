@@ -56,7 +56,7 @@ inline Posed<les::measuring_angles::AngleAdditionProblem> PosedMeasuringProblem(
     Posed<les::measuring_angles::AngleAdditionProblem> posed;
     les::measuring_angles::MakeAngleAdditionProblem(plat::RandomNext, posed.problem);
     les::measuring_angles::BuildMeasureChoices(plat::RandomNext, posed.problem);
-    posed.rightBox = ShuffledRightBox(posed.problem.correctChoice);
+    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
     return posed;
 }
 

@@ -29,7 +29,7 @@ inline Posed<les::parallel_lines::AnglePairProblem> PosedAnglePairProblem(int se
     SeedRandom(seed);
     Posed<les::parallel_lines::AnglePairProblem> posed;
     posed.problem = les::parallel_lines::MakeAnglePairProblem(plat::RandomNext, les::ShuffleOrder);
-    posed.rightBox = ShuffledRightBox(posed.problem.correctChoice);
+    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
     return posed;
 }
 

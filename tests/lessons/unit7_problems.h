@@ -14,7 +14,7 @@ inline Posed<les::areas_of_special_polygons::AreaProblem> PosedAreaProblem(int s
     SeedRandom(seed);
     Posed<les::areas_of_special_polygons::AreaProblem> posed;
     posed.problem = les::areas_of_special_polygons::MakeAreaProblem(plat::RandomNext);
-    posed.rightBox = ShuffledRightBox(posed.problem.correctChoice);
+    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
     return posed;
 }
 
