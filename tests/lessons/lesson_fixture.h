@@ -25,6 +25,7 @@
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
 #include "output/wiper_box.h"
+#include "output/word_wrap.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "records/layouts.h"
@@ -307,6 +308,49 @@ inline std::pair<int, int> BlackAndWhiteAlong(plat::PictureBox& box, double x1, 
         white += k.Pixel(px, k.ToPixelY(y)) == plat::kWhite;
     }
     return {black, white};
+}
+
+// --- text as the student reads it
+
+// A line of lesson text printed at (row, col) in `color`: by WordWrap38 when
+// `wrap`, else by isPrint.
+struct TextLine {
+    double row = 0, col = 1;
+    std::string text;
+    bool wrap = false;
+    plat::Color color = plat::kWhite;
+};
+
+// Rows `from` to `to` of the lesson panel as they show now, with the text
+// band of the last row.
+inline QImage PanelRows(int from, int to) {
+    const QImage& panel = out::LessonPanel().C().Image();
+    return panel.copy(0, 5 + 25 * (from - 2), panel.width(), 25 * (to - from + 1) + 4);
+}
+
+// The same rows of a cleared panel with only `lines` printed on it. The
+// panel, the cursor and the text colour are given back as they were, so a
+// test can compare at any wait of a lesson.
+inline QImage PrintedRows(const std::vector<TextLine>& lines, int from, int to) {
+    plat::Canvas& c = out::LessonPanel().C();
+    const QImage shown = c.Image().copy();
+    const int x = gPrintX, y = gPrintY;
+    const plat::Color color = gForeColor;
+    c.Cls();
+    for (const TextLine& l : lines) {
+        SetColor(l.color);
+        Locate(l.row, l.col);
+        if (l.wrap)
+            WordWrap38(l.text);
+        else
+            isPrint(l.text);
+    }
+    QImage printed = PanelRows(from, to);
+    c.MutableImage() = shown;
+    gPrintX = x;
+    gPrintY = y;
+    SetColor(color);
+    return printed;
 }
 
 // Runs the lesson from the menu to pause `pause` (from 1) of concept screen
