@@ -27,6 +27,7 @@
 #include "output/wiper_box.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "records/layouts.h"
 #include "records/saving.h"
@@ -744,6 +745,85 @@ inline void TryAgainExplainAndLeave(LessonRobot& robot, std::vector<std::string>
 
 inline std::string Letter(int box) {
     return std::string(1, "ABCDE"[box - 1]);
+}
+
+// A unit test answered right: each item in the box that `rightBox` gives
+// for its lesson key and seed. The first results window must show the
+// `items` items right and no more.
+inline UnitTestTaken TakeUnitTestAnsweredRight(
+    LessonRobot& robot, UnitTestScript script, int items,
+    const std::function<int(const std::string& key, int seed)>& rightBox) {
+    auto rightBoxes = std::make_shared<std::map<int, int>>();
+    script.answer = [=](const UnitTestItem& item) {
+        return (*rightBoxes)[item.number] = rightBox(item.key, item.seed);
+    };
+    script.atFirstResults = [=](frmChapterTestResults& w, const std::map<int, UnitTestItem>&) {
+        for (int n = 1; n <= items; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), Letter((*rightBoxes)[n]));
+            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
+        }
+        EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[size_t(items + 1)]));
+    };
+    return TakeUnitTest(robot, script);
+}
+
+// --- one problem of a chosen seed
+
+// A practice problem taken from the first concept screen, of `seed` (a new
+// one when negative): `atAnswer` looks at it and gives the box to click.
+// Gives what the result windows showed ("Correct", "Incorrect").
+inline std::vector<std::string> AnswerPracticeProblem(
+    const std::string& title, int unit, int row, int seed,
+    const std::function<int(LessonRobot&)>& atAnswer) {
+    LessonRobot robot;
+    std::vector<std::string> results;
+    robot.OnModal("frmCorrect", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmCorrect&>(f);
+        results.push_back(plat::IsVisible(w.lblInfo2) ? w.lblInfo2->Caption() : "options");
+        Press(w, "cmdOption(4)");
+    });
+    robot.Then("Pause", [seed](LessonRobot& r) {
+        if (seed >= 0) {
+            gProblemSeed = seed;
+            gRepeatPractice = 1;  // this seed for the problem
+        }
+        r.ClickSection(3);
+    });
+    robot.Then("Answer", [&](LessonRobot& r) { r.ClickAnswer(atAnswer(r)); });
+    robot.Run(title, unit, row);
+    return results;
+}
+
+// An example of `seed` taken from the first concept screen and CONTINUEd
+// to its end: `atPause` is told each pause's number (from 1) while the panel
+// shows it, `atEnd` runs at "Would you like to see another example?"
+// (answered No). Gives the number of pauses.
+inline int WorkExample(const std::string& title, int unit, int row, int seed,
+                       const std::function<void(int pause)>& atPause,
+                       const std::function<void()>& atEnd = {}) {
+    LessonRobot robot;
+    int pauses = 0;
+    robot.Then("Pause", [seed](LessonRobot& r) {
+        gProblemSeed = seed;
+        gRepeatExample = 1;  // this seed for the example
+        r.ClickSection(2);
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind == "Pause" && gLessonMode == 4) {
+            atPause(++pauses);
+            r.ClickContinue();
+            return true;
+        }
+        r.ClickNav(3);
+        return true;
+    });
+    robot.OnMessage("Would you like to see another example?", [&] {
+        if (atEnd) atEnd();
+        return int(plat::kNo);
+    });
+    robot.Run(title, unit, row);
+    return pauses;
 }
 
 }  // namespace geotest

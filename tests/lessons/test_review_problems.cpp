@@ -18,7 +18,6 @@
 
 #include "output/overlays.h"
 #include "output/special_chars.h"
-#include "runner/frm_correct.h"
 #include "tests/lessons/unit4_problems.h"
 
 namespace {
@@ -511,28 +510,9 @@ int SeedWhere(const std::function<bool(const ReviewProblem&)>& test) {
     return -1;
 }
 
-// Runs an example of that seed to its end; `atPause` is told the pause
-// number (from 1) while the panel shows it.
+// An example of that seed worked to its end.
 int RunExample(int seed, const std::function<void(int pause)>& atPause) {
-    LessonRobot robot;
-    int pauses = 0;
-    robot.Then("Pause", [seed](LessonRobot& r) {
-        gProblemSeed = seed;
-        gRepeatExample = 1;  // this seed for the example
-        r.ClickSection(2);
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Pause" && gLessonMode == 4) {
-            atPause(++pauses);
-            r.ClickContinue();
-            return true;
-        }
-        r.ClickNav(3);
-        return true;
-    });
-    robot.OnMessage("Would you like to see another example?", [] { return int(plat::kNo); });
-    robot.Run(kMenuTitle, kUnit, kLessonRow);
-    return pauses;
+    return geotest::WorkExample(kMenuTitle, kUnit, kLessonRow, seed, atPause);
 }
 
 // The fact list as the problem shows it from row 8, fact L on two lines.
@@ -567,32 +547,18 @@ TEST_F(ReviewLesson, PracticeShowsTheListAndJudgesTheRightBoxRight) {
     };
     const int seeds[] = {-1, -1, SeedWhere(listsL(true)), SeedWhere(listsL(false))};
     for (int seed : seeds) {
-        LessonRobot robot;
-        std::vector<std::string> results;
         bool listed = false;
-        robot.OnModal("frmCorrect", [&](plat::Form& f) {
-            auto& w = dynamic_cast<frmCorrect&>(f);
-            results.push_back(plat::IsVisible(w.lblInfo2) ? w.lblInfo2->Caption() : "options");
-            geotest::Press(w, "cmdOption(4)");
-        });
-        robot.Then("Pause", [seed](LessonRobot& r) {
-            if (seed >= 0) {
-                gProblemSeed = seed;
-                gRepeatPractice = 1;  // this seed for the problem
-            }
-            r.ClickSection(3);
-        });
-        robot.Then("Answer", [&](LessonRobot& r) {
-            const auto posed = geotest::PosedReviewProblem(gProblemSeed);
-            listed =
-                geotest::PanelRows(8, 12) == geotest::PrintedRows(ListLines(posed.problem), 8, 12);
-            frmPR& w = r.Window();
-            EXPECT_EQ(geotest::BoxAt(w, *w.picTrigFunctions[1]).topLeft(), QPoint(448, 130));
-            EXPECT_TRUE(plat::IsVisible(w.picNotes[1]));
-            EXPECT_EQ(w.lblNotes[1]->Caption(), "  Figure not  \r\n drawn to scale ");
-            r.ClickAnswer(posed.rightBox);
-        });
-        robot.Run(kMenuTitle, kUnit, kLessonRow);
+        const std::vector<std::string> results = geotest::AnswerPracticeProblem(
+            kMenuTitle, kUnit, kLessonRow, seed, [&](LessonRobot& r) {
+                const auto posed = geotest::PosedReviewProblem(gProblemSeed);
+                listed = geotest::PanelRows(8, 12) ==
+                         geotest::PrintedRows(ListLines(posed.problem), 8, 12);
+                frmPR& w = r.Window();
+                EXPECT_EQ(geotest::BoxAt(w, *w.picTrigFunctions[1]).topLeft(), QPoint(448, 130));
+                EXPECT_TRUE(plat::IsVisible(w.picNotes[1]));
+                EXPECT_EQ(w.lblNotes[1]->Caption(), "  Figure not  \r\n drawn to scale ");
+                return posed.rightBox;
+            });
         EXPECT_EQ(results, (std::vector<std::string>{"Correct"})) << "seed " << seed;
         EXPECT_TRUE(listed) << "seed " << seed;
     }

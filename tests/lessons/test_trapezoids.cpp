@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "output/wiper_box.h"
-#include "runner/frm_correct.h"
 #include "tests/lessons/unit4_problems.h"
 
 namespace {
@@ -260,30 +259,15 @@ TEST_F(TrapezoidsLesson, PracticeJudgesTheRightBoxRight) {
     });
     ASSERT_GE(mendedSeed, 0);
     for (int seed : {-1, -1, mendedSeed}) {
-        LessonRobot robot;
-        std::vector<std::string> results;
-        robot.OnModal("frmCorrect", [&](plat::Form& f) {
-            auto& w = dynamic_cast<frmCorrect&>(f);
-            results.push_back(plat::IsVisible(w.lblInfo2) ? w.lblInfo2->Caption() : "options");
-            geotest::Press(w, "cmdOption(4)");
-        });
-        robot.Then("Pause", [seed](LessonRobot& r) {
-            if (seed >= 0) {
-                gProblemSeed = seed;
-                gRepeatPractice = 1;  // this seed for the problem
-            }
-            r.ClickSection(3);
-        });
-        robot.Then("Answer", [&](LessonRobot& r) {
-            const auto posed = geotest::PosedMedianProblem(gProblemSeed);
-            // The Given list names the two measures not asked.
-            EXPECT_TRUE(geotest::CellHas(r.Window(), 14, 4, plat::kWhite));
-            EXPECT_TRUE(geotest::CellHas(r.Window(), 15, 4, plat::kWhite));
-            EXPECT_TRUE(geotest::CellBlank(r.Window(), 16, 4));
-            EXPECT_TRUE(geotest::CellHas(r.Window(), 12, 24, plat::kYellow)) << "the note";
-            r.ClickAnswer(posed.rightBox);
-        });
-        robot.Run(kTitle, kUnit, kLessonRow);
+        const std::vector<std::string> results =
+            geotest::AnswerPracticeProblem(kTitle, kUnit, kLessonRow, seed, [](LessonRobot& r) {
+                // The Given list names the two measures not asked.
+                EXPECT_TRUE(geotest::CellHas(r.Window(), 14, 4, plat::kWhite));
+                EXPECT_TRUE(geotest::CellHas(r.Window(), 15, 4, plat::kWhite));
+                EXPECT_TRUE(geotest::CellBlank(r.Window(), 16, 4));
+                EXPECT_TRUE(geotest::CellHas(r.Window(), 12, 24, plat::kYellow)) << "the note";
+                return geotest::PosedMedianProblem(gProblemSeed).rightBox;
+            });
         EXPECT_EQ(results, (std::vector<std::string>{"Correct"})) << "seed " << seed;
     }
 }
@@ -333,18 +317,16 @@ TEST_F(TrapezoidsLesson, TheWorkedEquationEndsInTheAskedValue) {
         const std::string value = NumStr(p.Asked());
         auto shown = [&](int s) { return s == p.asked ? p.Name(s) : NumStr(p.measure[size_t(s)]); };
 
-        LessonRobot robot;
-        int pauses = 0;
         bool substituted = false, rearranged = p.asked == kXy, ended = false, red = false;
-        robot.Then("Pause", [seed](LessonRobot& r) {
-            gProblemSeed = seed;
-            gRepeatExample = 1;  // this seed for the example
-            r.ClickSection(2);
-        });
-        robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-            if (kind == "Pause" && gLessonMode == 4) {
-                ++pauses;
-                if (pauses == 8 && p.asked != kXy) {
+        const int pauses = geotest::WorkExample(
+            kTitle, kUnit, kLessonRow, seed,
+            [&](int pause) {
+                if (pause == 4)
+                    substituted =
+                        geotest::PanelRows(17, 17) ==
+                        geotest::PrintedRows(
+                            {{17, 15, Cells2(shown(kBc)) + " + " + Cells2(shown(kAd))}}, 17, 17);
+                if (pause == 8 && p.asked != kXy) {
                     // The asked half equals v - q, the known half carried
                     // whole with its minus sign; right of the fraction bar.
                     const int known = p.asked == kBc ? kAd : kBc;
@@ -356,35 +338,25 @@ TEST_F(TrapezoidsLesson, TheWorkedEquationEndsInTheAskedValue) {
                         geotest::PrintedRows({{18, 18, "= " + Cells2(v) + " - " + q}}, 17, 20)
                             .copy(x, 0, 672 - x, 104);
                 }
-                if (pauses == 4)
-                    substituted =
-                        geotest::PanelRows(17, 17) ==
-                        geotest::PrintedRows(
-                            {{17, 15, Cells2(shown(kBc)) + " + " + Cells2(shown(kAd))}}, 17, 17);
-                r.ClickContinue();
-                return true;
-            }
-            r.ClickNav(3);
-            return true;
-        });
-        robot.OnMessage("Would you like to see another example?", [&] {
-            const std::string last =
-                p.asked == kXy ? value + " = xy" : p.AskedName() + " = " + value;
-            // The Given lines stay; below them only the last line.
-            const int first = p.asked == kBc ? kAd : kBc, second = p.asked == kXy ? kAd : kXy;
-            ended =
-                geotest::PanelRows(14, 20) ==
-                geotest::PrintedRows(
-                    {{14, 1, "   " + p.Name(first) + " = " + NumStr(p.measure[size_t(first)])},
-                     {15, 1, "   " + p.Name(second) + " = " + NumStr(p.measure[size_t(second)])},
-                     {18, 15, last}},
-                    14, 20);
-            const plat::Canvas& box = out::WiperBox().C();
-            for (int y = 0; y < box.Height() && !red; ++y)
-                for (int x = 0; x < box.Width() && !red; ++x) red = box.Pixel(x, y) == plat::kRed;
-            return int(plat::kNo);
-        });
-        robot.Run(kTitle, kUnit, kLessonRow);
+            },
+            [&] {
+                const std::string last =
+                    p.asked == kXy ? value + " = xy" : p.AskedName() + " = " + value;
+                // The Given lines stay; below them only the last line.
+                const int first = p.asked == kBc ? kAd : kBc, second = p.asked == kXy ? kAd : kXy;
+                ended =
+                    geotest::PanelRows(14, 20) ==
+                    geotest::PrintedRows(
+                        {{14, 1, "   " + p.Name(first) + " = " + NumStr(p.measure[size_t(first)])},
+                         {15, 1,
+                          "   " + p.Name(second) + " = " + NumStr(p.measure[size_t(second)])},
+                         {18, 15, last}},
+                        14, 20);
+                const plat::Canvas& box = out::WiperBox().C();
+                for (int y = 0; y < box.Height() && !red; ++y)
+                    for (int x = 0; x < box.Width() && !red; ++x)
+                        red = box.Pixel(x, y) == plat::kRed;
+            });
         EXPECT_EQ(pauses, c.pauses);
         EXPECT_TRUE(substituted) << "row 17 after the given values slid in";
         EXPECT_TRUE(rearranged) << "the known half moved to the right side";

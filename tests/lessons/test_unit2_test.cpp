@@ -4,7 +4,8 @@
 // one unit-test record.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
+#include <vector>
 
 #include "records/saving.h"
 #include "tests/lessons/unit2_problems.h"
@@ -20,27 +21,14 @@ class Unit2Test : public geotest::LessonTest {};
 
 TEST_F(Unit2Test, ItemsOfTwoLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
-    std::map<int, int> rightBoxes;
     const size_t recordsBefore = gSessionRecords.size();
-
     geotest::UnitTestScript script{.unit = 2, .menuRow = 4, .lessons = "3", .problems = "6"};
-    script.answer = [&](const geotest::UnitTestItem& item) {
-        rightBoxes[item.number] = item.key == kPerpendicular
-                                      ? geotest::PosedStatementProblem(item.seed).rightBox
-                                      : geotest::PosedAnglePairProblem(item.seed).rightBox;
-        return rightBoxes[item.number];
-    };
     script.review = {1, 4};
-    script.atFirstResults = [&](frmChapterTestResults& w,
-                                const std::map<int, geotest::UnitTestItem>&) {
-        for (int n = 1; n <= 6; ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
-            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-        }
-        EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[7]));
-    };
-    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+    const geotest::UnitTestTaken taken =
+        geotest::TakeUnitTestAnsweredRight(robot, script, 6, [](const std::string& key, int seed) {
+            return key == kPerpendicular ? geotest::PosedStatementProblem(seed).rightBox
+                                         : geotest::PosedAnglePairProblem(seed).rightBox;
+        });
 
     std::vector<std::string> order;
     for (const auto& [n, item] : taken.items) order.push_back(item.key);
