@@ -23,8 +23,18 @@ const std::string& kPar = out::kParallel;
 constexpr int kFirstStatement = 22;  // fact A; fact p (A = 1) at 21 + p
 constexpr int kFirstName = 35;       // figure 1; figure f at 34 + f
 
+// Int(Rnd x count): 0 to count - 1 from a sound stream; a draw outside
+// that ends the program rather than index past a table.
 int Draw(const RandomSource& random, int count) {
-    return int(random() * count);
+    const int drawn = int(random() * count);
+    plat::Check(drawn >= 0 && drawn < count);
+    return drawn;
+}
+
+// A letter of a fact list, by its place from 1 as ShuffleOrder gives it.
+char LetterAt(const std::string& letters, int place) {
+    plat::Check(place >= 1 && place <= int(letters.size()));
+    return letters[size_t(place - 1)];
 }
 
 std::string Sides(const std::string& x, const std::string& sign, const std::string& y) {
@@ -70,12 +80,11 @@ void TrueFacts(ReviewProblem& p, const QuadFacts& facts, const RandomSource& ran
 
     Order order = shuffle(int(p.trueLetters.size()), p.trueCount);
     for (int j = 1; j <= p.trueCount; ++j)
-        p.picked[size_t(j)] = {p.trueLetters.at(size_t(order[size_t(j)] - 1)), true};
+        p.picked[size_t(j)] = {LetterAt(p.trueLetters, order[size_t(j)]), true};
     if (p.falseCount > 0) {
         order = shuffle(int(p.falseLetters.size()), p.falseCount);
         for (int j = 1; j <= p.falseCount; ++j)
-            p.picked[size_t(p.trueCount + j)] = {p.falseLetters.at(size_t(order[size_t(j)] - 1)),
-                                                 false};
+            p.picked[size_t(p.trueCount + j)] = {LetterAt(p.falseLetters, order[size_t(j)]), false};
     }
 
     // Three positions are listed; which picked facts stand there decides
@@ -134,7 +143,7 @@ void FigureNames(ReviewProblem& p, const QuadFacts& facts, const RandomSource& r
         count = int(p.trueLetters.size());
         const Order order = shuffle(count, count);
         for (int j = 1; j <= count; ++j)
-            p.picked[size_t(j)] = {p.trueLetters.at(size_t(order[size_t(j)] - 1)), true};
+            p.picked[size_t(j)] = {LetterAt(p.trueLetters, order[size_t(j)]), true};
     }
     for (int i = count + 1; i <= 4; ++i) p.listed[size_t(i)] = 0;
 
@@ -232,7 +241,7 @@ std::vector<std::string> Reason(const ReviewProblem& p, int i) {
         return {"rectangles and a square is a type of", "rectangle."};
     // Only the parallel bases hold for every trapezoid; the congruent legs
     // and base angles are the isosceles trapezoid's own.
-    if (p.figure == kIsoscelesTrapezoid && letter == p.trueLetters.at(0))
+    if (p.figure == kIsoscelesTrapezoid && letter == LetterAt(p.trueLetters, 1))
         return {"trapezoids, and an isosceles trapezoid", "is a special kind of trapezoid."};
     return {"all " + Plural(name)};
 }
@@ -242,7 +251,7 @@ std::vector<Sentence> FigureNameSentences(const QuadFacts& facts, const ReviewPr
     const std::string& kGram = out::kParallelogram;
     const std::string degree = out::kDegree;
     if (p.figure == kTrapezoid)
-        return {{"", "Only one pair of sides is parallel (" + fact(p.trueLetters.at(0)) +
+        return {{"", "Only one pair of sides is parallel (" + fact(LetterAt(p.trueLetters, 1)) +
                          "), so the figure is a trapezoid."}};
 
     std::vector<Sentence> s;
@@ -258,7 +267,7 @@ std::vector<Sentence> FigureNameSentences(const QuadFacts& facts, const ReviewPr
     if (!rectangular || p.rectangleVariant == 1) {
         const int c = p.criterion;
         if (c == 6 || c == 7)
-            s.push_back({"", "Since " + fact(p.trueLetters.at(0)) +
+            s.push_back({"", "Since " + fact(LetterAt(p.trueLetters, 1)) +
                                  ", all alternate interior angles are congruent, so " + fact('A') +
                                  " and " + fact('B') + "."});
         if (c == 1 || c == 6 || c == 7)

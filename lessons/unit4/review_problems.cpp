@@ -99,7 +99,7 @@ class ReviewProblemsAndExamples : public Lesson<ReviewProblemsAndExamples> {
         } else if (p_.figure == kIsoscelesTrapezoid) {
             isPrints("The figure is an " + p_.figureName);
             isPrint("");
-            WordWrap38("(" + StatementOf(p_.trueLetters.at(0)) + ").  " + question);
+            WordWrap38("(" + StatementOf(p_.trueLetters.front()) + ").  " + question);
         } else {
             isPrints("The figure is a " + p_.figureName);
             isPrint(".");

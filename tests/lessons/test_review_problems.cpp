@@ -18,6 +18,7 @@
 
 #include "output/overlays.h"
 #include "output/special_chars.h"
+#include "platform/fatal.h"
 #include "tests/lessons/unit4_problems.h"
 
 namespace {
@@ -387,6 +388,30 @@ TEST_P(ReviewCases, DrawsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReviewProblems, ReviewCases, ::testing::ValuesIn(kReviewCases));
+
+// A draw outside its range, or a shuffle place outside its list, ends the
+// program instead of reading past a table.
+TEST(ReviewProblemStream, ADrawOrPlaceOutsideItsTableEndsTheProgram) {
+    struct Case {
+        const char* what;
+        std::vector<double> draws;
+        std::vector<ScriptedShuffle::Shuffle> shuffles;
+    };
+    const Case cases[] = {
+        {"the problem kind", {1.0}, {}},
+        {"a criterion", {Pick(7, 11), 1.0}, {}},
+        {"a place past the true letters", {Pick(5, 11), 0.9, 0.5}, {{2, 1, {3}}}},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom random(c.draws);
+        ScriptedShuffle shuffle(c.shuffles);
+        EXPECT_THROW(MakeReviewProblem(kFacts, std::ref(random), std::ref(shuffle)),
+                     plat::ProgramEnded)
+            << c.what;
+    }
+    EXPECT_THROW(Statement(kFacts, 'N'), plat::ProgramEnded);
+    EXPECT_THROW(FigureName(kFacts, 7), plat::ProgramEnded);
+}
 
 // Over every seed: the answer judged right is right for a figure of the
 // kind, and a name is offered once.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/wiper_box.h"
+#include "platform/fatal.h"
 #include "tests/lessons/unit4_problems.h"
 
 namespace {
@@ -118,6 +119,21 @@ TEST_P(MedianCases, DrawsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trapezoids, MedianCases, ::testing::ValuesIn(kMedianCases));
+
+// A stream that gives 1 (no sound stream does) would index past the
+// choices: the program ends instead, at any draw.
+TEST(MedianProblemStream, ADrawOutsideItsRangeEndsTheProgram) {
+    const std::vector<std::vector<double>> streams = {
+        {1.0},
+        {Bc(2), AdOver(2, 6), 1.0},
+        {Bc(2), AdOver(2, 6), Pick(2, 3), 0.5, 1.0},
+        {Bc(2), AdOver(2, 6), Pick(2, 3), 0.9, 1.0},
+    };
+    for (const auto& draws : streams) {
+        ScriptedRandom random(draws);
+        EXPECT_THROW(MakeMedianProblem(std::ref(random)), plat::ProgramEnded) << draws.size();
+    }
+}
 
 // Over every seed: the asked measure is the right entry and reads like no
 // other box; the mended and the kept cases both occur.
