@@ -589,6 +589,16 @@ TEST_F(ReviewLesson, PracticeShowsTheListAndJudgesTheRightBoxRight) {
     }
 }
 
+// A retry, a test problem, its review and a unit-test item show the
+// problem of the seed alike; the explanations of all modes alike too.
+TEST_F(ReviewLesson, OneSeedOneProblemInEveryMode) {
+    for (bool trueFacts : {true, false}) {
+        const int seed =
+            SeedWhere([trueFacts](const ReviewProblem& p) { return p.trueFacts == trueFacts; });
+        ExpectOneProblemInEveryMode("REVIEW PROBLEMS AND EXAMPLES", seed);
+    }
+}
+
 // True-facts explanations: each listed fact with its reason on rows 15 to
 // 17, then the answer in cyan; among them the congruent legs of an
 // isosceles trapezoid, which hold for isosceles trapezoids only.

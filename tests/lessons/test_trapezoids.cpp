@@ -288,6 +288,14 @@ TEST_F(TrapezoidsLesson, PracticeJudgesTheRightBoxRight) {
     }
 }
 
+// A retry, a test problem, its review and a unit-test item show the
+// problem of the seed alike; the explanations of all modes alike too.
+TEST_F(TrapezoidsLesson, OneSeedOneProblemInEveryMode) {
+    // ad asked: the explanation with the most moves.
+    ExpectOneProblemInEveryMode("TRAPEZOIDS",
+                                SeedWhere([](const MedianProblem& p) { return p.asked == kAd; }));
+}
+
 // A value as it stands in a two-cell place of the equation.
 std::string Cells2(const std::string& s) {
     return s.size() < 2 ? s + " " : s;
