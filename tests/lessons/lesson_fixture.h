@@ -46,122 +46,20 @@ namespace geotest {
 
 constexpr plat::Color kBannerColor = plat::Rgb(128, 255, 255);
 
-// What a call of a lesson shows of its problem at a wait: the panel below
-// the banner (which names the mode) and the answer boxes shown.
-struct ShownProblem {
-    QImage panel;
-    std::vector<QImage> boxes;
-    bool operator==(const ShownProblem&) const = default;
-};
-
 // The real lessons, registered as at start-up, run from the menu.
 class LessonTest : public RunnerFixture {
   protected:
     void SetUp() override {
         RunnerFixture::SetUp();
-        Start();
-    }
-    void TearDown() override {
-        cat::ResetCatalogue();
-        RunnerFixture::TearDown();
-    }
-
-    // One call of lesson `key` in lesson mode `mode` (a problem mode 1, 6,
-    // 7, 10, 11 or an explanation mode 3, 4, 8, 12) on the problem of
-    // `seed`, as the runner dispatches it from a fresh program: what the
-    // call shows at its answer wait, its review window or each pause.
-    std::vector<ShownProblem> OneCallInMode(const std::string& key, int mode, int seed) {
-        ResetProgramState();
-        Start();
-        std::vector<ShownProblem> shown;
-        int ranIn = 0;
-        auto capture = [&] {
-            if (shown.empty()) ranIn = gLessonMode;
-            frmPR& w = *run::LoadedLessonWindow();
-            const QImage& panel = w.pnlLesson->C().Image();
-            ShownProblem s{panel.copy(0, 50, panel.width(), panel.height() - 50), {}};
-            for (int i = 1; i <= 5; ++i)
-                if (plat::IsVisible(w.picAnswer[size_t(i)]))
-                    s.boxes.push_back(w.picAnswer[size_t(i)]->C().Image());
-            shown.push_back(s);
-        };
-        LessonRobot robot;
-        robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-            capture();
-            if (kind == "Answer")
-                r.PressEsc();
-            else
-                r.ClickContinue();
-            return true;
-        });
-        OnModal("frmTestProbReview", [&](plat::Form& f) {
-            capture();
-            Press(f, "cmdContinue");
-        });
-        OnModal("frmLessonTestResults", [](plat::Form& f) { Press(f, "cmdContinue"); });
-        OnModal("frmCorrect", [](plat::Form& f) { Press(f, "cmdOption(4)"); });
-        LoadedWindow();
-        const int review = mode == 7 || mode == 8 || mode == 11 || mode == 12;
-        const int explain = mode == 8 || mode == 12;
-        switch (mode) {
-            case 1:
-            case 3:
-                gSection = 3;
-                gProblemSeed = seed;
-                (mode == 1 ? gRepeatPractice : gExplainPractice) = 1;
-                break;
-            case 4:
-                gSection = 2;
-                gProblemSeed = seed;
-                gRepeatExample = 1;
-                break;
-            case 6:
-            case 7:
-            case 8:
-                gSection = 4;
-                gLessonTestActive = 1;
-                gLessonTestProbNum = review ? 6 : 1;
-                gLessonTestReviewNum = review;
-                gLessonTestReviewExplain = explain;
-                gLessonTestSeeds[1] = seed;
-                gLessonTestAnswers[1] = {"", "A", "B"};
-                break;
-            default:
-                gSection = 5;
-                gChapterTestActive = 1;
-                gChapterTestProbNum = 1;
-                gChapterTestReviewNum = review;
-                gChapterTestReviewExplain = explain;
-                gChapterTestItems[1] = {"", key, std::to_string(seed), "A", "B", "", "1"};
-        }
-        run::Dispatch(key);
-        EXPECT_EQ(ranIn, mode);
-        return shown;
-    }
-
-    // The problem of `seed` shows the same in every problem mode, and its
-    // explanation the same at every pause in every explanation mode. Gives
-    // what the explanation showed.
-    std::vector<ShownProblem> ExpectOneProblemInEveryMode(const std::string& key, int seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const std::vector<ShownProblem> problem = OneCallInMode(key, 1, seed);
-        EXPECT_EQ(problem.size(), 1u);
-        for (int mode : {6, 7, 10, 11})
-            EXPECT_TRUE(OneCallInMode(key, mode, seed) == problem) << "mode " << mode;
-        const std::vector<ShownProblem> explanation = OneCallInMode(key, 3, seed);
-        EXPECT_GT(explanation.size(), 1u);
-        for (int mode : {4, 8, 12})
-            EXPECT_TRUE(OneCallInMode(key, mode, seed) == explanation) << "mode " << mode;
-        return explanation;
-    }
-
-  private:
-    static void Start() {
         cat::ResetCatalogue();
         InitPackageData();
         les::RegisterLessons();
         gAnimSpeed = 3;  // "Turbo"
         gAnimDelayUnit = 0;
+    }
+    void TearDown() override {
+        cat::ResetCatalogue();
+        RunnerFixture::TearDown();
     }
 };
 
@@ -639,7 +537,8 @@ inline void ExpectScreensByTheirSquaresAsByContinue(const std::string& title, in
 // --- one problem in every mode
 
 // What a call shows of its problem at a wait: the panel below the banner,
-// and the answer boxes, figure boxes and wiper box that are shown.
+// and the answer boxes, figure boxes (graph and choice boxes) and wiper box
+// that are shown.
 struct ProblemView {
     QImage panel;
     std::vector<QImage> answerBoxes;
@@ -661,6 +560,10 @@ inline ProblemView ViewOf(frmPR& w) {
         if (plat::IsVisible(w.picGraph2D[size_t(i)]))
             v.figures.push_back(w.picGraph2D[size_t(i)]->C().Image());
     }
+    // Choice boxes serve some lessons as figure canvases.
+    for (int i = 1; i <= 8; ++i)
+        if (plat::IsVisible(w.picTrigFunctions[size_t(i)]))
+            v.figures.push_back(w.picTrigFunctions[size_t(i)]->C().Image());
     if (plat::IsVisible(&out::WiperBox())) v.wiper = out::WiperBox().C().Image();
     return v;
 }

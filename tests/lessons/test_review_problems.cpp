@@ -528,11 +528,10 @@ TEST_F(ReviewLesson, TwoConceptScreensThenTheExamples) {
     EXPECT_EQ(walk.EndedInMode(), 4);
 }
 
-// The first seed whose problem passes `test`.
-int SeedWhere(const std::function<bool(const ReviewProblem&)>& test) {
-    for (int seed = 0; seed < 32767; ++seed)
-        if (test(geotest::PosedReviewProblem(seed).problem)) return seed;
-    return -1;
+// The first seed whose problem `wanted` accepts.
+int SeedWhere(const std::function<bool(const ReviewProblem&)>& wanted) {
+    return geotest::FirstSeedWhere(
+        [](int seed) { return geotest::PosedReviewProblem(seed).problem; }, wanted);
 }
 
 // An example of that seed worked to its end.
@@ -595,7 +594,8 @@ TEST_F(ReviewLesson, OneSeedOneProblemInEveryMode) {
     for (bool trueFacts : {true, false}) {
         const int seed =
             SeedWhere([trueFacts](const ReviewProblem& p) { return p.trueFacts == trueFacts; });
-        ExpectOneProblemInEveryMode("REVIEW PROBLEMS AND EXAMPLES", seed);
+        geotest::ExpectOneProblemInEveryMode("REVIEW PROBLEMS AND EXAMPLES", seed,
+                                             trueFacts ? 5 : 4);
     }
 }
 
@@ -623,7 +623,6 @@ TEST_F(ReviewLesson, TrueFactsExplanationsGiveEachFactItsReason) {
     for (const auto& [what, test] : cases) {
         SCOPED_TRACE(what);
         const int seed = SeedWhere(test);
-        ASSERT_GE(seed, 0);
         const ReviewProblem p = geotest::PosedReviewProblem(seed).problem;
         std::vector<int> wrongPauses;
         const int pauses = RunExample(seed, [&](int pause) {

@@ -259,12 +259,11 @@ TEST_F(TrapezoidsLesson, Screen2ByItsSquareDrawsOnACleanBox) {
     });
 }
 
-// The first seed whose problem passes `test`.
-template <class Test>
-int SeedWhere(Test test) {
-    for (int seed = 0; seed < 32767; ++seed)
-        if (test(geotest::PosedMedianProblem(seed).problem)) return seed;
-    return -1;
+// The first seed whose problem `wanted` accepts.
+template <class Wanted>
+int SeedWhere(Wanted wanted) {
+    return geotest::FirstSeedWhere(
+        [](int seed) { return geotest::PosedMedianProblem(seed).problem; }, wanted);
 }
 
 // Practice problems judged right in their right box, among them one whose
@@ -273,7 +272,6 @@ TEST_F(TrapezoidsLesson, PracticeJudgesTheRightBoxRight) {
     const int mendedSeed = SeedWhere([](const MedianProblem& p) {
         return p.asked == kAd && p.measure[kAd] == 3 * p.measure[kBc] && p.correctChoice != 1;
     });
-    ASSERT_GE(mendedSeed, 0);
     for (int seed : {-1, -1, mendedSeed}) {
         const std::vector<std::string> results =
             geotest::AnswerPracticeProblem(kTitle, kUnit, kLessonRow, seed, [](LessonRobot& r) {
@@ -292,8 +290,8 @@ TEST_F(TrapezoidsLesson, PracticeJudgesTheRightBoxRight) {
 // problem of the seed alike; the explanations of all modes alike too.
 TEST_F(TrapezoidsLesson, OneSeedOneProblemInEveryMode) {
     // ad asked: the explanation with the most moves.
-    ExpectOneProblemInEveryMode("TRAPEZOIDS",
-                                SeedWhere([](const MedianProblem& p) { return p.asked == kAd; }));
+    geotest::ExpectOneProblemInEveryMode(
+        "TRAPEZOIDS", SeedWhere([](const MedianProblem& p) { return p.asked == kAd; }));
 }
 
 // A value as it stands in a two-cell place of the equation.
@@ -336,7 +334,6 @@ TEST_F(TrapezoidsLesson, TheWorkedEquationEndsInTheAskedValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int seed = SeedWhere(c.pick);
-        ASSERT_GE(seed, 0);
         const MedianProblem p = geotest::PosedMedianProblem(seed).problem;
         const std::string value = NumStr(p.Asked());
         auto shown = [&](int s) { return s == p.asked ? p.Name(s) : NumStr(p.measure[size_t(s)]); };
