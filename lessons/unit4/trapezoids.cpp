@@ -429,8 +429,9 @@ class Trapezoids : public Lesson<Trapezoids> {
                    " to " + kAB + ".  So aboe is a rectangle, which tells us that " +
                    Pair(kAE, kCong, kBO) + ".");
         isSkipLines();
-        WrapSpaced("Since " + kTrap + " is isosceles, its legs " + Pair(kAD, kCong, kBC) +
-                   ", and " + kTri + "aed and " + kTri + "boc are right triangles.");
+        // Hard blanks keep the congruence of the legs on one line.
+        WrapSpaced("Since " + kTrap + " is isosceles, its legs " + kAD + kHard + kCong + kHard +
+                   kBC + ", and " + kTri + "aed and " + kTri + "boc are right triangles.");
         Pause();
 
         Wipe(true);
