@@ -145,7 +145,6 @@ class ReviewProblemsAndExamples : public Lesson<ReviewProblemsAndExamples> {
         LabelAt(c, "c", 8.5, -4.5);
         LabelAt(c, "d", -6.5, -2.5);
         LabelAt(c, "e", -1, 1.6);
-        box.Refresh();
     }
 
     void ExplainTrueFacts() {

@@ -101,11 +101,9 @@ void Trapezoid(double ax) {
 
 void Labels(std::initializer_list<std::tuple<const char*, double, double>> labels) {
     for (const auto& [s, x, y] : labels) LabelAt(Box().C(), s, x, y);
-    Box().Refresh();
 }
 
 void ShowBox() {
-    Box().Refresh();
     plat::SetVisible(&Box(), true);
 }
 
@@ -449,7 +447,6 @@ class Trapezoids : public Lesson<Trapezoids> {
             kAC + " and " + kBD + ".");
         Box().C().Line(-8, -4, 3, 4);
         Box().C().Line(-3, 4, 8, -4);
-        Box().Refresh();
         Pause();
 
         Wipe();

@@ -249,7 +249,8 @@ TEST_F(TrapezoidsLesson, ConceptFiguresGrowUnderTheWipes) {
     EXPECT_EQ(walk.EndedInMode(), 4) << "screen 3 hands over to the examples";
 }
 
-// Screen 2 by its square: the isosceles trapezoid alone on a cleared box.
+// Screen 2 by its square: the isosceles trapezoid alone on a cleared box,
+// every pause as it shows when screen 1 runs on into it.
 TEST_F(TrapezoidsLesson, Screen2ByItsSquareDrawsOnACleanBox) {
     geotest::ProbeScreen(kTitle, kUnit, kLessonRow, 2, 1, [](frmPR& w) {
         EXPECT_TRUE(plat::IsVisible(w.picTrigFunctions[1]));
@@ -257,6 +258,7 @@ TEST_F(TrapezoidsLesson, Screen2ByItsSquareDrawsOnACleanBox) {
         EXPECT_FALSE(BoxBlackNear(-5.25, -2)) << "no diagonal of screen 1";
         EXPECT_FALSE(BoxBlackNear(0, 0));
     });
+    geotest::ExpectScreensByTheirSquaresAsByContinue(kTitle, kUnit, kLessonRow);
 }
 
 // The first seed whose problem `wanted` accepts.
