@@ -19,7 +19,8 @@ inline Posed<les::trapezoids::MedianProblem> PosedMedianProblem(int seed) {
 }
 
 // True-facts problems keep their boxes in order; figure-name problems show
-// choices 1 to 4 shuffled, the figure's own name being choice 1.
+// choices 1 to 4 shuffled as in mode 2 (without box E), the figure's own
+// name being choice 1.
 inline Posed<les::review_problems::ReviewProblem> PosedReviewProblem(int seed) {
     SeedRandom(seed);
     Posed<les::review_problems::ReviewProblem> posed;
