@@ -26,7 +26,12 @@ bool AnyTwoTextsAlike(const std::array<double, 6>& v) {
     return false;
 }
 
-void MakeChoices(PerimeterProblem& p, const RandomSource& random) {
+const char* const kRectangleNames[] = {"Length", "Width", "Perimeter"};
+const char* const kPolygonNames[] = {"Number of sides", "Length of a side", "Perimeter"};
+
+}  // namespace
+
+void MakePerimeterChoices(PerimeterProblem& p, const RandomSource& random) {
     const double c = p.Asked();
     const auto& v = p.value;
     auto& cand = p.candidates;
@@ -62,11 +67,6 @@ void MakeChoices(PerimeterProblem& p, const RandomSource& random) {
     }
 }
 
-const char* const kRectangleNames[] = {"Length", "Width", "Perimeter"};
-const char* const kPolygonNames[] = {"Number of sides", "Length of a side", "Perimeter"};
-
-}  // namespace
-
 std::string CutTo2Places(double x) {
     const double hundredths = x * 100;
     const double nearest = std::round(hundredths);
@@ -100,7 +100,7 @@ PerimeterProblem MakePerimeterProblem(const RandomSource& random) {
             break;
         }
     }
-    MakeChoices(p, random);
+    MakePerimeterChoices(p, random);
     return p;
 }
 

@@ -39,6 +39,10 @@ std::string CutTo2Places(double x);
 
 // Draws the shape, its quantities, the asked one and the five answers.
 PerimeterProblem MakePerimeterProblem(const RandomSource& random);
+// The five answers of a problem whose quantities are drawn: the asked value
+// and four wrong ones, every two printing differently, then the draw that
+// may hide the asked value behind "None of the above".
+void MakePerimeterChoices(PerimeterProblem& p, const RandomSource& random);
 
 // The name of quantity k of the shape: "Length", "Number of sides", "Side2".
 std::string QuantityName(const PerimeterProblem& p, int k);

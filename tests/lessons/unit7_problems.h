@@ -2,20 +2,36 @@
 // What the unit-7 lessons pose for a seed, with the answer box that is
 // right, for the tests of those lessons and of the unit-7 test.
 #include "lessons/unit7/area_problem.h"
+#include "lessons/unit7/circle_problem.h"
+#include "lessons/unit7/perimeter_problem.h"
 #include "platform/random.h"
 #include "runner/seeds.h"
 #include "tests/lessons/unit1_problems.h"
 
 namespace geotest {
 
-// Boxes A to D show choices 1 to 4 shuffled after the problem's own draws;
-// box E ("None of the above") is right when the right text is hidden.
-inline Posed<les::areas_of_special_polygons::AreaProblem> PosedAreaProblem(int seed) {
+// The problem `make` draws for the seed, its answer boxes A to D shuffled
+// after the problem's own draws, box E "None of the above".
+template <class Make>
+auto PosedWithNoneOfTheAbove(int seed, Make make) {
     SeedRandom(seed);
-    Posed<les::areas_of_special_polygons::AreaProblem> posed;
-    posed.problem = les::areas_of_special_polygons::MakeAreaProblem(plat::RandomNext);
+    Posed<decltype(make(plat::RandomNext))> posed;
+    posed.problem = make(plat::RandomNext);
     posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
     return posed;
+}
+
+inline Posed<les::areas_of_special_polygons::AreaProblem> PosedAreaProblem(int seed) {
+    return PosedWithNoneOfTheAbove(seed, les::areas_of_special_polygons::MakeAreaProblem);
+}
+
+inline Posed<les::perimeters_of_polygons::PerimeterProblem> PosedPerimeterProblem(int seed) {
+    return PosedWithNoneOfTheAbove(seed, les::perimeters_of_polygons::MakePerimeterProblem);
+}
+
+inline Posed<les::area_and_circumference_of_circles::CircleProblem> PosedCircleProblem(int seed) {
+    return PosedWithNoneOfTheAbove(seed,
+                                   les::area_and_circumference_of_circles::MakeCircleProblem);
 }
 
 }  // namespace geotest

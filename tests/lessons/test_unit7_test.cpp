@@ -1,0 +1,66 @@
+// The unit-7 test from the menu: problems of Areas of Special Polygons,
+// Perimeters of Polygons and Area and Circumference of Circles, each
+// answered in the box its lesson makes right for the item's seed, one of
+// each reviewed with its explanation, and one unit-test record.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "records/layouts.h"
+#include "records/saving.h"
+#include "tests/lessons/unit7_problems.h"
+
+namespace {
+
+using geotest::LessonRobot;
+
+const std::string kAreas = "AREAS OF SPECIAL POLYGONS";
+const std::string kPerimeters = "PERIMETERS OF POLYGONS";
+const std::string kCircles = "AREA AND CIRCUMFERENCE OF CIRCLES";
+
+class Unit7Test : public geotest::LessonTest {};
+
+TEST_F(Unit7Test, ItemsOfThreeLessonsAnsweredRightReviewedAndRecorded) {
+    LessonRobot robot;
+    std::map<int, int> rightBoxes;
+    const size_t recordsBefore = gSessionRecords.size();
+
+    geotest::UnitTestScript script{.unit = 7, .menuRow = 4, .lessons = "3", .problems = "9"};
+    script.answer = [&](const geotest::UnitTestItem& item) {
+        int right = 0;
+        if (item.key == kAreas) right = geotest::PosedAreaProblem(item.seed).rightBox;
+        if (item.key == kPerimeters) right = geotest::PosedPerimeterProblem(item.seed).rightBox;
+        if (item.key == kCircles) right = geotest::PosedCircleProblem(item.seed).rightBox;
+        rightBoxes[item.number] = right;
+        return right;
+    };
+    script.review = {1, 4, 7};
+    script.atFirstResults = [&](frmChapterTestResults& w,
+                                const std::map<int, geotest::UnitTestItem>&) {
+        for (int n = 1; n <= 9; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
+            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
+        }
+    };
+    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+
+    std::vector<std::string> order;
+    for (const auto& [n, item] : taken.items) order.push_back(item.key);
+    EXPECT_EQ(order, (std::vector<std::string>{kAreas, kAreas, kAreas, kPerimeters, kPerimeters,
+                                               kPerimeters, kCircles, kCircles, kCircles}));
+    EXPECT_EQ(taken.resultsShown, 4) << "the results, after each of three explanations";
+    for (int item : {1, 4, 7})
+        EXPECT_EQ(taken.explanationPauses.at(item), 2) << "the problem, then the worked answer";
+
+    EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_EQ(gChapterTestActive, 0);
+    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
+    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
+    EXPECT_EQ(record.unit, 57) << "50 marks a unit test";
+    EXPECT_EQ(record.lesson, 4) << "the Unit Test row";
+    EXPECT_EQ(record.attempted, 9);
+    EXPECT_EQ(record.correct, 9);
+}
+
+}  // namespace
