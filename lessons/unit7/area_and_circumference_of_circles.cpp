@@ -31,11 +31,10 @@ constexpr plat::Color kLightCyan = plat::Rgb(192, 255, 255);
 const std::string& kPi = out::kPi;
 const std::string& kDot = out::kDot;
 
-// Sweeps the text from row 3 to the cursor's row away upwards; the figure
+// The text swept away up to row 3, where the next text starts; the figure
 // boxes stay.
 void WipeUp() {
-    const int r = NextWholeRow();
-    WipeAndEraseWithLine("U", float(r), float(r - 3), 75);
+    WipeToRow(3);
     Locate(3, 1);
 }
 

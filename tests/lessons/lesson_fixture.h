@@ -651,8 +651,10 @@ inline ModeRun RunOnceInMode(const std::string& key, const std::function<void()>
 // problem modes show what practice shows, the explanation modes what the
 // practice explanation shows, and the explanation starts with the same
 // question and figure as the problem; the problem shows `answerBoxes`
-// answer boxes.
-inline void ExpectOneProblemInEveryMode(const std::string& key, int seed, size_t answerBoxes = 5) {
+// answer boxes, the explanation's start none unless the lesson's
+// explanation shows them (`explanationShowsBoxes`).
+inline void ExpectOneProblemInEveryMode(const std::string& key, int seed, size_t answerBoxes = 5,
+                                        bool explanationShowsBoxes = false) {
     const ModeRun practice = RunOnceInMode(key, [&] { AskForPractice(seed, false); });
     ASSERT_EQ(practice.mode, 1);
     ASSERT_EQ(practice.views.size(), 1u);
@@ -676,7 +678,7 @@ inline void ExpectOneProblemInEveryMode(const std::string& key, int seed, size_t
     ASSERT_GE(explanation.views.size(), 2u);
     EXPECT_TRUE(explanation.views[0].panel == practice.views[0].panel);
     EXPECT_TRUE(explanation.views[0].figures == practice.views[0].figures);
-    EXPECT_TRUE(explanation.views[0].answerBoxes.empty());
+    EXPECT_EQ(explanation.views[0].answerBoxes.size(), explanationShowsBoxes ? answerBoxes : 0u);
     const std::pair<int, std::function<void()>> explanationModes[] = {
         {4, [&] { AskForExample(seed); }},
         {8, [&] { AskForLessonTest(seed, 1, true); }},

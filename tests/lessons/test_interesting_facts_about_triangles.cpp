@@ -258,7 +258,7 @@ TEST_F(FactsLesson, TheCentreScreensDrawTheirTrianglesSolidAndTheirLinesRedAndDo
     });
     AtPause(8, 3, [](frmPR& w) {
         plat::PictureBox& box = *w.picGraph2D[1];
-        EXPECT_TRUE(geotest::BoxPixelNear(box, 0, -1.25, plat::kRed)) << "the median from a";
+        EXPECT_TRUE(geotest::BoxHasColorInRows(box, -1, -1.5, plat::kRed)) << "the medians, dotted";
     });
 }
 
@@ -307,7 +307,8 @@ TEST_F(FactsModes, BothKindsOfQuestionAreOneProblemInEveryMode) {
         };
         const int seed = geotest::FirstSeedWhere(
             problemOf, [&](const StatementProblem& p) { return p.askTrue == askTrue; });
-        geotest::ExpectOneProblemInEveryMode(kKey, seed);
+        // The explanation starts with the boxes filled, laid out a little higher.
+        geotest::ExpectOneProblemInEveryMode(kKey, seed, 5, true);
         const int right = problemOf(seed).correctChoice;
         EXPECT_EQ(geotest::UnitTestItemLetters(kKey, seed, right),
                   std::make_pair(geotest::Letter(right), geotest::Letter(right)));
