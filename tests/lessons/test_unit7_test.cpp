@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "tests/lessons/unit7_problems.h"
 
@@ -53,14 +54,7 @@ TEST_F(Unit7Test, ItemsOfThreeLessonsAnsweredRightReviewedAndRecorded) {
     for (int item : {1, 4, 7})
         EXPECT_EQ(taken.explanationPauses.at(item), 2) << "the problem, then the worked answer";
 
-    EXPECT_TRUE(robot.Menu().shown);
-    EXPECT_EQ(gChapterTestActive, 0);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 57) << "50 marks a unit test";
-    EXPECT_EQ(record.lesson, 4) << "the Unit Test row";
-    EXPECT_EQ(record.attempted, 9);
-    EXPECT_EQ(record.correct, 9);
+    geotest::ExpectUnitTestRecord(robot, recordsBefore, 7, 4, 9, 9);
 }
 
 }  // namespace
