@@ -5,6 +5,7 @@
 
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
+#include "lessons/unit7/answer_layout.h"
 #include "lessons/unit7/circle_problem.h"
 #include "output/boxed_word_wrap.h"
 #include "output/figures.h"
@@ -15,7 +16,6 @@
 #include "output/word_wrap.h"
 #include "platform/controls.h"
 #include "platform/random.h"
-#include "runner/answer_boxes.h"
 #include "runner/figure_boxes.h"
 
 namespace les::area_and_circumference_of_circles {
@@ -80,18 +80,14 @@ class AreaAndCircumferenceOfCircles : public Lesson<AreaAndCircumferenceOfCircle
     Question Problem() override {
         problem_ = MakeCircleProblem(plat::RandomNext);
         ShowCircleQuestion();
-        picAnswerSetParameters(2, 18, 1, 21, 0, 18, 40, 15, "Courier New", 20, -7);
-        return {
-            .choiceMode = 2, .choices = problem_.choices, .correctChoice = problem_.correctChoice};
+        return AnswersTwoAbreastFromRow18(problem_);
     }
 
     void Explanation() override {
         problem_ = MakeCircleProblem(plat::RandomNext);
         ShowCircleQuestion();
         Pause();
-        wbPrepare(16.75, 38, 8.15, kWhite, kBlack);
-        wbShow();
-        wbWipe();
+        OpenWiperBox(16.75, 8.15, kWhite);
         for (const std::string& line : FormulaLines(problem_)) wbWordWrap(line);
         // Half a row of space.
         wbUpdateTextPos();

@@ -8,6 +8,7 @@
 
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
+#include "lessons/unit7/answer_layout.h"
 #include "lessons/unit7/area_problem.h"
 #include "output/boxed_word_wrap.h"
 #include "output/ctrl_print.h"
@@ -146,9 +147,7 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         // The problem's screen with its figure 1.5 rows higher.
         ShowAreaProblem(7.5);
         Pause();
-        wbPrepare(17.5, 38, 7, kLightCyan, kBlack);
-        wbShow();
-        wbWipe();
+        OpenWiperBox(17.5, 7, kLightCyan);
         PlaceCursor(18, 1);
         for (const std::string& line : ExplanationLines(problem_)) {
             if (line.empty())

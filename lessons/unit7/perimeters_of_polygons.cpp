@@ -9,6 +9,7 @@
 
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
+#include "lessons/unit7/answer_layout.h"
 #include "lessons/unit7/perimeter_problem.h"
 #include "output/boxed_word_wrap.h"
 #include "output/brackets.h"
@@ -22,7 +23,6 @@
 #include "output/word_wrap.h"
 #include "platform/controls.h"
 #include "platform/random.h"
-#include "runner/answer_boxes.h"
 #include "runner/figure_boxes.h"
 #include "runner/frm_pr.h"
 
@@ -95,18 +95,14 @@ class PerimetersOfPolygons : public Lesson<PerimetersOfPolygons> {
     Question Problem() override {
         problem_ = MakePerimeterProblem(plat::RandomNext);
         ShowPerimeterProblem();
-        picAnswerSetParameters(2, 18, 1, 21, 0, 18, 40, 15, "Courier New", 20, -7);
-        return {
-            .choiceMode = 2, .choices = problem_.choices, .correctChoice = problem_.correctChoice};
+        return AnswersTwoAbreastFromRow18(problem_);
     }
 
     void Explanation() override {
         problem_ = MakePerimeterProblem(plat::RandomNext);
         ShowPerimeterProblem();
         Pause();
-        wbPrepare(17.5, 38, 7.4, kLightCyan, kBlack);
-        wbShow();
-        wbWipe();
+        OpenWiperBox(17.5, 7.4, kLightCyan);
         wbWordWrap(FormulaLine(problem_));
         wbLocate(2.5, 1);
         wbWordWrap(
