@@ -4,10 +4,12 @@
 
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
+#include "output/headings.h"
 #include "output/legacy_plot.h"
 #include "output/movers.h"
 #include "output/textgrid.h"
 #include "platform/clock.h"
+#include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -197,6 +199,13 @@ void WipeToRow(double k) {
     WipeAndEraseWithLine("U", float(r), float(r - k), 75);
 }
 
+void ShowClosingBox(double row) {
+    // Comment box 2; the text printed once, in blue.
+    picCommentBoxWithNiceHeadingPrepare(2, 0xFFFFC0, "This concludes this lesson.", float(row), -1,
+                                        "Arial", 0, 0, 16, plat::kBlue, plat::kWhite, 0, 6, 6, 3);
+    picCommentBoxWithNiceHeadingShow(2);
+}
+
 void LeaveLesson() {
     ReleaseCtrl();
     throw run::LessonLeave{};
@@ -221,7 +230,7 @@ std::string LessonInfo::Key() const {
 void LessonFrame::Run() {
     plat::WaitUntil([] { return gLessonWindowReady != 0; }, -1, "WindowReady");
     gPi = 3.14159265359;
-    gLessonTitle = Info().title;
+    gLessonTitle = Info().Caption();
     EntryBeforeSeed();
     plat::RandomSeedFromClock();
     EntryAfterSeed();

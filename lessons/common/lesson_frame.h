@@ -19,9 +19,10 @@
 //   };
 //   const bool registered = RegisterLesson<TypesOfAngles>();
 //
-// The dispatch key is the title in upper case unless the declaration gives
-// one; a concept-only lesson has no problems (its problem and explanation
-// modes end at once, as the runner never asks for them).
+// The dispatch key is the title in upper case, and the window's caption the
+// title itself, unless the declaration gives them; a concept-only lesson has
+// no problems (its problem and explanation modes end at once, as the runner
+// never asks for them).
 #include <functional>
 #include <initializer_list>
 #include <source_location>
@@ -76,6 +77,10 @@ void MoveRowsUp(double row, double height, double dist, double speed);
 // and the row where the next text would start away upwards and clears row
 // k; what lies above row k and the boxes over the panel stay.
 void WipeToRow(double k);
+// The light-cyan box "This concludes this lesson." centred across the
+// panel with its top on `row`, where a concept-only lesson ends. The row is
+// the lesson's: each places it after its own last text.
+void ShowClosingBox(double row);
 [[noreturn]] void LeaveLesson();
 [[noreturn]] void GoToExamples();
 [[noreturn]] void GoToPractice();
@@ -96,7 +101,7 @@ constexpr MenuChoice kChooseLeave{MenuChoice::kLeave, 0};
 
 // What every lesson gives of itself beside its screens.
 struct LessonInfo {
-    std::string title{};  // gLessonTitle, the window's caption
+    std::string title{};  // as the menu row reads it
     std::string key{};    // the dispatch key; the upper-cased title when empty
     bool conceptOnly = false;
     // Rows by which the problem banner moves on the problem screen and on the
@@ -106,8 +111,11 @@ struct LessonInfo {
     // After a menu choice, figure box 1 gets pen width 1, no fill and a black
     // pen (the lessons of units 7 and 8 draw their topic screens from there).
     bool menuResetsFigureBox = false;
+    std::string caption{};  // the window's caption when it differs from the title
 
     std::string Key() const;
+    // gLessonTitle: the caption, or the title when there is none.
+    const std::string& Caption() const { return caption.empty() ? title : caption; }
 };
 
 class LessonFrame {
@@ -168,8 +176,9 @@ class Lesson : public LessonFrame {
     // The lesson's own declaration (the fields of LessonInfo, then its
     // screens in order).
     struct Declaration {
-        std::string title{};
-        std::string key{};  // the upper-cased title when empty
+        std::string title{};    // as the menu row reads it
+        std::string caption{};  // the window's caption; the title when empty
+        std::string key{};      // the upper-cased title when empty
         bool conceptOnly = false;
         double problemBannerOffset = 0;
         double explanationBannerOffset = 0;
@@ -181,12 +190,13 @@ class Lesson : public LessonFrame {
         return declared;
     }
     static const LessonInfo& DeclaredInfo() {
-        static const LessonInfo info{Declared().title,
-                                     Declared().key,
-                                     Declared().conceptOnly,
-                                     Declared().problemBannerOffset,
-                                     Declared().explanationBannerOffset,
-                                     Declared().menuResetsFigureBox};
+        static const LessonInfo info{.title = Declared().title,
+                                     .key = Declared().key,
+                                     .conceptOnly = Declared().conceptOnly,
+                                     .problemBannerOffset = Declared().problemBannerOffset,
+                                     .explanationBannerOffset = Declared().explanationBannerOffset,
+                                     .menuResetsFigureBox = Declared().menuResetsFigureBox,
+                                     .caption = Declared().caption};
         return info;
     }
 

@@ -7,7 +7,6 @@
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/figures.h"
-#include "output/headings.h"
 #include "output/movers.h"
 #include "output/notation.h"
 #include "output/special_chars.h"
@@ -269,9 +268,7 @@ class SomeBasicFacts : public Lesson<SomeBasicFacts> {
             Pause();
         }
         PrintSummaryFact(kSummary[std::size(kSummary) - 1], false);
-        picCommentBoxWithNiceHeadingPrepare(2, 0xFFFFC0, "This concludes this lesson.", 21, -1,
-                                            "Arial", 0, 0, 16, plat::kBlue, kWhite, 0, 6, 6, 3);
-        picCommentBoxWithNiceHeadingShow(2);
+        ShowClosingBox(21);
         Pause();
     }
 };

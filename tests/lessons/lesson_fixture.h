@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "lessons/common/lesson_frame.h"
 #include "lessons/common/question.h"
 #include "lessons/register_lessons.h"
 #include "output/engine_state.h"
@@ -383,6 +384,13 @@ inline void ProbeScreen(const std::string& title, int unit, int row, int screen,
 
 // --- a unit test taken from the menu
 
+// The window caption of the lesson registered under `key`.
+inline std::string CaptionOf(const std::string& key) {
+    for (const les::DeclaredLesson& lesson : les::DeclaredLessons())
+        if (lesson.info.Key() == key) return lesson.info.Caption();
+    return "";
+}
+
 struct UnitTestItem {
     int number = 0;
     std::string key;  // the dispatch key of the item's lesson
@@ -430,7 +438,7 @@ inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& scri
             item.number = gChapterTestProbNum;
             item.key = run::UpperKey(gChapterTestItems[size_t(item.number)][1]);
             item.seed = run::SeedFromText(gChapterTestItems[size_t(item.number)][2]);
-            EXPECT_EQ(run::UpperKey(gLessonTitle), item.key) << "item " << item.number;
+            EXPECT_EQ(gLessonTitle, CaptionOf(item.key)) << "item " << item.number;
             item.answered = script.answer(item);
             r.ClickAnswer(item.answered);
             return true;

@@ -1,0 +1,63 @@
+// The unit-9 test from the menu: problems of If-Then Statements and of
+// Statements and Their Converses, each answered in the box its lesson makes
+// right for the item's seed, two reviewed with their explanations, and one
+// unit-test record.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "records/layouts.h"
+#include "records/saving.h"
+#include "tests/lessons/unit9_problems.h"
+
+namespace {
+
+using geotest::LessonRobot;
+
+const std::string kIfThen = "IF-THEN STATEMENTS";
+const std::string kConverses = "STATEMENTS AND THEIR CONVERSES";
+
+class Unit9Test : public geotest::LessonTest {};
+
+TEST_F(Unit9Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
+    LessonRobot robot;
+    std::map<int, int> rightBoxes;
+    const size_t recordsBefore = gSessionRecords.size();
+
+    geotest::UnitTestScript script{.unit = 9, .menuRow = 3, .lessons = "2", .problems = "6"};
+    script.answer = [&](const geotest::UnitTestItem& item) {
+        rightBoxes[item.number] = item.key == kIfThen
+                                      ? geotest::PosedIfThenProblem(item.seed).rightBox
+                                      : geotest::PosedConverseProblem(item.seed).rightBox;
+        return rightBoxes[item.number];
+    };
+    script.review = {2, 5};
+    script.atFirstResults = [&](frmChapterTestResults& w,
+                                const std::map<int, geotest::UnitTestItem>&) {
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
+            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
+        }
+    };
+    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+
+    std::vector<std::string> order;
+    for (const auto& [n, item] : taken.items) order.push_back(item.key);
+    EXPECT_EQ(order, (std::vector<std::string>{kIfThen, kIfThen, kIfThen, kConverses, kConverses,
+                                               kConverses}));
+    EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
+    EXPECT_EQ(taken.explanationPauses.at(2), 4) << "the question, then the rewriting";
+    EXPECT_EQ(taken.explanationPauses.at(5), 5) << "the question, then four steps";
+
+    EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_EQ(gChapterTestActive, 0);
+    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
+    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
+    EXPECT_EQ(record.unit, 59) << "50 marks a unit test";
+    EXPECT_EQ(record.lesson, 3) << "the Unit Test row";
+    EXPECT_EQ(record.attempted, 6);
+    EXPECT_EQ(record.correct, 6);
+}
+
+}  // namespace
