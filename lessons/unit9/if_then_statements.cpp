@@ -2,11 +2,11 @@
 // hypotheses and conclusions, and statements that are true but poor or
 // useless; problems that rewrite an everyday sentence in
 // hypothesis-conclusion or if-then form, with the worked rewriting.
+#include <initializer_list>
 #include <string>
 
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit9/if_then_problem.h"
-#include "output/delay_anim.h"
 #include "output/figures.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
@@ -44,17 +44,18 @@ class IfThenStatements : public Lesson<IfThenStatements> {
     void PoseProblem();
 };
 
-// Whole-width rows of the panel that move at the screens' pace, clearing
-// what they leave.
-void MoveRows(double row, double height, double dir, double dist) {
-    MoveBlock({.row = row,
-               .col = 1,
-               .width = 40,
-               .height = height,
-               .dir = dir,
-               .dist = dist,
-               .speed = 75,
-               .erase = 1});
+// Words of statements already on the screen, lit by inverting their cells
+// while the student reads, then put back.
+struct Cells {
+    double row1, col1, row2, col2;
+};
+void Invert(std::initializer_list<Cells> cells) {
+    for (const Cells& c : cells) isDrawBoxInverse(c.row1, c.col1, c.row2, c.col2);
+}
+void HighlightWhileReading(std::initializer_list<Cells> cells) {
+    Invert(cells);
+    Pause();
+    Invert(cells);
 }
 
 void IfThenStatements::Screen1() {
@@ -72,27 +73,19 @@ void IfThenStatements::Screen1() {
     Pause();
     isSkipLines();
     WordWrap38("Statement 1 is true only if today is Tuesday.");
-    // Each statement is lit while its verdict is read, then put back.
-    isDrawBoxInverse(6, 4, 6, 20);
-    Pause();
-    isDrawBoxInverse(6, 4, 6, 20);
+    HighlightWhileReading({{6, 4, 6, 20}});
     Locate(15, 1);
     WordWrap38("Statement 2 is probably true.");
-    isDrawBoxInverse(7, 4, 7, 32);
-    isDrawBoxInverse(8, 4, 8, 26);
-    Pause();
-    isDrawBoxInverse(7, 4, 7, 32);
-    isDrawBoxInverse(8, 4, 8, 26);
+    HighlightWhileReading({{7, 4, 7, 32}, {8, 4, 8, 26}});
     Locate(17, 1);
     WordWrap38(
         "Statement 3 says nothing about the world, only about our language.  It is always "
         "false.");
-    isDrawBoxInverse(9, 4, 9, 37);
-    Pause();
-    isDrawBoxInverse(9, 4, 9, 37);
+    HighlightWhileReading({{9, 4, 9, 37}});
     Locate(21, 1);
     WordWrap38("Statement 4 cannot be tested.  Math and science do not deal with such statements.");
-    isDrawBoxInverse(10, 4, 10, 31);
+    // Left lit: the next screen clears the panel.
+    Invert({{10, 4, 10, 31}});
     Pause();
 }
 
@@ -119,26 +112,16 @@ void IfThenStatements::Screen2() {
     Pause();
     // Statement 3 over its introduction, then both statements up to rows 6
     // to 10 under the heading that follows.
-    MoveRows(18, 2, kUp, 2);
-    MoveRows(13, 5, kUp, 7);
+    MoveRowsUp(18, 2, 2, 75);
+    MoveRowsUp(13, 5, 7, 75);
     EraseRows(3, 5);
     Locate(3, 1);
     WordWrap38("The statements included in the ~IF~ part are called \\cHYPOTHESES\\z.");
-    isDrawBoxInverse(6, 7, 6, 32);
-    isDrawBoxInverse(9, 7, 9, 21);
-    Pause();
-    isDrawBoxInverse(6, 7, 6, 32);
-    isDrawBoxInverse(9, 7, 9, 21);
-    MoveRows(6, 5, kDown, 3);
+    HighlightWhileReading({{6, 7, 6, 32}, {9, 7, 9, 21}});
+    MoveRowsUp(6, 5, -3, 75);  // down: a negative distance moves the other way
     Locate(6, 1);
     WordWrap38("The statements included in the ~THEN~ part are called \\cCONCLUSIONS\\z.");
-    isDrawBoxInverse(10, 4, 10, 28);
-    isDrawBoxInverse(12, 29, 12, 40);
-    isDrawBoxInverse(13, 4, 13, 12);
-    Pause();
-    isDrawBoxInverse(10, 4, 10, 28);
-    isDrawBoxInverse(12, 29, 12, 40);
-    isDrawBoxInverse(13, 4, 13, 12);
+    HighlightWhileReading({{10, 4, 10, 28}, {12, 29, 12, 40}, {13, 4, 13, 12}});
     Locate(15, 1);
     isPrint("We can rewrite the above statements:");
     Pause();
@@ -152,7 +135,7 @@ void IfThenStatements::Screen2() {
     isPrint("   Hypothesis:  Today is Monday.");
     isPrint("   Conclusion:  Tomorrow is Wednesday.");
     Pause();
-    MoveRows(15, 8, kUp, 12);
+    MoveRowsUp(15, 8, 12, 75);
     Locate(12, 1);
     isPrint("We should note two things here.");
     Pause();

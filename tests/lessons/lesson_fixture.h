@@ -174,6 +174,15 @@ inline int CountInRow(double row, double col1, double col2, plat::Color c) {
     return count;
 }
 
+// The rows from `from` to `to` that show white text, as "3 4 6 ", so that a
+// test sees at once where the lines of a screen stand.
+inline std::string TextRows(int from = 3, int to = 24) {
+    std::string rows;
+    for (int row = from; row <= to; ++row)
+        if (CountInRow(row, 1, 40, plat::kWhite) > 0) rows += std::to_string(row) + " ";
+    return rows;
+}
+
 // Whether colour c is within two pixels of the centre of cell (row, col),
 // where the figures put their points.
 inline bool NearCell(double row, double col, plat::Color c) {

@@ -207,6 +207,7 @@ TEST(IfThenGenerator, ScriptedDrawsGiveTheBoxesAndTheRightOne) {
 
 using geotest::CountInRow;
 using geotest::LessonRobot;
+using geotest::TextRows;
 
 constexpr int kUnit = 9, kLessonRow = 1;
 
@@ -218,18 +219,6 @@ std::vector<plat::Color> RowPixels(double row) {
     for (int y = top; y < top + gRowHeight; ++y)
         for (int x = 0; x < 672; ++x) pixels.push_back(geotest::PanelPixel(x, y));
     return pixels;
-}
-
-bool RowHasText(double row) {
-    return CountInRow(row, 1, 40, plat::kWhite) > 0;
-}
-
-// Rows that carry text, from 3 to 24, as "3 4 6 ...".
-std::string TextRows() {
-    std::string rows;
-    for (int row = 3; row <= 24; ++row)
-        if (RowHasText(row)) rows += std::to_string(row) + " ";
-    return rows;
 }
 
 TEST_F(IfThenStatementsLesson, HighlightsComeAndGoAndStatementsMoveIntoPlace) {

@@ -136,17 +136,11 @@ TEST_F(ConverseGenerator, OnlyRecordFiveIsTooLongToPose) {
 // --- the lesson, driven by the robot
 
 using geotest::LessonRobot;
+using geotest::TextRows;
 
 constexpr int kUnit = 9, kLessonRow = 2;
 
 class StatementsAndConversesLesson : public geotest::LessonTest {};
-
-std::string TextRows() {
-    std::string rows;
-    for (int row = 3; row <= 24; ++row)
-        if (geotest::CountInRow(row, 1, 40, plat::kWhite) > 0) rows += std::to_string(row) + " ";
-    return rows;
-}
 
 TEST_F(StatementsAndConversesLesson, TheWipeKeepsTheExamplesUnderTheVerdicts) {
     LessonRobot robot;

@@ -22,12 +22,6 @@ constexpr int kUnit = 10, kLessonRow = 1;
 
 class WhyWeNeedAFormalProofLesson : public geotest::LessonTest {};
 
-bool RowsBlank(int from, int to) {
-    for (int row = from; row <= to; ++row)
-        if (CountInRow(row, 1, 40, kWhite) > 0) return false;
-    return true;
-}
-
 // Where the bisectors of the equal sides cross the base's bisector (column
 // 20): each is at right angles to its side as the screen shows it.
 constexpr double kMeetingRow = 16.5 + 3 * (6.0 * 16 * 16) / (9.0 * 25 * 25);
@@ -43,7 +37,7 @@ TEST_F(WhyWeNeedAFormalProofLesson, NoteFirstThenTheTriangleWhoseBisectorsMeet) 
                         const QRect at = geotest::BoxAt(w, *w.picGalleryImage[1]);
                         EXPECT_EQ(at.top(), 5 + 25 * 3) << "on the top of row 5";
                         EXPECT_EQ(at.left(), 16 + 16 * 6) << "on the left edge of column 7";
-                        EXPECT_TRUE(RowsBlank(3, 24)) << "the note alone";
+                        EXPECT_EQ(geotest::TextRows(), "") << "the note alone";
                     }},
                    {{1, 2},
                     [](LessonRobot& r) {
@@ -65,7 +59,7 @@ TEST_F(WhyWeNeedAFormalProofLesson, NoteFirstThenTheTriangleWhoseBisectorsMeet) 
                         EXPECT_GT(CountInRow(3, 1, 40, kWhite), 0);
                         EXPECT_GT(CountInRow(7, 1, 40, kWhite), 0) << "the theorem stays";
                         EXPECT_GT(CountInRow(11, 1, 40, kWhite), 0);
-                        EXPECT_TRUE(RowsBlank(13, 24)) << "the figure is wiped";
+                        EXPECT_EQ(geotest::TextRows(13, 24), "") << "the figure is wiped";
                     }},
                });
     robot.Run("Why We Need a Formal Proof", kUnit, kLessonRow);
