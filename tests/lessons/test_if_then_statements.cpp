@@ -263,12 +263,6 @@ TEST_F(IfThenStatementsLesson, HighlightsComeAndGoAndStatementsMoveIntoPlace) {
     EXPECT_EQ(walk.EndedInMode(), 4) << "the last screen hands over to the examples";
 }
 
-// The first seed whose problem passes the test.
-int SeedWhere(const std::function<bool(const IfThenProblem&)>& wanted) {
-    for (int seed = 0;; ++seed)
-        if (wanted(geotest::PosedIfThenProblem(seed).problem)) return seed;
-}
-
 // An example of each form: the explanation ends with the right rewriting,
 // and in hypothesis-conclusion form with what H and C stand for.
 TEST_F(IfThenStatementsLesson, ExamplesExplainTheRewritingOfTheirForm) {
@@ -291,7 +285,9 @@ TEST_F(IfThenStatementsLesson, ExamplesExplainTheRewritingOfTheirForm) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const int seed = SeedWhere(row.wanted);
+        const int seed =
+            geotest::FirstSeedWhere(geotest::PosedIfThenProblem,
+                                    [&](const auto& posed) { return row.wanted(posed.problem); });
         LessonRobot robot;
         int pauses = 0;
         std::string textRows;
@@ -350,6 +346,20 @@ TEST_F(IfThenStatementsLesson, PracticeBoxesStandInOneColumnAndAreJudged) {
     robot.Run("If-Then Statements", kUnit, kLessonRow);
     EXPECT_EQ(results, (std::vector<std::string>{"Correct", "Incorrect"}));
     EXPECT_TRUE(robot.Menu().shown);
+}
+
+// One seed, one problem: the boxes the lesson fills itself are the same in
+// practice, test and review, and the explanation starts from the same
+// question; with box E right, and with the sentence of two rows.
+TEST_F(IfThenStatementsLesson, OneSeedOneProblemInEveryMode) {
+    const std::string key = "IF-THEN STATEMENTS";
+    geotest::ExpectOneProblemInEveryMode(
+        key, geotest::FirstSeedWhere(geotest::PosedIfThenProblem,
+                                     [](const auto& posed) { return posed.rightBox == 5; }));
+    geotest::ExpectOneProblemInEveryMode(
+        key, geotest::FirstSeedWhere(geotest::PosedIfThenProblem, [](const auto& posed) {
+            return posed.problem.pair == 16 && posed.problem.form == kIfThen;
+        }));
 }
 
 }  // namespace

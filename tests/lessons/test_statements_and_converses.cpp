@@ -216,4 +216,17 @@ TEST_F(StatementsAndConversesLesson, LessonTestRecordsTheLettersOfItsFiveProblem
     EXPECT_EQ(record.correct, 3);
 }
 
+// One seed, one problem in every mode: four boxes in the order of the truth
+// codes, and a record drawn again because it was too long to pose.
+TEST_F(StatementsAndConversesLesson, OneSeedOneProblemInEveryMode) {
+    const std::string key = "STATEMENTS AND THEIR CONVERSES";
+    const int redrawn =
+        geotest::FirstSeedWhere([](int seed) { return seed; },
+                                [](int seed) {
+                                    SeedRandom(seed);
+                                    return int(plat::RandomNext() * kRecordCount) + 1 == 5;
+                                });
+    geotest::ExpectOneProblemInEveryMode(key, redrawn, 4);
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "tests/lessons/unit9_problems.h"
 
@@ -50,14 +49,7 @@ TEST_F(Unit9Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     EXPECT_EQ(taken.explanationPauses.at(2), 4) << "the question, then the rewriting";
     EXPECT_EQ(taken.explanationPauses.at(5), 5) << "the question, then four steps";
 
-    EXPECT_TRUE(robot.Menu().shown);
-    EXPECT_EQ(gChapterTestActive, 0);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 59) << "50 marks a unit test";
-    EXPECT_EQ(record.lesson, 3) << "the Unit Test row";
-    EXPECT_EQ(record.attempted, 6);
-    EXPECT_EQ(record.correct, 6);
+    geotest::ExpectUnitTestRecord(robot, recordsBefore, 9, 3, 6, 6);
 }
 
 }  // namespace
