@@ -4,6 +4,7 @@
 
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
+#include "output/figures.h"
 #include "output/headings.h"
 #include "output/legacy_plot.h"
 #include "output/movers.h"
@@ -221,6 +222,12 @@ void GoToPractice() {
     LeaveLesson();
 }
 
+void TitleLine(const std::string& title) {
+    Locate(3, 1);
+    isPrint(title);
+    isDrawBoxInverse(3, 1, 3, double(title.size()));
+}
+
 // --- the frame
 
 std::string LessonInfo::Key() const {
@@ -231,6 +238,7 @@ void LessonFrame::Run() {
     plat::WaitUntil([] { return gLessonWindowReady != 0; }, -1, "WindowReady");
     gPi = 3.14159265359;
     gLessonTitle = Info().Caption();
+    if (Info().ownMenu) OwnMenuPasses();
     EntryBeforeSeed();
     plat::RandomSeedFromClock();
     EntryAfterSeed();
@@ -243,6 +251,13 @@ void LessonFrame::Run() {
         Info().conceptOnly ? EndOfExplanation() : SolutionSection();
     else
         plat::EndProgram();
+}
+
+void LessonFrame::OwnMenuPasses() {
+    for (;;) {
+        gLessonMode = 9;
+        OwnMenu();
+    }
 }
 
 void LessonFrame::ConceptScreens() {
@@ -303,6 +318,10 @@ Question LessonFrame::Problem() {
 }
 
 void LessonFrame::Explanation() {
+    plat::EndProgram();
+}
+
+void LessonFrame::OwnMenu() {
     plat::EndProgram();
 }
 

@@ -22,7 +22,9 @@
 // The dispatch key is the title in upper case, and the window's caption the
 // title itself, unless the declaration gives them; a concept-only lesson has
 // no problems (its problem and explanation modes end at once, as the runner
-// never asks for them).
+// never asks for them). A lesson with a menu of its own (`.ownMenu = true`)
+// has neither sections nor a screen list: the frame runs its OwnMenu() again
+// and again until it leaves.
 #include <functional>
 #include <initializer_list>
 #include <source_location>
@@ -84,6 +86,9 @@ void ShowClosingBox(double row);
 [[noreturn]] void LeaveLesson();
 [[noreturn]] void GoToExamples();
 [[noreturn]] void GoToPractice();
+// The title line of a screen: the title on row 3 from column 1, inverted
+// over exactly its own columns.
+void TitleLine(const std::string& title);
 
 // --- the frame
 
@@ -112,6 +117,12 @@ struct LessonInfo {
     // pen (the lessons of units 7 and 8 draw their topic screens from there).
     bool menuResetsFigureBox = false;
     std::string caption{};  // the window's caption when it differs from the title
+    // A lesson with a menu of its own instead of sections and screens (the
+    // documentation lesson): the generator is not reseeded, SetupLessonMode
+    // is not called, gSection, gScreen and gScreenCount stay as the runner
+    // and the previous lesson left them; every pass of the menu runs in
+    // lesson mode 9, so that every pause is a concept-screen pause.
+    bool ownMenu = false;
 
     std::string Key() const;
     // gLessonTitle: the caption, or the title when there is none.
@@ -137,6 +148,9 @@ class LessonFrame {
     virtual Question Problem();
     // The worked explanation of the same problem, with Pause steps.
     virtual void Explanation();
+    // One pass of an own-menu lesson: shows the menu and runs what is
+    // chosen; it returns to be shown again and leaves with LeaveLesson.
+    virtual void OwnMenu();
 
     // Runs screen s next (from its start), leaving the screen that calls it.
     [[noreturn]] void GoToScreen(int s);
@@ -156,6 +170,7 @@ class LessonFrame {
     virtual int ScreenAfter(int s) const { return s < ScreenCount() ? s + 1 : 0; }
 
   private:
+    [[noreturn]] void OwnMenuPasses();
     void ConceptScreens();
     void ProblemSection();
     void SolutionSection();
@@ -183,6 +198,7 @@ class Lesson : public LessonFrame {
         double problemBannerOffset = 0;
         double explanationBannerOffset = 0;
         bool menuResetsFigureBox = false;
+        bool ownMenu = false;
         std::vector<Screen> screens{};
     };
     static const Declaration& Declared() {
@@ -196,7 +212,8 @@ class Lesson : public LessonFrame {
                                      .problemBannerOffset = Declared().problemBannerOffset,
                                      .explanationBannerOffset = Declared().explanationBannerOffset,
                                      .menuResetsFigureBox = Declared().menuResetsFigureBox,
-                                     .caption = Declared().caption};
+                                     .caption = Declared().caption,
+                                     .ownMenu = Declared().ownMenu};
         return info;
     }
 

@@ -10,6 +10,7 @@
 #include "lessons/common/lesson_figures.h"
 #include "output/engine_state.h"
 #include "output/textgrid.h"
+#include "platform/random.h"
 #include "runner/figure_boxes.h"
 #include "runner/header.h"
 #include "tests/runner/answering_fixture.h"
@@ -365,6 +366,120 @@ TEST_F(FrameSteps, AMenuChoiceResetsFigureBox1OnlyWhereTheLessonAsks) {
         robot.Run("Menu Lesson");
         EXPECT_EQ(topicFound, c.found);
     }
+}
+
+
+// --- a lesson with a menu of its own
+
+// Each pass of its menu logs the lesson mode and the screen state it finds,
+// shows one titled screen and pauses; the third pass leaves.
+std::vector<std::string> ownLog;
+
+class OwnMenuLesson : public les::Lesson<OwnMenuLesson> {
+  public:
+    static Declaration Declare() { return {.title = "Own Menu Lesson", .ownMenu = true}; }
+
+  protected:
+    void OwnMenu() override {
+        ownLog.push_back("mode " + std::to_string(gLessonMode) + " section " +
+                         std::to_string(gSection) + " screen " + std::to_string(gScreen) + " of " +
+                         std::to_string(gScreenCount));
+        if (ownLog.size() == 3) les::LeaveLesson();
+        les::NewScreen();
+        les::TitleLine("Own Menu");
+        les::Pause();
+        gLessonMode = 4;  // what a pass leaves, the next pass sets back
+    }
+};
+
+class OwnMenu : public FrameSteps {
+  protected:
+    void SetUp() override {
+        FrameSteps::SetUp();
+        ownLog.clear();
+        run::RegisterTestLesson("OWN MENU LESSON", [] { OwnMenuLesson().Run(); });
+    }
+};
+
+TEST_F(OwnMenu, PassesRunInModeNineWithTheScreenStateAsFound) {
+    gScreenCount = 7;  // what the previous lesson left
+    plat::RandomSeed(77);
+    const double next = plat::RandomNext();
+    plat::RandomSeed(77);
+    LessonRobot robot;
+    robot.SetPolicy([](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause") return false;
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run("Own Menu Lesson");
+    EXPECT_EQ(ownLog, (std::vector<std::string>{"mode 9 section 0 screen 0 of 7",
+                                                "mode 9 section 0 screen 0 of 7",
+                                                "mode 9 section 0 screen 0 of 7"}));
+    EXPECT_EQ(plat::RandomNext(), next) << "the generator was reseeded";
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+}
+
+TEST_F(OwnMenu, APauseShowsTheSquaresLeftOverNoneRedAndAtMostNine) {
+    struct Case {
+        int count;
+        int shown;
+    };
+    for (const Case c : {Case{7, 7}, Case{12, 9}, Case{0, 0}}) {
+        SCOPED_TRACE(c.count);
+        ownLog.clear();
+        gScreenCount = c.count;
+        LessonRobot robot;
+        robot.Then("Pause", [c](LessonRobot& r) {
+            frmPR& frm = r.Window();
+            int shown = 0;
+            for (int i = 1; i <= 9; ++i) {
+                plat::PictureBox* square = frm.picScreenNum[size_t(i)];
+                if (!plat::IsVisible(square)) continue;
+                ++shown;
+                EXPECT_EQ(square->C().Pixel(0, 0), plat::kWhite) << "square " << i << " is red";
+            }
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(frm.lblScreenNumber->Caption(),
+                      "Lesson\rConcept\rScreen\r0 of " + std::to_string(c.count));
+            r.ClickNav(3);
+        });
+        robot.Run("Own Menu Lesson");
+        EXPECT_EQ(ownLog.size(), 1u) << "Return to Menu at the pause ends the lesson";
+    }
+}
+
+TEST_F(OwnMenu, ARestartAtAPauseStartsOverAtTheMenu) {
+    gScreenCount = 3;
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(2); });
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(2); });
+    robot.Run("Own Menu Lesson");
+    // Each restart is a new call, at its menu; what the click chose is
+    // left as it is.
+    EXPECT_EQ(ownLog, (std::vector<std::string>{"mode 9 section 0 screen 0 of 3",
+                                                "mode 9 section 2 screen 1 of 3",
+                                                "mode 9 section 1 screen 2 of 3"}));
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+}
+
+TEST_F(OwnMenu, TheTitleLineIsInvertedOverItsOwnColumns) {
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) {
+        const plat::Canvas& c = r.Window().pnlLesson->C();
+        // Row 3 spans pixel rows 34 to 58; the inverse box over columns 1
+        // to 8 runs from x 16 to x 144.
+        for (const int y : {34, 58}) {
+            EXPECT_EQ(c.Pixel(16, y), plat::kWhite) << y;
+            EXPECT_EQ(c.Pixel(144, y), plat::kWhite) << y;
+            EXPECT_EQ(c.Pixel(145, y), plat::kBlue) << y;
+            EXPECT_EQ(c.Pixel(15, y), plat::kBlue) << y;
+        }
+        EXPECT_EQ(c.Pixel(80, 33), plat::kBlue);
+        EXPECT_EQ(c.Pixel(80, 59), plat::kBlue);
+        r.ClickNav(3);
+    });
+    robot.Run("Own Menu Lesson");
 }
 
 }  // namespace
