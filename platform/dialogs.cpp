@@ -8,6 +8,7 @@
 
 #include "platform/fatal.h"
 #include "platform/text8.h"
+#include "platform/units.h"
 
 namespace plat {
 namespace {
@@ -109,9 +110,10 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
 }
 
 std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
-                                    std::string_view defaultText) {
+                                    std::string_view defaultText, std::optional<ScreenTwips> at) {
     DialogShown shown;
     shown.inputBox = true;
+    shown.at = at;
     shown.prompt = std::string(prompt);
     shown.title = title.empty() ? std::string(kAppTitle) : std::string(title);
     if (gResponder) {
@@ -123,10 +125,15 @@ std::optional<std::string> InputBox(std::string_view prompt, std::string_view ti
 
     QString text = Q8(defaultText);
     for (;;) {
-        bool ok = false;
-        text = QInputDialog::getText(QApplication::activeWindow(), Q8(shown.title), Q8(prompt),
-                                     QLineEdit::Normal, text, &ok);
-        if (!ok) return std::nullopt;
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setWindowTitle(Q8(shown.title));
+        dialog.setLabelText(Q8(prompt));
+        dialog.setTextValue(text);
+        // A dialog moved before it shows keeps its place instead of centring.
+        if (at) dialog.move(TwipsToPixels(at->left), TwipsToPixels(at->top));
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        text = dialog.textValue();
         std::string bytes;
         if (Utf8ToCp1252(text.toStdString(), bytes)) return bytes;
         MsgBox("The text contains a character that cannot be used here. Please type it again.",

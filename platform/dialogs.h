@@ -28,9 +28,18 @@ int MsgBox(std::string_view prompt, int style = kOkOnly, std::string_view title 
 // The text a message box shows for a prompt, in UTF-8.
 std::string MessageBoxText(std::string_view prompt);
 
-// The input box: the text typed, or nothing when cancelled.
+// A place on the screen: twips right of and below its top-left corner.
+struct ScreenTwips {
+    double left = 0;
+    double top = 0;
+    bool operator==(const ScreenTwips&) const = default;
+};
+
+// The input box: the text typed, or nothing when cancelled. Without a place
+// it opens where the system puts it.
 std::optional<std::string> InputBox(std::string_view prompt, std::string_view title = {},
-                                    std::string_view defaultText = {});
+                                    std::string_view defaultText = {},
+                                    std::optional<ScreenTwips> at = {});
 
 // A beep of the system.
 void Beep();
@@ -41,6 +50,7 @@ struct DialogShown {
     std::string prompt;  // bytes, as given
     std::string title;   // as shown (kAppTitle when none was given)
     int style = 0;
+    std::optional<ScreenTwips> at;  // an input box's place, when given
 };
 // A responder answers message boxes without a screen: for a message box it
 // returns the answer; for an input box it returns kOk and sets text, or

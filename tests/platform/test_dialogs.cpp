@@ -55,6 +55,15 @@ TEST_F(DialogsTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
     ASSERT_EQ(geotest::dialogs().shown.size(), 2u);
     EXPECT_TRUE(geotest::dialogs().shown[1].inputBox);
     EXPECT_EQ(geotest::dialogs().shown[1].title, "Plane Geometry");
+    EXPECT_FALSE(geotest::dialogs().shown[1].at.has_value());
+}
+
+TEST_F(DialogsTest, InputBoxTellsTheResponderWhereItOpens) {
+    geotest::dialogs().inputTexts = {"7"};
+    EXPECT_EQ(plat::InputBox("Enter a number", "", "", plat::ScreenTwips{2500, 6200}),
+              std::optional<std::string>("7"));
+    ASSERT_EQ(geotest::dialogs().shown.size(), 1u);
+    EXPECT_EQ(geotest::dialogs().shown[0].at, (plat::ScreenTwips{2500, 6200}));
 }
 
 TEST(ScreenTest, InjectedScreenAndUnknownSystemVersion) {
