@@ -17,6 +17,7 @@ const QColor kMarkRed(255, 0, 0);
 const QColor kMenuYellow(0xFF, 0xFF, 0xC0);  // the menu's light yellow
 const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
 const QColor kLessonBlue(0, 0, 0xFF);
+const QColor kTourTextGround(0xC0, 0xFF, 0xFF);  // the tour's navigation box inside
 
 QString Text(const std::string& bytes) {
     return QString::fromStdString(plat::Cp1252ToUtf8(bytes));
@@ -290,7 +291,7 @@ QImage MakeTourScreen(int index) {
 }
 
 QImage MakeTourText() {
-    QImage img = Blank(kTourTextWidth, kTourTextHeight, QColor(0xC0, 0xFF, 0xFF));
+    QImage img = Blank(kTourTextWidth, kTourTextHeight, kTourTextGround);
     QPainter p(&img);
     CentredText(p, QRect(0, 16, kTourTextWidth, 36), QStringLiteral("Welcome"),
                 Font("Arial", 29, true, true), kMarkBlue);
@@ -302,7 +303,7 @@ QImage MakeTourText() {
 }
 
 QImage MakeTourArrow(int index) {
-    const int width = index == 1 ? 116 : 106;
+    const int width = index == 1 ? 116 : index == 2 ? 106 : 96;
     const int height = 38;
     QImage img = Blank(width, height, Qt::white);
     QPainter p(&img);
@@ -314,6 +315,22 @@ QImage MakeTourArrow(int index) {
     p.setBrush(QColor(0xE0, 0x20, 0x20));
     p.drawPolygon(arrow);
     return img;
+}
+
+QImage MakeTourHolderPicture(TourHolder holder, int index) {
+    switch (holder) {
+        case TourHolder::kScreen:
+            return index >= 1 && index <= 10 ? MakeTourScreen(index) : QImage();
+        case TourHolder::kArrow:
+            if (index >= 1 && index <= 3) return MakeTourArrow(index);
+            return index == 4 ? Blank(116, 38, Qt::white) : QImage();
+        case TourHolder::kText:
+            if (index == 1) return MakeTourText();
+            return index >= 0 && index <= 4
+                       ? Blank(kTourTextWidth, kTourTextHeight, kTourTextGround)
+                       : QImage();
+    }
+    return QImage();
 }
 
 }  // namespace res

@@ -41,7 +41,14 @@ constexpr int kTourTextHeight = 200;
 QImage MakeTourText();
 
 // Arrows pointing right on white (white is transparent where they are laid):
-// 1 is 116 x 38, 2 is 106 x 38.
+// 1 is 116 x 38, 2 is 106 x 38, 3 is 96 x 38.
 QImage MakeTourArrow(int index);
+
+// The tour's picture holder element by element, as the picture viewer shows
+// it: screens 1 to 10 (pictures in 1, 2 and 5), arrows 1 to 4 (pictures in 1
+// to 3), texts 0 to 4 (light cyan; a picture in 1). An element without a
+// picture is its blank box; a number outside its array gives a null image.
+enum class TourHolder { kScreen, kArrow, kText };
+QImage MakeTourHolderPicture(TourHolder holder, int index);
 
 }  // namespace res

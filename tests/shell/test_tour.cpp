@@ -1,6 +1,8 @@
 // The program tour (reached only when its hidden menu entry is shown): its
 // three steps, the navigation box, the arrow of step 2 and the ways back to
 // the menu.
+#include <algorithm>
+
 #include "platform/units.h"
 #include "resources/shell_pictures.h"
 #include "shell/frm_tour.h"
@@ -130,6 +132,47 @@ TEST_F(TourTest, EndTourAndTheCloseBoxBothBringTheMenuBack) {
     EXPECT_TRUE(geotest::RequestClose(again));
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(plat::HasPendingEnd());
+}
+
+bool OneColour(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != img.pixel(0, 0)) return false;
+    return true;
+}
+
+// The holder element by element, as the picture viewer reads it: the tour's
+// own pictures where it has them, blank boxes elsewhere, nothing outside.
+TEST(TourHolder, EveryElementHasAPictureOrABlankBoxAndNothingLiesOutside) {
+    using res::TourHolder;
+    struct Case {
+        TourHolder holder;
+        int first, last;
+        std::vector<int> drawn;  // the elements that hold a picture
+    };
+    const Case cases[] = {
+        {TourHolder::kScreen, 1, 10, {1, 2, 5}},
+        {TourHolder::kArrow, 1, 4, {1, 2, 3}},
+        {TourHolder::kText, 0, 4, {1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(res::MakeTourHolderPicture(c.holder, c.first - 1).isNull());
+        EXPECT_TRUE(res::MakeTourHolderPicture(c.holder, c.last + 1).isNull());
+        for (int i = c.first; i <= c.last; ++i) {
+            SCOPED_TRACE(std::to_string(int(c.holder)) + " element " + std::to_string(i));
+            const QImage img = res::MakeTourHolderPicture(c.holder, i);
+            ASSERT_FALSE(img.isNull());
+            const bool drawn = std::find(c.drawn.begin(), c.drawn.end(), i) != c.drawn.end();
+            EXPECT_EQ(OneColour(img), !drawn);
+        }
+    }
+    // The third arrow is one of ours, drawn like the first two.
+    const QImage arrow = res::MakeTourHolderPicture(TourHolder::kArrow, 3);
+    EXPECT_EQ(arrow.size(), QSize(96, 38));
+    EXPECT_EQ(PictureColour(arrow, 0, 0), plat::kWhite);
+    EXPECT_NE(PictureColour(arrow, 40, 19), plat::kWhite);
+    EXPECT_EQ(PictureColour(res::MakeTourHolderPicture(TourHolder::kText, 0), 5, 5),
+              plat::Rgb(0xC0, 0xFF, 0xFF));
 }
 
 }  // namespace
