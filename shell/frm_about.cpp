@@ -4,13 +4,13 @@
 #include "output/utilities.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/window_size.h"
 #include "shell/frm_logo.h"
-#include "shell/window_size.h"
 
 frmAbout::frmAbout() : plat::Form("frmAbout") {
     SetCaption("About Quillix");
     SetControlBox(false);
-    shell::SizeToHold(*this, 5310, 3510, 3000 + 375);  // the OK button's bottom
+    plat::SizeToHold(*this, 5310, 3510, 3000 + 375);  // the OK button's bottom
     QWidget* content = Content();
 
     // index, top; every label 5055 wide from the left edge, centred.

@@ -2,9 +2,9 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/events.h"
+#include "platform/window_size.h"
 #include "records/roster_lines.h"
 #include "shell/frm_tech_support.h"
-#include "shell/window_size.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ frmHelp::frmHelp() : plat::Form("frmHelp") {
     SetCaption("Program Overview");
     SetControlBox(false);
     SetBackColor(kLightBlue);
-    shell::SizeToHold(*this, 8010, 5085, 4560 + 375);  // the Close button's bottom
+    plat::SizeToHold(*this, 8010, 5085, 4560 + 375);  // the Close button's bottom
     QWidget* content = Content();
 
     sstabHelp = new plat::TabStrip(content, "sstabHelp");

@@ -3,12 +3,12 @@
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/units.h"
-#include "shell/window_size.h"
+#include "platform/window_size.h"
 
 frmTechSupport::frmTechSupport() : plat::Form("frmTechSupport") {
     SetCaption("Technical Support");
     SetControlBox(false);
-    shell::SizeToHold(*this, 5490, 3510, 3000 + 375);  // the OK button's bottom
+    plat::SizeToHold(*this, 5490, 3510, 3000 + 375);  // the OK button's bottom
     QWidget* content = Content();
 
     struct Spec {

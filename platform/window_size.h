@@ -4,16 +4,15 @@
 #include "platform/controls.h"
 #include "platform/units.h"
 
-namespace shell {
+namespace plat {
 
-inline void SizeToHold(plat::Form& form, double outerWidth, double outerHeight,
-                       double lowestBottom) {
+inline void SizeToHold(Form& form, double outerWidth, double outerHeight, double lowestBottom) {
     constexpr double kBottomMargin = 120;
-    const double client = outerHeight - plat::PixelsToTwips(plat::kTitleAndBorderPixels);
+    const double client = outerHeight - PixelsToTwips(kTitleAndBorderPixels);
     if (lowestBottom + kBottomMargin > client)
         form.SetClientSizeTwips(outerWidth, lowestBottom + kBottomMargin);
     else
         form.SetOuterSizeTwips(outerWidth, outerHeight);
 }
 
-}  // namespace shell
+}  // namespace plat
