@@ -150,6 +150,22 @@ TEST_F(Figures, DiagonalRunsBetweenExactCellCentres) {
     EXPECT_EQ(Px(88, 321), plat::kBlue);
 }
 
+TEST_F(Figures, DiagonalEndsOutsideThePanelAreClipped) {
+    // From a cell centre inside to one far beyond the right and the bottom
+    // edge: the part inside the panel is drawn, nothing else, no failure.
+    // It leaves through the right edge near y 582.
+    isDrawDiagonalLineWithColor(10, 5, 40, 80, 3, kCyan);
+    EXPECT_EQ(Px(88, 218), kCyan);
+    EXPECT_GT(Count(671, 576, 672, 589, kCyan), 0) << "the line runs to the edge";
+    // And a line whose both ends lie outside, crossing the panel.
+    Panel().Cls();
+    isDrawDiagonalLineWithColor(-10, 20, 60, 20, 1, kCyan);
+    const int x = 16 + 16 * 19 + 8;
+    EXPECT_EQ(Px(x, 0), kCyan);
+    EXPECT_EQ(Px(x, 588), kCyan);
+    EXPECT_EQ(Count(0, 0, 672, 589, kCyan), 589);
+}
+
 // --- outline boxes -------------------------------------------------------------
 
 TEST_F(Figures, OutlineBoxUsesTheUnshiftedRows) {
@@ -274,6 +290,20 @@ TEST_F(Figures, InverseBoxFlipsRedAndGreenAndASecondCallRestoresEveryPixel) {
     EXPECT_EQ(Panel().GetDrawMode(), plat::DrawMode::CopyPen);
     isDrawBoxInverse(18, 25, 19, 38);
     EXPECT_TRUE(Panel().Image() == before.Image());
+}
+
+TEST_F(Figures, InverseBoxRestoresExactlyAtFractionalRows) {
+    // The proofs highlight rows such as 19.2 to 21.2 and take the highlight
+    // off with the same call.
+    FillNoise();
+    const plat::Canvas before = Panel();
+    for (const auto& [r1, r2] : {std::pair{19.2, 21.2}, {3.5, 3.5}, {20.25, 22.75}}) {
+        SCOPED_TRACE(r1);
+        isDrawBoxInverse(r1, 4, r2, 18);
+        EXPECT_FALSE(Panel().Image() == before.Image());
+        isDrawBoxInverse(r1, 4, r2, 18);
+        EXPECT_TRUE(Panel().Image() == before.Image());
+    }
 }
 
 TEST_F(Figures, InverseBoxTurnsWhiteTextBlueOnWhite) {

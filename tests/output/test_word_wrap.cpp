@@ -98,6 +98,14 @@ TEST_F(WordWrapTest, BreakPosFollowsTheBreakRules) {
         {"a look-ahead without blank is one word", 1, 10, "aaaa", "bbbbbbb", -2},
         {"a trailing blank ends the glue", 1, 10, "aaaa ", "bbbbbbbbbbbb", -1},
         {"glue counts the markers", 1, 9, "aaaaaa", "^23^ x", -2},
+        {"a hard blank is no break", 1, 10,
+         "aaaa\xFF"
+         "bbbbbb",
+         "", -2},
+        {"a hard blank breaks with its word", 1, 10,
+         "aa bb\xFF"
+         "ccccc",
+         "", 2},
     };
     for (const auto& c : cases) {
         gWordWrapLookAhead = c.lookAhead;
