@@ -1,5 +1,6 @@
 #include "output/delay_anim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "output/engine_state.h"
@@ -87,15 +88,20 @@ void MoveBlockOnePixel(plat::PictureBox& box, int stepNo, int& y, int& x, int w,
         default:
             return;
     }
-    if (w > 0 && h > 0) {
-        plat::Canvas& c = box.C();
-        plat::Canvas::BitBlt(c, x + dx, y + dy, w, h, c, x, y, plat::Rop::SrcCopy);
+    plat::Canvas& c = box.C();
+    // Only the part of the block inside the box moves: a part beyond its
+    // edge brings nothing along, so the line the move uncovers is the last
+    // one inside, not a line outside that nobody sees.
+    const int cx = std::max(x, 0), cy = std::max(y, 0);
+    const int cw = std::min(x + w, c.Width()) - cx, ch = std::min(y + h, c.Height()) - cy;
+    if (w > 0 && h > 0 && cw > 0 && ch > 0) {
+        plat::Canvas::BitBlt(c, cx + dx, cy + dy, cw, ch, c, cx, cy, plat::Rop::SrcCopy);
         // The line the block uncovered: its old last row (up), first row
         // (down), last column (left) or first column (right).
-        const int lx = dr == 3 ? x + w - 1 : x;
-        const int ly = dr == 1 ? y + h - 1 : y;
-        const int lw = dy != 0 ? w : 1;
-        const int lh = dy != 0 ? 1 : h;
+        const int lx = dr == 3 ? cx + cw - 1 : cx;
+        const int ly = dr == 1 ? cy + ch - 1 : cy;
+        const int lw = dy != 0 ? cw : 1;
+        const int lh = dy != 0 ? 1 : ch;
         const int extent = dy != 0 ? h : w;
         if (mode == VacatedLine::Keep && stepNo <= extent) {
             // The moving copy now holds, stepNo pixels further on, what this

@@ -389,6 +389,18 @@ TEST_F(Animation, BlocksReachingPastThePanelAreClipped) {
     EXPECT_EQ(Count(48, 84, 672, 109, plat::kGreen), Area(48, 84, 672, 109));
 }
 
+TEST_F(Animation, AFractionalBlockReachingPastThePanelIsClippedToo) {
+    // A proof's scroll: rows 19 to 25 run from y 434 past the panel's last
+    // pixel row 588; 7.2 rows up is 180 pixels. The part below the panel
+    // brings nothing along, and everything the block uncovers is erased.
+    Paint(0, 0, 672, 589, plat::kGreen);
+    PaintPattern(16, 434, 656, 589);
+    Anim2(19, 1, 40, 7, 1, 7.2, 0, 1);
+    EXPECT_TRUE(HoldsPattern(16, 254, 656, 409, 0, -180));
+    EXPECT_EQ(Count(16, 409, 656, 589, gEraseColor), Area(16, 409, 656, 589));
+    EXPECT_EQ(Count(0, 0, 672, 254, plat::kGreen), Area(0, 0, 672, 254));
+}
+
 // --- two blocks
 
 TEST_F(Animation, Anim3RoundsItsDistanceWhereAnim2TakesItDown) {
