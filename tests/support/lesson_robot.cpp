@@ -66,10 +66,17 @@ LessonRobot::LessonRobot(int maxActions) : maxActions_(maxActions) {
     plat::SetDialogResponder([this](const plat::DialogShown& shown, std::string& text) {
         dialogs().shown.push_back(shown);
         if (shown.inputBox) {
-            auto& texts = dialogs().inputTexts;
-            if (texts.empty()) return int(plat::kCancel);
-            text = texts.front();
-            texts.erase(texts.begin());
+            std::optional<std::string> answer;
+            auto& texts = !inputs_.empty() ? inputs_ : dialogs().inputTexts;
+            if (!texts.empty()) {
+                answer = texts.front();
+                texts.erase(texts.begin());
+            } else if (inputAnswer_) {
+                answer = inputAnswer_(*this, shown);
+            }
+            beforeAction("InputBox(" + shown.prompt + ") " + answer.value_or("Cancel"));
+            if (!answer) return int(plat::kCancel);
+            text = *answer;
             return int(plat::kOk);
         }
         return answerBox(shown);
@@ -89,6 +96,23 @@ void LessonRobot::Run(const std::string& menuTitle, int unit, int lessonRow) {
     menu_.lessonIndex = lessonRow - 1;
     runTitle_ = menuTitle;
     RunLesson();
+}
+
+void LessonRobot::RunDocumentation() {
+    runTitle_ = "OurDocumentation";
+    gRunDocs = -1;
+    struct Back {
+        ~Back() { gRunDocs = 0; }
+    } back;
+    RunLesson();
+}
+
+void LessonRobot::AnswerInputs(std::vector<std::string> texts) {
+    inputs_.insert(inputs_.end(), texts.begin(), texts.end());
+}
+
+void LessonRobot::OnInput(InputAnswer answer) {
+    inputAnswer_ = std::move(answer);
 }
 
 LessonRobot& LessonRobot::Then(Step step) {

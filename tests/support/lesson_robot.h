@@ -12,10 +12,12 @@
 // names a folder, a PNG of the lesson window is saved there at every action.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "runner/frm_pr.h"
 #include "runner/menu_host.h"
 #include "tests/support/window_driver.h"
@@ -59,6 +61,8 @@ class LessonRobot {
     // Runs the lesson of that menu title as line `lessonRow` (from 1) of unit
     // `unit` (from 1; 0 for none), and returns when the run is over.
     void Run(const std::string& menuTitle, int unit = 0, int lessonRow = 0);
+    // Runs the hidden documentation lesson as the main menu's key 254 does.
+    void RunDocumentation();
 
     // --- what to do at the coming waits
     using Step = std::function<void(LessonRobot&)>;
@@ -98,8 +102,17 @@ class LessonRobot {
     // Presses a button of a modal window as a student does.
     void PressIn(plat::Form& window, const std::string& button);
 
-    // --- message boxes
+    // --- message and input boxes
     void AnswerNext(int answer);
+    // Input boxes take these texts in turn (each an action); with none left
+    // the robot presses Cancel, which counts as an action too, so a lesson
+    // that asks again and again meets the action limit instead of hanging.
+    void AnswerInputs(std::vector<std::string> texts);
+    // With no text queued, input boxes are answered by `answer` (nothing:
+    // Cancel); it may look at the lesson window while the box is open.
+    using InputAnswer =
+        std::function<std::optional<std::string>(LessonRobot&, const plat::DialogShown&)>;
+    void OnInput(InputAnswer answer);
     void OnMessage(const std::string& prompt, std::function<int()> answer);
     // Modal windows by object name: every showing runs the action.
     void OnModal(const std::string& name, std::function<void(plat::Form&)> action);
@@ -149,6 +162,8 @@ class LessonRobot {
     std::vector<Scripted> script_;
     Policy policy_;
     std::vector<int> answers_;
+    std::vector<std::string> inputs_;
+    InputAnswer inputAnswer_;
     std::map<std::string, std::function<int()>> messageRules_;
     std::vector<std::string> log_;
     std::set<int> screensSeen_;
