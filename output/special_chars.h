@@ -32,6 +32,7 @@ inline const std::string kSquare = "\xAD";          // 173
 inline const std::string kTrapezoid = "\xAE";       // 174
 inline const std::string kBarP = "\xB0";            // 176
 inline const std::string kSimilar = "\xB1";         // 177
+inline const std::string kFontSquared = "\xB2";     // 178, the fonts' own superscript two
 inline const std::string kOneHalf = "\xBD";         // 189, the grid font's own one-half
 inline const std::string kPlusOrMinus = "\xBF";     // 191
 inline const std::string kDegree = "\xD8";          // 216
