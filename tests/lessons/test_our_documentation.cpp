@@ -153,8 +153,10 @@ TEST_F(Documentation, ANumberRoundsToItsChoiceAndAHalfToTheEvenOne) {
         const char* answer;
         int titleColumns;  // the title line of the topic that runs
     };
-    // Topic 1's title has 35 columns, topic 2's 17, topic 3's 29.
-    for (const Case c : {Case{"0.3", 35}, Case{"15.7", 35}, Case{"2.5", 17}, Case{"3.4", 29}}) {
+    // Topic 1's title has 35 columns, topic 2's 17, topic 3's 29; topic 0
+    // has none.
+    for (const Case c :
+         {Case{"0.3", 35}, Case{"15.7", 35}, Case{"2.5", 17}, Case{"3.4", 29}, Case{"0", 0}}) {
         SCOPED_TRACE(c.answer);
         geotest::dialogs().Clear();
         LessonRobot robot;
@@ -274,7 +276,10 @@ TEST_F(Documentation, ChoiceFourteenOpensAFreshViewerEachTimeAndComesBackToTheMe
             Display(v, 2, "1");
             EXPECT_EQ(v.lblImageInfo->Caption(), "866, 667");
         }
-        robot.PressIn(v, "Exit");
+        if (opened == 1)
+            robot.PressIn(v, "Exit");
+        else
+            EXPECT_TRUE(geotest::RequestClose(v)) << "its close box closes it too";
     });
     robot.RunDocumentation();
     EXPECT_EQ(opened, 2);

@@ -10,30 +10,13 @@
 #include <map>
 
 #include "devdocs/frm_sable_chars_display.h"
-#include "lessons/register_lessons.h"
 #include "runner/frm_pr.h"
-#include "shell/catalogue/catalogue.h"
-#include "tests/runner/runner_fixture.h"
-#include "tests/support/lesson_robot.h"
+#include "tests/lessons/lesson_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-class DocumentationWalk : public geotest::RunnerFixture {
-  protected:
-    void SetUp() override {
-        RunnerFixture::SetUp();
-        cat::ResetCatalogue();
-        InitPackageData();
-        les::RegisterLessons();
-        gAnimSpeed = 3;  // "Turbo"
-        gAnimDelayUnit = 0;
-    }
-    void TearDown() override {
-        cat::ResetCatalogue();
-        RunnerFixture::TearDown();
-    }
-};
+using DocumentationWalk = geotest::LessonTest;
 
 TEST_F(DocumentationWalk, EveryTopicTheViewerAndLeave) {
     // The topics by their menu answers, with the pauses each runs through.
