@@ -128,6 +128,17 @@ TEST_F(MainMenuTest, TheHiddenKeyRunsTheDocumentationWhateverHasTheFocus) {
     EXPECT_EQ(menu.lblLessons[2]->Caption(), "10");
 }
 
+TEST_F(MainMenuTest, TheHiddenKeyOpensTheDocumentationLessonAtItsTopicMenu) {
+    frmMenu& menu = StartSkippingLogin();
+    geotest::dialogs().inputTexts = {"16"};
+    geotest::PressKey(*menu.lstChapter, 0, Qt::NoModifier, QString(QChar(0xFE)));
+    ASSERT_EQ(geotest::dialogs().shown.size(), 1u);
+    EXPECT_EQ(geotest::dialogs().shown[0].prompt, "Enter a number from 0 to 16");
+    EXPECT_TRUE(menu.isVisible()) << "16 leaves, and the menu is back";
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+    EXPECT_EQ(gRunDocs, 0);
+}
+
 TEST_F(MainMenuTest, ChoosingAUnitListsItsLessons) {
     frmMenu& menu = StartSkippingLogin();
     geotest::ClickLineText(menu, "lstChapter", "9 - The Language");
