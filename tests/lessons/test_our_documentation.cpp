@@ -234,12 +234,43 @@ TEST_F(Documentation, ACounterOfThreeLetsThreePracticeProblemsPassUnattended) {
     EXPECT_EQ(gTestingCounter, 0);
 }
 
-// --- the picture viewer
+// --- the two stored pictures topics 2 and 3 show
 
 plat::Color ImagePixel(const QImage& img, int x, int y) {
     const QRgb c = img.pixel(x, y);
     return plat::Rgb(qRed(c), qGreen(c), qBlue(c));
 }
+
+// Pixels of colour c in the rectangle of the picture.
+int CountIn(const QImage& img, const QRect& r, plat::Color c) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += ImagePixel(img, x, y) == c;
+    return n;
+}
+
+TEST(DocumentationPictures, NotEqualMeansAndACheckMarkOnWhite) {
+    // 1: a red not-equal sign, "means" in black beside it, the quoted words
+    // below.
+    const QImage notEqual = res::MakeGalleryPicture(1);
+    ASSERT_EQ(notEqual.size(), QSize(134, 49));
+    EXPECT_EQ(ImagePixel(notEqual, 0, 0), plat::kWhite);
+    EXPECT_EQ(ImagePixel(notEqual, 133, 48), plat::kWhite);
+    EXPECT_GT(CountIn(notEqual, QRect(0, 0, 36, 28), plat::kRed), 40);
+    EXPECT_EQ(CountIn(notEqual, QRect(36, 0, 98, 49), plat::kRed), 0);
+    EXPECT_GT(CountIn(notEqual, QRect(38, 0, 96, 26), plat::kBlack), 30) << "means";
+    EXPECT_GT(CountIn(notEqual, QRect(0, 28, 134, 21), plat::kBlack), 60) << "the quoted words";
+    // 2: a red check mark whose white the transparent blit leaves out.
+    const QImage check = res::MakeGalleryPicture(2);
+    ASSERT_EQ(check.size(), QSize(150, 150));
+    const int white = CountIn(check, check.rect(), plat::kWhite);
+    const int red = CountIn(check, check.rect(), plat::kRed);
+    EXPECT_EQ(white + red, 150 * 150) << "nothing but white and red";
+    EXPECT_GT(white, 150 * 150 * 3 / 4);
+    EXPECT_EQ(ImagePixel(check, 62, 112), plat::kRed) << "the check's corner";
+}
+
+// --- the picture viewer
 
 // Whether pic1 shows the picture from its top-left corner, cut at its edges,
 // and its back colour beyond the picture.
