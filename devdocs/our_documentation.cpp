@@ -58,7 +58,7 @@ const std::array<Topic, 14> kTopics = {
     &TransparentImages,
 };
 
-// Both prompts open at the same place, below the menu's label.
+// Both prompts open at one place of the screen.
 constexpr plat::ScreenTwips kPromptPlace{2500, 6200};
 
 std::string MenuText() {
