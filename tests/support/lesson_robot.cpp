@@ -66,6 +66,14 @@ LessonRobot::LessonRobot(int maxActions) : maxActions_(maxActions) {
     plat::SetDialogResponder([this](const plat::DialogShown& shown, std::string& text) {
         dialogs().shown.push_back(shown);
         if (shown.inputBox) {
+            // A real box opens its own event loop, which repaints the window
+            // behind it before the student types: the window must then stand
+            // as the student sees it.
+            if (checkScreen_) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                QCoreApplication::sendPostedEvents(nullptr, 0);
+                checkScreen("InputBox");
+            }
             std::optional<std::string> answer;
             auto& texts = !inputs_.empty() ? inputs_ : dialogs().inputTexts;
             if (!texts.empty()) {

@@ -24,6 +24,7 @@ TEST_F(DocumentationWalk, EveryTopicTheViewerAndLeave) {
 
     const auto start = std::chrono::steady_clock::now();
     geotest::LessonRobot robot;
+    robot.CheckScreenAtEveryWait();
     std::map<std::string, int> pauses;
     std::string topic;
     robot.OnInput([&](geotest::LessonRobot&, const plat::DialogShown&) {
