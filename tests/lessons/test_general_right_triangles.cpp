@@ -1,0 +1,400 @@
+// General Right Triangles: the missing-side generator on scripted random
+// sequences and over every seed, and the lesson driven by the robot: its
+// concept screens, an explanation that slides the values into the equation,
+// practice and the lesson test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "lessons/common/lesson_figures.h"
+#include "output/textgrid.h"
+#include "output/word_wrap.h"
+#include "platform/fatal.h"
+#include "records/layouts.h"
+#include "records/saving.h"
+#include "runner/frm_correct.h"
+#include "runner/frm_test_results.h"
+#include "tests/lessons/unit5_problems.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace les::general_right_triangles;
+
+using geotest::LessonRobot;
+using geotest::Pick;
+using geotest::ScriptedRandom;
+
+constexpr int kUnit = 5, kLessonRow = 1;
+const std::string kTitle = "General Right Triangles";
+
+// The draw that makes Int(random x n) equal k (from 0).
+constexpr double From0(int k, int n) {
+    return (k + 0.5) / n;
+}
+
+struct GeneratorCase {
+    const char* what;
+    std::vector<double> draws;           // the triangle, then the choices
+    std::array<std::string, 4> figure;   // 1..3: the labels a, b, c
+    std::array<std::string, 6> choices;  // 1..5
+    int correct;
+    std::string answer;  // as the explanation finds it
+};
+
+const GeneratorCase kCases[] = {
+    {"table triangle 1, c asked: the small random choices are raised until all differ",
+     {Pick(1, 2), Pick(1, 13), From0(0, 4), Pick(3, 3),  // size factor 0 counts as 1
+      From0(0, 2), 0.5, 0.5, 0.5, 0.5},
+     {"", "3", "4", "?"},
+     {"", "5", "4", "3", "6", "7"},  // from 5 4 3 4 4: the second 4 is raised to 6, the third to 7
+     1,
+     "5"},
+    {"random legs 10 and 7: the hypotenuse is cut in the boxes and rounded in the explanation",
+     {Pick(2, 2), From0(7, 30), From0(4, 30), From0(1, 4), Pick(1, 3),  // a asked, made c
+      From0(0, 2), 0.5, 0.5, 0.5, 0.5},
+     {"", "10", "7", "?"},
+     {"", "12.206", "11.206", "7", "5", "8"},
+     1,
+     "12.207"},
+    {"table triangle 13 three times, a asked; one more than the length in box 2",
+     {Pick(1, 2), Pick(13, 13), From0(3, 4), Pick(1, 3), From0(1, 2), 0.5, 0.5, 0.5, 0.5},
+     {"", "?", "216", "291"},
+     {"", "195", "196", "99", "110", "147"},
+     1,
+     "195"},
+    {"triangle 2 twice, b asked, the last draw below 0.2: none of the four is right",
+     {Pick(1, 2), Pick(2, 13), From0(2, 4), Pick(2, 3), From0(0, 2), 0.5, 0.5, 0.5, 0.1999},
+     {"", "10", "?", "26"},
+     {"", "15", "23", "7", "14", "15"},
+     5,
+     "24"},
+    {"a last draw of 0.2 in single precision is not below 0.2",
+     {Pick(1, 2), Pick(2, 13), From0(2, 4), Pick(2, 3), From0(0, 2), 0.5, 0.5, 0.5, 0.19999999999},
+     {"", "10", "?", "26"},
+     {"", "24", "23", "7", "14", "15"},
+     1,
+     "24"},
+};
+
+TEST(MissingSideGenerator, ScriptedDrawsGiveTheirTriangleChoicesAndAnswer) {
+    for (const GeneratorCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ScriptedRandom script(c.draws);
+        MissingSideProblem p = MakeTriangle(std::ref(script));
+        MakeChoices(std::ref(script), p);
+        EXPECT_TRUE(script.AllUsed()) << script.Used();
+        for (int side = 1; side <= 3; ++side)
+            EXPECT_EQ(FigureText(p, side), c.figure[size_t(side)]) << side;
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.choices[size_t(k)], c.choices[size_t(k)]) << k;
+        EXPECT_EQ(p.correctChoice, c.correct);
+        EXPECT_EQ(RoundedText(p.side[size_t(p.missingSide)]), c.answer);
+    }
+}
+
+TEST(MissingSideGenerator, ADrawOutsideTheLegTableEndsTheProgram) {
+    ScriptedRandom script({Pick(1, 2), 1.0, 0.5, 0.5});
+    EXPECT_THROW(MakeTriangle(std::ref(script)), plat::ProgramEnded);
+}
+
+// Over every seed: the rules of the problem hold for whatever is drawn.
+TEST(MissingSideGenerator, EverySeedPosesAWholeTriangleWithFiveDistinctChoices) {
+    std::set<int> tableTriangles, factors;
+    int noneOfTheAbove = 0;
+    for (int seed = 0; seed < 32767; ++seed) {
+        const MissingSideProblem p = geotest::PosedMissingSideProblem(seed).problem;
+        SCOPED_TRACE(seed);
+        const double missing = p.side[size_t(p.missingSide)];
+        ASSERT_NEAR(p.side[1] * p.side[1] + p.side[2] * p.side[2], p.side[3] * p.side[3], 1e-6);
+        if (p.family == 1) {
+            tableTriangles.insert(p.tableTriangle);
+        } else {
+            ASSERT_EQ(p.missingSide, 3) << "random legs ask for the hypotenuse";
+            for (int leg = 1; leg <= 2; ++leg) {
+                ASSERT_GE(p.side[size_t(leg)], 3 * p.sizeFactor);
+                ASSERT_LE(p.side[size_t(leg)], 32 * p.sizeFactor);
+            }
+        }
+        factors.insert(p.sizeFactor);
+        for (int side = 1; side <= 3; ++side) {
+            if (side != p.missingSide) {
+                ASSERT_EQ(p.side[size_t(side)], std::floor(p.side[size_t(side)]));
+            }
+        }
+        std::set<std::string> texts(p.choices.begin() + 1, p.choices.end());
+        if (p.correctChoice == 1) {
+            ASSERT_EQ(texts.size(), 5u);
+            ASSERT_EQ(p.choices[1], CutText(missing));
+        } else {
+            ASSERT_EQ(p.correctChoice, 5);
+            ++noneOfTheAbove;
+            for (int k = 1; k <= 4; ++k)
+                ASSERT_NE(p.choices[size_t(k)], CutText(missing)) << "a box shows the answer";
+        }
+    }
+    EXPECT_EQ(tableTriangles.size(), 13u);
+    EXPECT_EQ(factors, (std::set<int>{1, 2, 3}));
+    EXPECT_NEAR(noneOfTheAbove / 32767.0, 0.2, 0.02);
+}
+
+class GeneralRightTrianglesLesson : public geotest::LessonTest {};
+
+// Pixels of colour c in the rectangle (x1, y1)-(x2, y2) of the box's scale.
+int CountInBox(plat::PictureBox& box, double x1, double y1, double x2, double y2, plat::Color c) {
+    const plat::Canvas& k = box.C();
+    const int left = std::min(k.ToPixelX(x1), k.ToPixelX(x2));
+    const int right = std::max(k.ToPixelX(x1), k.ToPixelX(x2));
+    const int top = std::min(k.ToPixelY(y1), k.ToPixelY(y2));
+    const int bottom = std::max(k.ToPixelY(y1), k.ToPixelY(y2));
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) count += k.Pixel(x, y) == c;
+    return count;
+}
+
+// Whether row `row` of the panel, from column `col` to the last, shows what
+// WordWrap prints for `markup` there: the same pixels as the text printed
+// afresh on the empty row `blankRow` (which is then emptied again).
+bool RowShows(double row, double col, const std::string& markup, double blankRow) {
+    plat::Canvas& panel = out::LessonPanel().C();
+    const int left = int(gLeftMargin + gColWidth * (col - 1));
+    auto top = [](double r) { return int(gTopMargin + gRowHeight * (r - 2)) - 4; };
+    const int height = gRowHeight + 8;
+    std::vector<plat::Color> saved;
+    for (int y = 0; y < height; ++y)
+        for (int x = left; x < panel.Width(); ++x)
+            saved.push_back(panel.Pixel(x, top(blankRow) + y));
+    Locate(blankRow, col);
+    WordWrap(markup);
+    bool same = true;
+    for (int y = 0; y < height; ++y)
+        for (int x = left; x < panel.Width(); ++x)
+            same = same && panel.Pixel(x, top(row) + y) == panel.Pixel(x, top(blankRow) + y);
+    size_t i = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = left; x < panel.Width(); ++x) panel.SetPixel(x, top(blankRow) + y, saved[i++]);
+    return same;
+}
+
+TEST_F(GeneralRightTrianglesLesson, ConceptScreensBuildTheFigureAndTheTheorem) {
+    LessonRobot robot;
+    auto figure = [](LessonRobot& r) -> plat::PictureBox& { return *r.Window().picGraph2D[1]; };
+    geotest::ConceptWalk walk(
+        robot,
+        {
+            {{1, 1},
+             [&](LessonRobot& r) { EXPECT_FALSE(plat::IsVisible(&figure(r))) << "no figure yet"; }},
+            {{1, 2},
+             [&](LessonRobot& r) {
+                 plat::PictureBox& box = figure(r);
+                 ASSERT_TRUE(plat::IsVisible(&box));
+                 EXPECT_EQ(geotest::BoxAt(r.Window(), box), QRect(160, 330, 336, 225));
+                 EXPECT_TRUE(geotest::BoxPixelNear(box, 0.5, 2.5, plat::kBlack)) << "hypotenuse";
+                 EXPECT_GT(CountInBox(box, -8.5, 3, -7, 2, plat::kRed), 0) << "LEG";
+                 EXPECT_GT(CountInBox(box, -5, 9.5, 5, 8, plat::kBlue), 0) << "RIGHT TRIANGLE";
+             }},
+            {{2, 2},
+             [&](LessonRobot& r) {
+                 EXPECT_EQ(CountInBox(figure(r), -5.6, 3, -5, 2, plat::kBlue), 0) << "a too early";
+             }},
+            {{2, 3},
+             [&](LessonRobot& r) {
+                 plat::PictureBox& box = figure(r);
+                 EXPECT_GT(CountInBox(box, -5.6, 3, -5, 2, plat::kBlue), 0) << "a";
+                 EXPECT_GT(CountInBox(box, 0, -0.7, 0.6, -1.7, plat::kBlue), 0) << "b";
+                 EXPECT_GT(CountInBox(box, -0.8, 3, -0.2, 2, plat::kBlue), 0) << "c";
+             }},
+            {{3, 1},
+             [&](LessonRobot& r) {
+                 EXPECT_GT(geotest::CountInRow(6, 12, 12, plat::kYellow), 0) << "the frame";
+                 EXPECT_GT(geotest::CountInRow(6, 14, 26, plat::kWhite), 0) << "the formula";
+                 EXPECT_TRUE(geotest::BoxPixelNear(figure(r), 0.5, 2.5, plat::kBlue));
+                 EXPECT_EQ(geotest::CountInRow(9, 1, 40, plat::kWhite), 0);
+             }},
+            {{3, 2},
+             [&](LessonRobot&) { EXPECT_GT(geotest::CountInRow(9, 1, 40, plat::kWhite), 0); }},
+        });
+    robot.Run(kTitle, kUnit, kLessonRow);
+
+    EXPECT_EQ(walk.PausesOn(1), 2);
+    EXPECT_EQ(walk.PausesOn(2), 3);
+    EXPECT_EQ(walk.PausesOn(3), 2);
+    EXPECT_EQ(walk.PausesOn(4), 1);
+    EXPECT_EQ(walk.EndedInMode(), 4) << "the last screen leads to the examples";
+}
+
+// Reached by its square before any figure was drawn, screen 3 draws its
+// triangle in the blue it has when run on from screen 2, with all letters.
+TEST_F(GeneralRightTrianglesLesson, ScreenThreeByItsSquareDrawsInBlue) {
+    geotest::ProbeScreen(kTitle, kUnit, kLessonRow, 3, 1, [](frmPR& w) {
+        plat::PictureBox& box = *w.picGraph2D[1];
+        EXPECT_TRUE(geotest::BoxPixelNear(box, 0.5, 2.5, plat::kBlue));
+        EXPECT_FALSE(geotest::BoxPixelNear(box, 0.5, 2.5, plat::kBlack));
+        EXPECT_GT(CountInBox(box, -5.6, 3, -5, 2, plat::kBlue), 0);
+    });
+}
+
+// Triangle 13 three times with a asked: values of one and three characters
+// slide into the equation; the figure's "?" becomes a red 195 further left.
+TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
+    const int seed = geotest::FirstSeed<geotest::PosedMissingSide>(
+        geotest::PosedMissingSideProblem, [](const geotest::PosedMissingSide& posed) {
+            const MissingSideProblem& p = posed.problem;
+            return p.family == 1 && p.tableTriangle == 13 && p.sizeFactor == 3 &&
+                   p.missingSide == 1;
+        });
+    ASSERT_GE(seed, 0);
+
+    LessonRobot robot;
+    QRect placed, moved;
+    std::map<std::string, bool> shows;
+    int blackAtQuestion = -1, redAtAnswer = -1, pauses = 0;
+    robot.Then("Pause", [seed](LessonRobot& r) {
+        gProblemSeed = seed;
+        gRepeatExample = 1;
+        r.ClickSection(2);
+    });
+    robot.OnMessage("Would you like to see another example?", [&] {
+        frmPR& w = robot.Window();
+        plat::PictureBox& box = *w.picGraph2D[1];
+        moved = geotest::BoxAt(w, box);
+        shows["equation"] = RowShows(8, 20, "a^2^ + 216^2^ = 291^2^", 16);
+        shows["squares"] = RowShows(10, 20, "a^2^ + 46656 = 84681", 16);
+        shows["a squared"] = RowShows(12, 20, "a^2^ = 38025", 16);
+        shows["a"] = RowShows(14, 20, "a = 195", 16);
+        shows["rows 9 and 11 empty"] = geotest::CountInRow(9, 1, 40, plat::kWhite) == 0 &&
+                                       geotest::CountInRow(11, 1, 40, plat::kWhite) == 0;
+        blackAtQuestion = CountInBox(box, -8.6, 3.1, -6.3, 1.9, plat::kBlack);
+        redAtAnswer = CountInBox(box, -8.6, 3.1, -7.6, 1.9, plat::kRed);
+        return int(plat::kNo);
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind == "Answer") {
+            r.ClickNav(3);
+            return true;
+        }
+        if (kind != "Pause" || gLessonMode != 4) return false;
+        if (++pauses == 1) placed = geotest::BoxAt(r.Window(), *r.Window().picGraph2D[1]);
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run(kTitle, kUnit, kLessonRow);
+
+    EXPECT_EQ(placed, QRect(192, 155, 256, 200));
+    EXPECT_EQ(moved, QRect(192 - 168, 155, 256, 200)) << "10.5 columns to the left";
+    for (const auto& [what, same] : shows) EXPECT_TRUE(same) << what;
+    EXPECT_EQ(pauses, 13);
+    EXPECT_EQ(blackAtQuestion, 0) << "the black ? is gone";
+    EXPECT_GT(redAtAnswer, 0) << "195 starts left of where the ? stood";
+}
+
+// Legs 10 and 7: the right box reads 12.206 (the length cut), while the
+// explanation finds 12.207 (rounded), as the lesson has always shown them.
+TEST_F(GeneralRightTrianglesLesson, CutHypotenuseInTheBoxRoundedInTheExplanation) {
+    const int seed = geotest::FirstSeed<geotest::PosedMissingSide>(
+        geotest::PosedMissingSideProblem, [](const geotest::PosedMissingSide& posed) {
+            const MissingSideProblem& p = posed.problem;
+            return p.family == 2 && p.side[1] == 10 && p.side[2] == 7 && p.correctChoice == 1;
+        });
+    ASSERT_GE(seed, 0);
+    const geotest::PosedMissingSide posed = geotest::PosedMissingSideProblem(seed);
+    EXPECT_EQ(posed.problem.choices[1], "12.206");
+
+    LessonRobot robot;
+    std::vector<std::string> results;
+    bool shows = false;
+    robot.Then("Pause", [seed](LessonRobot& r) {
+        gProblemSeed = seed;
+        gRepeatPractice = 1;  // this seed for the practice problem
+        r.ClickSection(3);
+    });
+    robot.Then("Answer", [&](LessonRobot& r) { r.ClickAnswer(posed.rightBox); });
+    robot.OnModal("frmCorrect", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmCorrect&>(f);
+        if (results.empty()) {
+            results.push_back(w.lblInfo2->Caption());
+            geotest::Press(w, "cmdOption(2)");  // See Explanation of Problem
+            return;
+        }
+        results.push_back("options");
+        shows = RowShows(14, 20, "c = 12.207", 16);
+        geotest::Press(w, "cmdOption(4)");
+    });
+    robot.SetPolicy([](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause" || gLessonMode != 3) return false;
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run(kTitle, kUnit, kLessonRow);
+
+    EXPECT_EQ(results, (std::vector<std::string>{"Correct", "options"}));
+    EXPECT_TRUE(shows) << "the explanation's c = 12.207";
+}
+
+TEST_F(GeneralRightTrianglesLesson, LessonTestJudgesItsOwnProblemsAndReviewsThem) {
+    LessonRobot robot;
+    std::array<geotest::PosedMissingSide, 6> posed{};
+    std::array<std::vector<plat::Color>, 6> asked{};
+    int results = 0, explanationPauses = 0;
+    bool sameFigure = false;
+    auto figure = [&] {
+        const plat::Canvas& c = robot.Window().picGraph2D[1]->C();
+        std::vector<plat::Color> pixels;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) pixels.push_back(c.Pixel(x, y));
+        return pixels;
+    };
+    const size_t recordsBefore = gSessionRecords.size();
+
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
+    for (int n = 1; n <= 5; ++n) {
+        robot.Then("Answer", [&, n](LessonRobot& r) {
+            posed[size_t(n)] =
+                geotest::PosedMissingSideProblem(gLessonTestSeeds[size_t(gLessonTestProbNum)]);
+            asked[size_t(n)] = figure();
+            const int right = posed[size_t(n)].rightBox;
+            r.ClickAnswer(n <= 3 ? right : geotest::WrongBox(right));
+        });
+    }
+    robot.OnModal("frmLessonTestResults", [&](plat::Form& f) {
+        auto& w = dynamic_cast<frmLessonTestResults&>(f);
+        if (++results == 1) {
+            for (int n = 1; n <= 5; ++n)
+                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), n <= 3 ? "Yes" : "No") << n;
+            geotest::Press(w, "cmdReview(4)");
+        } else {
+            geotest::Press(w, "cmdContinue");
+        }
+    });
+    robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
+        EXPECT_TRUE(figure() == asked[4]) << "the review shows another problem";
+        geotest::Press(f, "cmdExplanation");
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause") return false;
+        if (gLessonMode == 8) {
+            if (++explanationPauses == 1) sameFigure = figure() == asked[4];
+            r.ClickContinue();
+        } else {
+            r.ClickNav(3);
+        }
+        return true;
+    });
+    robot.Run(kTitle, kUnit, kLessonRow);
+
+    EXPECT_EQ(results, 2);
+    EXPECT_TRUE(sameFigure) << "the explanation shows another problem";
+    EXPECT_EQ(explanationPauses, 13);
+    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
+    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
+    EXPECT_EQ(record.unit, kUnit);
+    EXPECT_EQ(record.lesson, 50 + kLessonRow) << "50 marks a lesson test";
+    EXPECT_EQ(record.attempted, 5);
+    EXPECT_EQ(record.correct, 3);
+}
+
+}  // namespace
