@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -319,6 +320,28 @@ inline std::pair<int, int> BlackAndWhiteAlong(plat::PictureBox& box, double x1, 
         white += k.Pixel(px, k.ToPixelY(y)) == plat::kWhite;
     }
     return {black, white};
+}
+
+// Pixels of colour c in the rectangle (x1, y1)-(x2, y2) of the box's scale.
+inline int BoxCount(const plat::PictureBox& box, double x1, double y1, double x2, double y2,
+                    plat::Color c) {
+    const plat::Canvas& k = box.C();
+    int count = 0;
+    for (int py = std::min(k.ToPixelY(y1), k.ToPixelY(y2));
+         py <= std::max(k.ToPixelY(y1), k.ToPixelY(y2)); ++py)
+        for (int px = std::min(k.ToPixelX(x1), k.ToPixelX(x2));
+             px <= std::max(k.ToPixelX(x1), k.ToPixelX(x2)); ++px)
+            count += k.Pixel(px, py) == c;
+    return count;
+}
+
+// Every pixel of the box, row by row, to hold one drawing against another.
+inline std::vector<plat::Color> BoxPixels(const plat::PictureBox& box) {
+    const plat::Canvas& k = box.C();
+    std::vector<plat::Color> pixels;
+    for (int py = 0; py < k.Height(); ++py)
+        for (int px = 0; px < k.Width(); ++px) pixels.push_back(k.Pixel(px, py));
+    return pixels;
 }
 
 // --- text as the student reads it
