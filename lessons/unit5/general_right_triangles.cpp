@@ -8,6 +8,7 @@
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit5/missing_side_problem.h"
+#include "lessons/unit5/right_triangle_figure.h"
 #include "output/boxed_word_wrap.h"
 #include "output/figures.h"
 #include "output/movers.h"
@@ -19,7 +20,6 @@
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
 
 namespace les::general_right_triangles {
 namespace {
@@ -31,16 +31,6 @@ using plat::kWhite;
 using plat::kYellow;
 
 constexpr plat::Color kLightYellow = 0xC0FFFF;
-
-// The triangle of the concept screens and of the problems, in the scale of
-// its figure box: the right angle at the lower left.
-void DrawRightTriangle(plat::Canvas& c) {
-    c.Line(-6, 7, 7, -2);
-    c.LineTo(-6, -2);
-    c.LineTo(-6, 7);
-    c.Line(-6, -1.2, -5.2, -1.2);
-    c.LineTo(-5.2, -2);
-}
 
 // Where the problem figure writes a side's length (its top-left corner): a
 // longer length beside leg a starts further left.
@@ -88,14 +78,10 @@ class GeneralRightTriangles : public Lesson<GeneralRightTriangles> {
 // The labelled right triangle of screens 1 to 3, drawn in `lines`; it ends
 // with the box's colour blue and its font at size 10.
 void GeneralRightTriangles::DrawConceptFigure(plat::Color lines) {
-    picGraph2DPrepare(1, 15, 9, 21, 9);
-    plat::PictureBox& box = GraphBox(1);
-    plat::Canvas& c = box.C();
+    plat::Canvas& c = PrepareFigure(1, 15, 9, 21, 9, -10, 10, 10, -5);
     c.SetForeColor(lines);
-    c.SetScale(-10, 10, 10, -5);
     DrawRightTriangle(c);
-    c.SetFontSize(10);
-    c.SetFontName("MS Sans Serif");
+    SetLabelFont(c);
     c.SetForeColor(kRed);
     LabelAt(c, "LEG", -8.5, 3);
     LabelAt(c, "LEG", -0.5, -2.5);
@@ -104,7 +90,7 @@ void GeneralRightTriangles::DrawConceptFigure(plat::Color lines) {
     c.SetFontSize(14);
     LabelAt(c, "RIGHT TRIANGLE", -5, 9.5);
     c.SetFontSize(10);
-    box.Refresh();
+    GraphBox(1).Refresh();
 }
 
 // The side letters, in the colour and size the figure left.
@@ -178,14 +164,9 @@ void GeneralRightTriangles::Screen4() {
 void GeneralRightTriangles::DrawLabelledTriangle() {
     PlaceCursor(4, 1);
     WordWrap38("Find the length of the missing side in the diagram below.");
-    picGraph2DPrepare(1, 8, 11, 16, 8);
-    plat::PictureBox& box = GraphBox(1);
-    plat::Canvas& c = box.C();
-    c.SetForeColor(kBlack);
-    c.SetScale(-9, 8.5, 9, -4);
+    plat::Canvas& c = PrepareFigure(1, 8, 11, 16, 8, -9, 8.5, 9, -4);
     DrawRightTriangle(c);
-    c.SetFontSize(10);
-    c.SetFontName("MS Sans Serif");
+    SetLabelFont(c);
     c.SetForeColor(kBlue);
     LabelAt(c, "a", -5.6, 3);
     LabelAt(c, "b", 0, -0.7);
@@ -197,8 +178,8 @@ void GeneralRightTriangles::DrawLabelledTriangle() {
         const LabelPoint at = SideLabelPoint(side, text);
         LabelAt(c, text, at.x, at.y);
     }
-    box.Refresh();
-    plat::SetVisible(&box, true);
+    GraphBox(1).Refresh();
+    plat::SetVisible(&GraphBox(1), true);
 }
 
 Question GeneralRightTriangles::Problem() {

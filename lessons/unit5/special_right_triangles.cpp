@@ -4,22 +4,24 @@
 // triangle and ask for the rest, worked out in the wiper box and filled into
 // the figure in red.
 #include <string>
+#include <vector>
 
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit5/radical_string.h"
+#include "lessons/unit5/right_triangle_figure.h"
 #include "lessons/unit5/special_triangle_problem.h"
 #include "output/boxed_word_wrap.h"
 #include "output/ctrl_print.h"
 #include "output/special_chars.h"
 #include "output/textgrid.h"
+#include "output/utilities.h"
 #include "output/wiper_box.h"
 #include "output/word_wrap.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
 
 namespace les::special_right_triangles {
 namespace {
@@ -35,31 +37,6 @@ const std::string& Half = out::kOneHalf;
 const std::string& Delta = out::kTriangle;
 
 constexpr plat::Color kLightCyan = 0xFFFFC0;
-
-// The right triangle R with the right angle at the lower left, drawn in the
-// box's colour and current line width (which a problem leaves at 2).
-void DrawRightTriangle(plat::Canvas& c) {
-    c.Line(-6, 7, 7, -2);
-    c.LineTo(-6, -2);
-    c.LineTo(-6, 7);
-    c.Line(-6, -1.2, -5.2, -1.2);
-    c.LineTo(-5.2, -2);
-}
-
-// A figure box prepared, black, in its own scale, with the labels' font.
-plat::Canvas& PrepareFigure(int indx, double row, double col, double width, double height,
-                            double x1, double y1, double x2, double y2) {
-    picGraph2DPrepare(indx, row, col, width, height);
-    plat::Canvas& c = GraphBox(indx).C();
-    c.SetForeColor(kBlack);
-    c.SetScale(x1, y1, x2, y2);
-    return c;
-}
-
-void SetLabelFont(plat::Canvas& c) {
-    c.SetFontSize(10);
-    c.SetFontName("MS Sans Serif");
-}
 
 void Label(int box, const std::string& s, double x, double y, plat::Color colr, double size) {
     ctrlPrint(GraphBox(box), s, x, y, colr, size);
@@ -87,6 +64,25 @@ LabelPoint LengthPoint(int side, const std::string& text) {
 // The angle labels: the number of an unknown angle, the measure of a given one.
 constexpr LabelPoint kAngleNumberPoint[] = {{0, 0}, {-5.4, 5.8}, {3.2, -0.2}};
 constexpr LabelPoint kAngleMeasurePoint[] = {{0, 0}, {-5.6, 5.4}, {2.6, -0.3}};
+
+// A label of a figure: its text with the top-left corner at (x, y).
+struct FigureLabel {
+    std::string text;
+    double x, y;
+    plat::Color colour;
+    double size;
+};
+
+// A triangle of the review screen: box indx at row 16, column col, width
+// columns wide, its scale from x = left to -left; then its labels.
+void DrawReviewTriangle(int indx, double col, double width, double left,
+                        const std::vector<FigureLabel>& labels) {
+    plat::Canvas& c = PrepareFigure(indx, 16, col, width, 8.5, left, 10, -left, -4.2);
+    DrawRightTriangle(c);
+    SetLabelFont(c);
+    for (const FigureLabel& l : labels) Label(indx, l.text, l.x, l.y, l.colour, l.size);
+    ShowFigure(indx);
+}
 
 class SpecialRightTriangles : public Lesson<SpecialRightTriangles> {
   public:
@@ -236,29 +232,23 @@ void SpecialRightTriangles::Screen3() {
                " angle is half the length of the hypotenuse.  The other leg is " + Root +
                "3/2 times the length of the hypotenuse.");
     Pause();
-    plat::Canvas& c45 = PrepareFigure(1, 16, 0, 14, 8.5, -10, 10, 10, -4.2);
-    DrawRightTriangle(c45);
-    SetLabelFont(c45);
-    Label(1, "45" + D, -5.6, 5, kBlack, 10);
-    Label(1, "45" + D, 2.3, -0.5, kBlack, 10);
-    Label(1, "a", -7.5, 3, kBlack, 12);
-    Label(1, "a", 0, -2.2, kBlack, 12);
-    Label(1, "a" + Root + "2", 0.8, 4, kBlack, 12);
-    Label(1, "45-45-90 Triangle", -6.6, 9.2, kRed, 12);
-    ShowFigure(1);
+    // Box 1 first, box 2 to its right after a pause; in the wider box 2 the
+    // horizontal leg comes out about 1.6 times the vertical one.
+    DrawReviewTriangle(1, 0, 14, -10,
+                       {{"45" + D, -5.6, 5, kBlack, 10},
+                        {"45" + D, 2.3, -0.5, kBlack, 10},
+                        {"a", -7.5, 3, kBlack, 12},
+                        {"a", 0, -2.2, kBlack, 12},
+                        {"a" + Root + "2", 0.8, 4, kBlack, 12},
+                        {"45-45-90 Triangle", -6.6, 9.2, kRed, 12}});
     Pause();
-    // In this wider box the horizontal leg comes out about 1.6 times the
-    // vertical one.
-    plat::Canvas& c30 = PrepareFigure(2, 16, 18, 19, 8.5, -9, 10, 9, -4.2);
-    DrawRightTriangle(c30);
-    SetLabelFont(c30);
-    Label(2, "60" + D, -5.6, 5.4, kBlack, 10);
-    Label(2, "30" + D, 2.6, -0.5, kBlack, 10);
-    Label(2, "a", -7, 3, kBlack, 12);
-    Label(2, "a" + Root + "3", -1, -2.6, kBlack, 12);
-    Label(2, "2a", 0.8, 4, kBlack, 12);
-    Label(2, "30-60-90 Triangle", -5, 9.2, kRed, 12);
-    ShowFigure(2);
+    DrawReviewTriangle(2, 18, 19, -9,
+                       {{"60" + D, -5.6, 5.4, kBlack, 10},
+                        {"30" + D, 2.6, -0.5, kBlack, 10},
+                        {"a", -7, 3, kBlack, 12},
+                        {"a" + Root + "3", -1, -2.6, kBlack, 12},
+                        {"2a", 0.8, 4, kBlack, 12},
+                        {"30-60-90 Triangle", -5, 9.2, kRed, 12}});
     Pause();
 }
 
@@ -291,8 +281,8 @@ void SpecialRightTriangles::DrawLabelledTriangle() {
             Label(1, p.givenAngleText, kAngleMeasurePoint[angle].x, kAngleMeasurePoint[angle].y,
                   kBlack, 12);
         else
-            Label(1, std::to_string(angle), kAngleNumberPoint[angle].x, kAngleNumberPoint[angle].y,
-                  kBlack, 12);
+            Label(1, NumStr(angle), kAngleNumberPoint[angle].x, kAngleNumberPoint[angle].y, kBlack,
+                  12);
     }
     Label(1, "Figure not", 5, 8, kRed, 10);
     Label(1, "  to scale", 5, 7.2, kRed, 10);
@@ -320,25 +310,28 @@ void SpecialRightTriangles::Explain(const std::string& text) {
     Pause();
 }
 
-// The number of the unknown angle written again in white, and its measure
-// in red.
+// A label of the problem figure replaced by what the explanation found: the
+// old one printed again in the box's white, the new one in red.
+void ReplaceLabel(const std::string& old, LabelPoint oldAt, const std::string& found,
+                  LabelPoint foundAt) {
+    Label(1, old, oldAt.x, oldAt.y, kWhite, 12);
+    Label(1, found, foundAt.x, foundAt.y, kRed, 12);
+}
+
+// The number of the unknown angle gives way to its measure.
 void SpecialRightTriangles::FillInOtherAngle() {
     const int other = OtherAngle(problem_);
-    const LabelPoint number = kAngleNumberPoint[other];
-    const LabelPoint measure = kAngleMeasurePoint[other];
-    Label(1, std::to_string(other), number.x, number.y, kWhite, 12);
-    Label(1, NumStr(int(problem_.angle[size_t(other)])) + D, measure.x, measure.y, kRed, 12);
+    ReplaceLabel(NumStr(other), kAngleNumberPoint[other],
+                 NumStr(int(problem_.angle[size_t(other)])) + D, kAngleMeasurePoint[other]);
     Pause();
 }
 
+// The letters of the two missing sides give way to their lengths.
 void SpecialRightTriangles::FillInMissingSides() {
     for (int side = 1; side <= 3; ++side) {
         if (side == problem_.givenSide) continue;
-        const LabelPoint letter = LetterPoint(side);
-        Label(1, SideLetter(side), letter.x, letter.y, kWhite, 12);
         const std::string length = RadicalString(problem_.side[size_t(side)]);
-        const LabelPoint at = LengthPoint(side, length);
-        Label(1, length, at.x, at.y, kRed, 12);
+        ReplaceLabel(SideLetter(side), LetterPoint(side), length, LengthPoint(side, length));
     }
     Pause();
 }

@@ -25,17 +25,13 @@ namespace {
 
 using namespace les::general_right_triangles;
 
+using geotest::From0;
 using geotest::LessonRobot;
 using geotest::Pick;
 using geotest::ScriptedRandom;
 
 constexpr int kUnit = 5, kLessonRow = 1;
 const std::string kTitle = "General Right Triangles";
-
-// The draw that makes Int(random x n) equal k (from 0).
-constexpr double From0(int k, int n) {
-    return (k + 0.5) / n;
-}
 
 struct GeneratorCase {
     const char* what;
@@ -143,19 +139,6 @@ TEST(MissingSideGenerator, EverySeedPosesAWholeTriangleWithFiveDistinctChoices) 
 
 class GeneralRightTrianglesLesson : public geotest::LessonTest {};
 
-// Pixels of colour c in the rectangle (x1, y1)-(x2, y2) of the box's scale.
-int CountInBox(plat::PictureBox& box, double x1, double y1, double x2, double y2, plat::Color c) {
-    const plat::Canvas& k = box.C();
-    const int left = std::min(k.ToPixelX(x1), k.ToPixelX(x2));
-    const int right = std::max(k.ToPixelX(x1), k.ToPixelX(x2));
-    const int top = std::min(k.ToPixelY(y1), k.ToPixelY(y2));
-    const int bottom = std::max(k.ToPixelY(y1), k.ToPixelY(y2));
-    int count = 0;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) count += k.Pixel(x, y) == c;
-    return count;
-}
-
 // Whether row `row` of the panel, from column `col` to the last, shows what
 // WordWrap prints for `markup` there: the same pixels as the text printed
 // afresh on the empty row `blankRow` (which is then emptied again).
@@ -194,19 +177,21 @@ TEST_F(GeneralRightTrianglesLesson, ConceptScreensBuildTheFigureAndTheTheorem) {
                  ASSERT_TRUE(plat::IsVisible(&box));
                  EXPECT_EQ(geotest::BoxAt(r.Window(), box), QRect(160, 330, 336, 225));
                  EXPECT_TRUE(geotest::BoxPixelNear(box, 0.5, 2.5, plat::kBlack)) << "hypotenuse";
-                 EXPECT_GT(CountInBox(box, -8.5, 3, -7, 2, plat::kRed), 0) << "LEG";
-                 EXPECT_GT(CountInBox(box, -5, 9.5, 5, 8, plat::kBlue), 0) << "RIGHT TRIANGLE";
+                 EXPECT_GT(geotest::BoxCount(box, -8.5, 3, -7, 2, plat::kRed), 0) << "LEG";
+                 EXPECT_GT(geotest::BoxCount(box, -5, 9.5, 5, 8, plat::kBlue), 0)
+                     << "RIGHT TRIANGLE";
              }},
             {{2, 2},
              [&](LessonRobot& r) {
-                 EXPECT_EQ(CountInBox(figure(r), -5.6, 3, -5, 2, plat::kBlue), 0) << "a too early";
+                 EXPECT_EQ(geotest::BoxCount(figure(r), -5.6, 3, -5, 2, plat::kBlue), 0)
+                     << "a too early";
              }},
             {{2, 3},
              [&](LessonRobot& r) {
                  plat::PictureBox& box = figure(r);
-                 EXPECT_GT(CountInBox(box, -5.6, 3, -5, 2, plat::kBlue), 0) << "a";
-                 EXPECT_GT(CountInBox(box, 0, -0.7, 0.6, -1.7, plat::kBlue), 0) << "b";
-                 EXPECT_GT(CountInBox(box, -0.8, 3, -0.2, 2, plat::kBlue), 0) << "c";
+                 EXPECT_GT(geotest::BoxCount(box, -5.6, 3, -5, 2, plat::kBlue), 0) << "a";
+                 EXPECT_GT(geotest::BoxCount(box, 0, -0.7, 0.6, -1.7, plat::kBlue), 0) << "b";
+                 EXPECT_GT(geotest::BoxCount(box, -0.8, 3, -0.2, 2, plat::kBlue), 0) << "c";
              }},
             {{3, 1},
              [&](LessonRobot& r) {
@@ -234,7 +219,7 @@ TEST_F(GeneralRightTrianglesLesson, ScreenThreeByItsSquareDrawsInBlue) {
         plat::PictureBox& box = *w.picGraph2D[1];
         EXPECT_TRUE(geotest::BoxPixelNear(box, 0.5, 2.5, plat::kBlue));
         EXPECT_FALSE(geotest::BoxPixelNear(box, 0.5, 2.5, plat::kBlack));
-        EXPECT_GT(CountInBox(box, -5.6, 3, -5, 2, plat::kBlue), 0);
+        EXPECT_GT(geotest::BoxCount(box, -5.6, 3, -5, 2, plat::kBlue), 0);
     });
 }
 
@@ -268,8 +253,8 @@ TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
         shows["a"] = RowShows(14, 20, "a = 195", 16);
         shows["rows 9 and 11 empty"] = geotest::CountInRow(9, 1, 40, plat::kWhite) == 0 &&
                                        geotest::CountInRow(11, 1, 40, plat::kWhite) == 0;
-        blackAtQuestion = CountInBox(box, -8.6, 3.1, -6.3, 1.9, plat::kBlack);
-        redAtAnswer = CountInBox(box, -8.6, 3.1, -7.6, 1.9, plat::kRed);
+        blackAtQuestion = geotest::BoxCount(box, -8.6, 3.1, -6.3, 1.9, plat::kBlack);
+        redAtAnswer = geotest::BoxCount(box, -8.6, 3.1, -7.6, 1.9, plat::kRed);
         return int(plat::kNo);
     });
     robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
@@ -341,13 +326,7 @@ TEST_F(GeneralRightTrianglesLesson, LessonTestJudgesItsOwnProblemsAndReviewsThem
     std::array<std::vector<plat::Color>, 6> asked{};
     int results = 0, explanationPauses = 0;
     bool sameFigure = false;
-    auto figure = [&] {
-        const plat::Canvas& c = robot.Window().picGraph2D[1]->C();
-        std::vector<plat::Color> pixels;
-        for (int y = 0; y < c.Height(); ++y)
-            for (int x = 0; x < c.Width(); ++x) pixels.push_back(c.Pixel(x, y));
-        return pixels;
-    };
+    auto figure = [&] { return geotest::BoxPixels(*robot.Window().picGraph2D[1]); };
     const size_t recordsBefore = gSessionRecords.size();
 
     robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });

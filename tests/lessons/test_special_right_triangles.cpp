@@ -15,6 +15,7 @@
 #include "output/legacy_plot.h"
 #include "output/special_chars.h"
 #include "output/utilities.h"
+#include "platform/fatal.h"
 #include "runner/frm_correct.h"
 #include "tests/lessons/unit5_problems.h"
 #include "tests/support/test_support.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace les::special_right_triangles;
 
+using geotest::From0;
 using geotest::LessonRobot;
 using geotest::Pick;
 using geotest::ScriptedRandom;
@@ -34,11 +36,6 @@ const std::string A = out::kAngle;
 const std::string D = out::kDegree;
 const std::string R = out::kSquareRoot;
 const std::string H = out::kOneHalf;
-
-// The draw that makes Int(random x n) equal k (from 0).
-constexpr double From0(int k, int n) {
-    return (k + 0.5) / n;
-}
 
 std::vector<double> Concat(std::initializer_list<std::vector<double>> parts) {
     std::vector<double> all;
@@ -178,6 +175,11 @@ TEST(SpecialTriangleGenerator, TheOtherSidesAreFoundByTheFormulaOfTheGivenSide) 
                   " angle.  Let's find the other sides.");
 }
 
+TEST(SpecialTriangleGenerator, ADrawOutsideTheKindsOfTriangleEndsTheProgram) {
+    ScriptedRandom script({1.0, 0.5, 0.5, 0.5});
+    EXPECT_THROW(MakeTriangle(std::ref(script)), plat::ProgramEnded);
+}
+
 // A 45-45-90 triangle with a = 7 given: b is 7.000000000000726 and c
 // 9.899494936612177, so a drawn 7 and 7 root 2 differ from them as numbers
 // but print exactly like them. Choice 2 drawn so reads exactly like choice
@@ -312,27 +314,6 @@ TEST(SpecialTriangleGenerator, EverySeedPosesChoicesThatReadAsTheyAreJudged) {
 
 class SpecialRightTrianglesLesson : public geotest::LessonTest {};
 
-// Pixels of colour c in the rectangle (x1, y1)-(x2, y2) of the box's scale.
-int CountInBox(const plat::PictureBox& box, double x1, double y1, double x2, double y2,
-               plat::Color c) {
-    const plat::Canvas& k = box.C();
-    int count = 0;
-    for (int y = std::min(k.ToPixelY(y1), k.ToPixelY(y2));
-         y <= std::max(k.ToPixelY(y1), k.ToPixelY(y2)); ++y)
-        for (int x = std::min(k.ToPixelX(x1), k.ToPixelX(x2));
-             x <= std::max(k.ToPixelX(x1), k.ToPixelX(x2)); ++x)
-            count += k.Pixel(x, y) == c;
-    return count;
-}
-
-std::vector<plat::Color> Pixels(const plat::PictureBox& box) {
-    const plat::Canvas& c = box.C();
-    std::vector<plat::Color> pixels;
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) pixels.push_back(c.Pixel(x, y));
-    return pixels;
-}
-
 // The pixels a label alone puts on a white box of the same size, scale and
 // font as `like`.
 std::vector<bool> LabelMask(plat::PictureBox& like, const std::string& s, double x, double y,
@@ -347,7 +328,7 @@ std::vector<bool> LabelMask(plat::PictureBox& like, const std::string& s, double
                like.C().ScaleTop() + like.C().ScaleHeight());
     ctrlPrint(scratch, s, x, y, plat::kRed, size);
     std::vector<bool> mask;
-    for (const plat::Color p : Pixels(scratch)) mask.push_back(p != plat::kWhite);
+    for (const plat::Color p : geotest::BoxPixels(scratch)) mask.push_back(p != plat::kWhite);
     return mask;
 }
 
@@ -358,49 +339,51 @@ TEST_F(SpecialRightTrianglesLesson, ConceptScreensDrawTheTrianglesAndEraseTheRed
     };
     std::vector<plat::Color> beforeErase;
     geotest::ConceptWalk walk(
-        robot,
-        {
-            {{1, 1},
-             [&](LessonRobot& r) {
-                 plat::PictureBox& b = box(r, 1);
-                 ASSERT_TRUE(plat::IsVisible(&b));
-                 EXPECT_EQ(geotest::BoxAt(r.Window(), b), QRect(16, 255, 224, 288));
-                 EXPECT_GT(CountInBox(b, -7, 8, -6.4, 7, plat::kBlack), 0) << "A";
-                 EXPECT_EQ(CountInBox(b, -9, 9.5, 9, -6, plat::kRed), 0) << "no side labels yet";
-             }},
-            {{1, 3},
-             [&](LessonRobot& r) {
-                 EXPECT_GT(CountInBox(box(r, 1), -7.5, 3.2, -6.5, 2, plat::kRed), 0) << "s";
-             }},
-            {{2, 11}, [&](LessonRobot& r) { beforeErase = Pixels(box(r, 1)); }},
-            {{2, 12},
-             [&](LessonRobot& r) {
-                 // The red x is gone to the last pixel; the altitude's length
-                 // is the only change besides.
-                 plat::PictureBox& b = box(r, 1);
-                 const std::vector<bool> x = LabelMask(b, "x", -1, 3, 14);
-                 const std::vector<bool> length = LabelMask(b, R + "3/2s", -2.5, 2.5, 8);
-                 std::vector<plat::Color> expected = beforeErase;
-                 ASSERT_EQ(expected.size(), x.size());
-                 for (size_t i = 0; i < expected.size(); ++i) {
-                     if (x[i]) expected[i] = plat::kWhite;
-                     if (length[i]) expected[i] = plat::kRed;
-                 }
-                 EXPECT_TRUE(Pixels(b) == expected);
-                 EXPECT_TRUE(std::find(x.begin(), x.end(), true) != x.end());
-             }},
-            {{3, 4},
-             [&](LessonRobot& r) {
-                 EXPECT_TRUE(plat::IsVisible(&box(r, 1)));
-                 EXPECT_FALSE(plat::IsVisible(&box(r, 2)));
-             }},
-            {{3, 5},
-             [&](LessonRobot& r) {
-                 ASSERT_TRUE(plat::IsVisible(&box(r, 2)));
-                 EXPECT_EQ(geotest::BoxAt(r.Window(), box(r, 2)), QRect(304, 355, 304, 212));
-                 EXPECT_GT(CountInBox(box(r, 2), -5, 9.2, 2, 8.3, plat::kRed), 0) << "caption";
-             }},
-        });
+        robot, {
+                   {{1, 1},
+                    [&](LessonRobot& r) {
+                        plat::PictureBox& b = box(r, 1);
+                        ASSERT_TRUE(plat::IsVisible(&b));
+                        EXPECT_EQ(geotest::BoxAt(r.Window(), b), QRect(16, 255, 224, 288));
+                        EXPECT_GT(geotest::BoxCount(b, -7, 8, -6.4, 7, plat::kBlack), 0) << "A";
+                        EXPECT_EQ(geotest::BoxCount(b, -9, 9.5, 9, -6, plat::kRed), 0)
+                            << "no side labels yet";
+                    }},
+                   {{1, 3},
+                    [&](LessonRobot& r) {
+                        EXPECT_GT(geotest::BoxCount(box(r, 1), -7.5, 3.2, -6.5, 2, plat::kRed), 0)
+                            << "s";
+                    }},
+                   {{2, 11}, [&](LessonRobot& r) { beforeErase = geotest::BoxPixels(box(r, 1)); }},
+                   {{2, 12},
+                    [&](LessonRobot& r) {
+                        // The red x is gone to the last pixel; the altitude's length
+                        // is the only change besides.
+                        plat::PictureBox& b = box(r, 1);
+                        const std::vector<bool> x = LabelMask(b, "x", -1, 3, 14);
+                        const std::vector<bool> length = LabelMask(b, R + "3/2s", -2.5, 2.5, 8);
+                        std::vector<plat::Color> expected = beforeErase;
+                        ASSERT_EQ(expected.size(), x.size());
+                        for (size_t i = 0; i < expected.size(); ++i) {
+                            if (x[i]) expected[i] = plat::kWhite;
+                            if (length[i]) expected[i] = plat::kRed;
+                        }
+                        EXPECT_TRUE(geotest::BoxPixels(b) == expected);
+                        EXPECT_TRUE(std::find(x.begin(), x.end(), true) != x.end());
+                    }},
+                   {{3, 4},
+                    [&](LessonRobot& r) {
+                        EXPECT_TRUE(plat::IsVisible(&box(r, 1)));
+                        EXPECT_FALSE(plat::IsVisible(&box(r, 2)));
+                    }},
+                   {{3, 5},
+                    [&](LessonRobot& r) {
+                        ASSERT_TRUE(plat::IsVisible(&box(r, 2)));
+                        EXPECT_EQ(geotest::BoxAt(r.Window(), box(r, 2)), QRect(304, 355, 304, 212));
+                        EXPECT_GT(geotest::BoxCount(box(r, 2), -5, 9.2, 2, 8.3, plat::kRed), 0)
+                            << "caption";
+                    }},
+               });
     robot.Run(kTitle, kUnit, kLessonRow);
 
     EXPECT_EQ(walk.PausesOn(1), 8);
@@ -425,7 +408,8 @@ TEST_F(SpecialRightTrianglesLesson, ConceptFiguresAfterAProblemTakeItsPen) {
             return true;
         }
         if (gLessonMode != 9 || gScreen != 1) return false;
-        widths.push_back(CountInBox(*r.Window().picGraph2D[1], -7, 4.5, -5, 4.5, plat::kBlack));
+        widths.push_back(
+            geotest::BoxCount(*r.Window().picGraph2D[1], -7, 4.5, -5, 4.5, plat::kBlack));
         if (exampleSeen)
             r.ClickNav(3);
         else
@@ -457,12 +441,12 @@ TEST_F(SpecialRightTrianglesLesson, TheExampleFillsTheFigureInRed) {
     });
     robot.OnMessage("Would you like to see another example?", [&] {
         const plat::PictureBox& b = *robot.Window().picGraph2D[1];
-        counts["black at a"] = CountInBox(b, -7.1, 3.1, -6.3, 2, plat::kBlack);
-        counts["red 7"] = CountInBox(b, -7.1, 3.1, -6.3, 2, plat::kRed);
-        counts["black at c"] = CountInBox(b, 0.7, 4.1, 1.9, 3, plat::kBlack);
-        counts["red 14"] = CountInBox(b, 0.7, 4.1, 1.9, 3, plat::kRed);
-        counts["black at 2"] = CountInBox(b, 2.5, -0.1, 3.9, -1.1, plat::kBlack);
-        counts["red 30"] = CountInBox(b, 2.5, -0.1, 3.9, -1.1, plat::kRed);
+        counts["black at a"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kBlack);
+        counts["red 7"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kRed);
+        counts["black at c"] = geotest::BoxCount(b, 0.7, 4.1, 1.9, 3, plat::kBlack);
+        counts["red 14"] = geotest::BoxCount(b, 0.7, 4.1, 1.9, 3, plat::kRed);
+        counts["black at 2"] = geotest::BoxCount(b, 2.5, -0.1, 3.9, -1.1, plat::kBlack);
+        counts["red 30"] = geotest::BoxCount(b, 2.5, -0.1, 3.9, -1.1, plat::kRed);
         return int(plat::kNo);
     });
     robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
@@ -511,12 +495,12 @@ TEST_F(SpecialRightTrianglesLesson, ARedrawnProblemIsTheSameInEveryMode) {
     });
     robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
         if (kind == "Answer") {
-            figures.push_back(Pixels(*r.Window().picGraph2D[1]));
+            figures.push_back(geotest::BoxPixels(*r.Window().picGraph2D[1]));
             r.ClickAnswer(figures.size() == 1 ? posed.rightBox : geotest::WrongBox(posed.rightBox));
             return true;
         }
         if (kind != "Pause" || gLessonMode != 3) return false;
-        if (figures.size() == 2) figures.push_back(Pixels(*r.Window().picGraph2D[1]));
+        if (figures.size() == 2) figures.push_back(geotest::BoxPixels(*r.Window().picGraph2D[1]));
         r.ClickContinue();
         return true;
     });

@@ -25,11 +25,7 @@ const std::string kSpecial = "SPECIAL RIGHT TRIANGLES";
 class Unit5Test : public geotest::LessonTest {};
 
 std::vector<plat::Color> Figure(LessonRobot& robot) {
-    const plat::Canvas& c = robot.Window().picGraph2D[1]->C();
-    std::vector<plat::Color> pixels;
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x) pixels.push_back(c.Pixel(x, y));
-    return pixels;
+    return geotest::BoxPixels(*robot.Window().picGraph2D[1]);
 }
 
 TEST_F(Unit5Test, ItemsOfBothLessonsAnsweredReviewedAndRecorded) {

@@ -13,6 +13,11 @@
 
 namespace geotest {
 
+// The draw that makes Int(random x n) equal k (from 0).
+constexpr double From0(int k, int n) {
+    return (k + 0.5) / n;
+}
+
 // The box of the right answer when boxes A to D show choices 1 to 4 in the
 // order drawn next and box E "None of the above".
 inline int RightBoxAfterShuffle(int correctChoice) {
