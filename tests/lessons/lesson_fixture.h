@@ -442,6 +442,8 @@ struct UnitTestScript {
     std::function<void(frmChapterTestResults&, const std::map<int, UnitTestItem>&)>
         atFirstResults{};
     std::function<void(int item, int pause)> atExplanationPause{};
+    // Called over the review window of each reviewed item.
+    std::function<void(int item)> atReview{};
 };
 
 struct UnitTestTaken {
@@ -499,6 +501,7 @@ inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& scri
     });
     robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
         EXPECT_EQ(gLessonMode, 11);
+        if (script.atReview) script.atReview(reviewing);
         robot.PressIn(f, "cmdExplanation");
     });
     robot.Run("Unit Test", script.unit, script.menuRow);
