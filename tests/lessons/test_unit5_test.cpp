@@ -1,18 +1,16 @@
 // The unit-5 test from the menu: three problems from each of General Right
-// Triangles and Special Right Triangles, answered, judged by the lessons' own
-// problems, one of each reviewed with its explanation, and one record. The
-// items share one lesson window, so a General Right Triangles figure drawn
-// after a Special Right Triangles one takes its 2-pixel pen: the review and
-// the explanation are held against each other.
+// Triangles and Special Right Triangles, each answered in the box its lesson
+// makes right for the item's seed, one of each reviewed with its
+// explanation, and one record. The items share one lesson window, so a
+// General Right Triangles figure drawn after a Special Right Triangles one
+// takes its 2-pixel pen: what the review shows is held against its
+// explanation, and a Special Right Triangles item against what was asked.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "records/layouts.h"
 #include "records/saving.h"
-#include "runner/frm_unit_test_results.h"
-#include "runner/frm_unit_test_start.h"
-#include "runner/runner_state.h"
 #include "tests/lessons/unit5_problems.h"
 
 namespace {
@@ -24,90 +22,47 @@ const std::string kSpecial = "SPECIAL RIGHT TRIANGLES";
 
 class Unit5Test : public geotest::LessonTest {};
 
-std::vector<plat::Color> Figure(LessonRobot& robot) {
-    return geotest::BoxPixels(*robot.Window().picGraph2D[1]);
-}
-
-TEST_F(Unit5Test, ItemsOfBothLessonsAnsweredReviewedAndRecorded) {
-    struct Item {
-        std::string key;
-        int rightBox = 0;
-        std::vector<plat::Color> figure;
-    };
+TEST_F(Unit5Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
-    std::map<int, Item> items;
-    std::vector<int> reviewOrder;
-    std::vector<plat::Color> reviewed;
-    std::map<int, bool> sameFigure;
-    int resultsShown = 0, reviewing = 0, explanationPause = 0;
+    auto figure = [&] { return geotest::BoxPixels(*robot.Window().picGraph2D[1]); };
+    std::map<int, int> rightBoxes;
+    std::map<int, std::vector<plat::Color>> asked, reviewed;
+    std::map<int, bool> sameInExplanation;
     const size_t recordsBefore = gSessionRecords.size();
 
-    robot.OnModal("frmChapterTestStart", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmChapterTestStart&>(f);
-        EXPECT_EQ(w.lblNum1->Caption(), "2") << "lessons in the unit";
-        w.optNumProbs[2]->SetValue(true);  // "3"
-        EXPECT_EQ(w.lblNum2->Caption(), "6");
-        robot.PressIn(f, "cmdStart");
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Answer" && gLessonMode == 10) {
-            const int n = gChapterTestProbNum;
-            Item& item = items[n];
-            item.key = run::UpperKey(gChapterTestItems[size_t(n)][1]);
-            const int seed = run::SeedFromText(gChapterTestItems[size_t(n)][2]);
-            EXPECT_EQ(run::UpperKey(gLessonTitle), item.key) << "item " << n;
-            item.rightBox = item.key == kGeneral
-                                ? geotest::PosedMissingSideProblem(seed).rightBox
-                                : geotest::PosedSpecialTriangleProblem(seed).rightBox;
-            item.figure = Figure(r);
-            r.ClickAnswer(item.rightBox);
-            return true;
+    geotest::UnitTestScript script{.unit = 5, .menuRow = 3, .lessons = "2", .problems = "6"};
+    script.answer = [&](const geotest::UnitTestItem& item) {
+        rightBoxes[item.number] = item.key == kGeneral
+                                      ? geotest::PosedMissingSideProblem(item.seed).rightBox
+                                      : geotest::PosedSpecialTriangleProblem(item.seed).rightBox;
+        asked[item.number] = figure();
+        return rightBoxes[item.number];
+    };
+    script.review = {1, 4};
+    script.atFirstResults = [&](frmChapterTestResults& w,
+                                const std::map<int, geotest::UnitTestItem>&) {
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
+            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
         }
-        if (kind == "Pause" && gLessonMode == 12) {
-            if (++explanationPause == 1) sameFigure[reviewing] = Figure(r) == reviewed;
-            r.ClickContinue();
-            return true;
-        }
-        return false;
-    });
-    robot.OnModal("frmChapterTestResults", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmChapterTestResults&>(f);
-        if (++resultsShown == 1) {
-            for (int n = 1; n <= 6; ++n) {
-                SCOPED_TRACE(n);
-                EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(),
-                          geotest::Letter(items[n].rightBox));
-                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-            }
-            EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[7]));
-            reviewOrder = {1, 4};
-        }
-        if (!reviewOrder.empty()) {
-            reviewing = reviewOrder.front();
-            reviewOrder.erase(reviewOrder.begin());
-            explanationPause = 0;
-            robot.PressIn(f, "cmdReview(" + std::to_string(reviewing) + ")");
-        } else {
-            robot.PressIn(f, "cmdContinue");
-        }
-    });
-    robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
-        EXPECT_EQ(gLessonMode, 11);
-        reviewed = Figure(robot);
-        if (items[reviewing].key == kSpecial) {
-            EXPECT_TRUE(reviewed == items[reviewing].figure) << "the review shows another problem";
-        }
-        robot.PressIn(f, "cmdExplanation");
-    });
-    robot.Run("Unit Test", 5, 3);
+        EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[7]));
+    };
+    script.atReview = [&](int item) { reviewed[item] = figure(); };
+    script.atExplanationPause = [&](int item, int pause) {
+        if (pause == 1) sameInExplanation[item] = figure() == reviewed[item];
+    };
+    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
 
-    std::vector<std::string> keys;
-    for (const auto& [n, item] : items) keys.push_back(item.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{kGeneral, kGeneral, kGeneral, kSpecial, kSpecial,
-                                              kSpecial}));
-    EXPECT_EQ(resultsShown, 3) << "the results, after each of two explanations";
-    EXPECT_EQ(sameFigure, (std::map<int, bool>{{1, true}, {4, true}}))
-        << "an explanation shows another problem";
+    std::vector<std::string> order;
+    for (const auto& [n, item] : taken.items) order.push_back(item.key);
+    EXPECT_EQ(order, (std::vector<std::string>{kGeneral, kGeneral, kGeneral, kSpecial, kSpecial,
+                                               kSpecial}));
+    EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
+    EXPECT_EQ(sameInExplanation, (std::map<int, bool>{{1, true}, {4, true}}))
+        << "an explanation shows another problem than its review";
+    EXPECT_TRUE(reviewed[4] == asked[4]) << "the review shows another problem";
+    EXPECT_EQ(taken.explanationPauses.at(1), 13) << "step by step into the equation";
 
     EXPECT_TRUE(robot.Menu().shown);
     EXPECT_EQ(gChapterTestActive, 0);
