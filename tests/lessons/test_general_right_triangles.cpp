@@ -234,40 +234,26 @@ TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
         });
     ASSERT_GE(seed, 0);
 
-    LessonRobot robot;
     QRect placed, moved;
     std::map<std::string, bool> shows;
-    int blackAtQuestion = -1, redAtAnswer = -1, pauses = 0;
-    robot.Then("Pause", [seed](LessonRobot& r) {
-        gProblemSeed = seed;
-        gRepeatExample = 1;
-        r.ClickSection(2);
-    });
-    robot.OnMessage("Would you like to see another example?", [&] {
-        frmPR& w = robot.Window();
-        plat::PictureBox& box = *w.picGraph2D[1];
-        moved = geotest::BoxAt(w, box);
-        shows["equation"] = RowShows(8, 20, "a^2^ + 216^2^ = 291^2^", 16);
-        shows["squares"] = RowShows(10, 20, "a^2^ + 46656 = 84681", 16);
-        shows["a squared"] = RowShows(12, 20, "a^2^ = 38025", 16);
-        shows["a"] = RowShows(14, 20, "a = 195", 16);
-        shows["rows 9 and 11 empty"] = geotest::CountInRow(9, 1, 40, plat::kWhite) == 0 &&
-                                       geotest::CountInRow(11, 1, 40, plat::kWhite) == 0;
-        blackAtQuestion = geotest::BoxCount(box, -8.6, 3.1, -6.3, 1.9, plat::kBlack);
-        redAtAnswer = geotest::BoxCount(box, -8.6, 3.1, -7.6, 1.9, plat::kRed);
-        return int(plat::kNo);
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Answer") {
-            r.ClickNav(3);
-            return true;
-        }
-        if (kind != "Pause" || gLessonMode != 4) return false;
-        if (++pauses == 1) placed = geotest::BoxAt(r.Window(), *r.Window().picGraph2D[1]);
-        r.ClickContinue();
-        return true;
-    });
-    robot.Run(kTitle, kUnit, kLessonRow);
+    int blackAtQuestion = -1, redAtAnswer = -1;
+    auto box = [](LessonRobot& r) -> plat::PictureBox& { return *r.Window().picGraph2D[1]; };
+    const int pauses = geotest::WalkExampleOfSeed(
+        kTitle, kUnit, kLessonRow, seed,
+        [&](LessonRobot& r, int pause) {
+            if (pause == 1) placed = geotest::BoxAt(r.Window(), box(r));
+        },
+        [&](LessonRobot& r) {
+            moved = geotest::BoxAt(r.Window(), box(r));
+            shows["equation"] = RowShows(8, 20, "a^2^ + 216^2^ = 291^2^", 16);
+            shows["squares"] = RowShows(10, 20, "a^2^ + 46656 = 84681", 16);
+            shows["a squared"] = RowShows(12, 20, "a^2^ = 38025", 16);
+            shows["a"] = RowShows(14, 20, "a = 195", 16);
+            shows["rows 9 and 11 empty"] = geotest::CountInRow(9, 1, 40, plat::kWhite) == 0 &&
+                                           geotest::CountInRow(11, 1, 40, plat::kWhite) == 0;
+            blackAtQuestion = geotest::BoxCount(box(r), -8.6, 3.1, -6.3, 1.9, plat::kBlack);
+            redAtAnswer = geotest::BoxCount(box(r), -8.6, 3.1, -7.6, 1.9, plat::kRed);
+        });
 
     EXPECT_EQ(placed, QRect(192, 155, 256, 200));
     EXPECT_EQ(moved, QRect(192 - 168, 155, 256, 200)) << "10.5 columns to the left";

@@ -431,35 +431,17 @@ TEST_F(SpecialRightTrianglesLesson, TheExampleFillsTheFigureInRed) {
         });
     ASSERT_GE(seed, 0);
 
-    LessonRobot robot;
-    int pauses = 0;
     std::map<std::string, int> counts;
-    robot.Then("Pause", [seed](LessonRobot& r) {
-        gProblemSeed = seed;
-        gRepeatExample = 1;
-        r.ClickSection(2);
-    });
-    robot.OnMessage("Would you like to see another example?", [&] {
-        const plat::PictureBox& b = *robot.Window().picGraph2D[1];
-        counts["black at a"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kBlack);
-        counts["red 7"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kRed);
-        counts["black at c"] = geotest::BoxCount(b, 0.7, 4.1, 1.9, 3, plat::kBlack);
-        counts["red 14"] = geotest::BoxCount(b, 0.7, 4.1, 1.9, 3, plat::kRed);
-        counts["black at 2"] = geotest::BoxCount(b, 2.5, -0.1, 3.9, -1.1, plat::kBlack);
-        counts["red 30"] = geotest::BoxCount(b, 2.5, -0.1, 3.9, -1.1, plat::kRed);
-        return int(plat::kNo);
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Answer") {
-            r.ClickNav(3);
-            return true;
-        }
-        if (kind != "Pause" || gLessonMode != 4) return false;
-        ++pauses;
-        r.ClickContinue();
-        return true;
-    });
-    robot.Run(kTitle, kUnit, kLessonRow);
+    const int pauses =
+        geotest::WalkExampleOfSeed(kTitle, kUnit, kLessonRow, seed, {}, [&](LessonRobot& r) {
+            const plat::PictureBox& b = *r.Window().picGraph2D[1];
+            counts["black at a"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kBlack);
+            counts["red 7"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kRed);
+            counts["black at c"] = geotest::BoxCount(b, 0.7, 4.1, 1.9, 3, plat::kBlack);
+            counts["red 14"] = geotest::BoxCount(b, 0.7, 4.1, 1.9, 3, plat::kRed);
+            counts["black at 2"] = geotest::BoxCount(b, 2.5, -0.1, 3.9, -1.1, plat::kBlack);
+            counts["red 30"] = geotest::BoxCount(b, 2.5, -0.1, 3.9, -1.1, plat::kRed);
+        });
 
     EXPECT_EQ(pauses, 8);
     for (const char* gone : {"black at a", "black at c", "black at 2"})
