@@ -226,13 +226,12 @@ TEST_F(GeneralRightTrianglesLesson, ScreenThreeByItsSquareDrawsInBlue) {
 // Triangle 13 three times with a asked: values of one and three characters
 // slide into the equation; the figure's "?" becomes a red 195 further left.
 TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
-    const int seed = geotest::FirstSeed<geotest::PosedMissingSide>(
-        geotest::PosedMissingSideProblem, [](const geotest::PosedMissingSide& posed) {
-            const MissingSideProblem& p = posed.problem;
-            return p.family == 1 && p.tableTriangle == 13 && p.sizeFactor == 3 &&
-                   p.missingSide == 1;
-        });
-    ASSERT_GE(seed, 0);
+    const int seed = geotest::FirstSeedWhere(geotest::PosedMissingSideProblem,
+                                             [](const geotest::PosedMissingSide& posed) {
+                                                 const MissingSideProblem& p = posed.problem;
+                                                 return p.family == 1 && p.tableTriangle == 13 &&
+                                                        p.sizeFactor == 3 && p.missingSide == 1;
+                                             });
 
     QRect placed, moved;
     std::map<std::string, bool> shows;
@@ -266,12 +265,11 @@ TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
 // Legs 10 and 7: the right box reads 12.206 (the length cut), while the
 // explanation finds 12.207 (rounded), as the lesson has always shown them.
 TEST_F(GeneralRightTrianglesLesson, CutHypotenuseInTheBoxRoundedInTheExplanation) {
-    const int seed = geotest::FirstSeed<geotest::PosedMissingSide>(
+    const int seed = geotest::FirstSeedWhere(
         geotest::PosedMissingSideProblem, [](const geotest::PosedMissingSide& posed) {
             const MissingSideProblem& p = posed.problem;
             return p.family == 2 && p.side[1] == 10 && p.side[2] == 7 && p.correctChoice == 1;
         });
-    ASSERT_GE(seed, 0);
     const geotest::PosedMissingSide posed = geotest::PosedMissingSideProblem(seed);
     EXPECT_EQ(posed.problem.choices[1], "12.206");
 
@@ -304,6 +302,23 @@ TEST_F(GeneralRightTrianglesLesson, CutHypotenuseInTheBoxRoundedInTheExplanation
 
     EXPECT_EQ(results, (std::vector<std::string>{"Correct", "options"}));
     EXPECT_TRUE(shows) << "the explanation's c = 12.207";
+}
+
+// Screen 3 by its square draws as it does after screen 2 (in blue), and
+// the other screens show at every pause what they show by CONTINUE.
+TEST_F(GeneralRightTrianglesLesson, ScreensByTheirSquaresShowWhatTheyShowByContinue) {
+    geotest::ExpectScreensByTheirSquaresAsByContinue(kTitle, kUnit, kLessonRow);
+}
+
+// A missing leg of three characters, "None of the above" right: one problem
+// in every mode, and one explanation in every explanation mode.
+TEST_F(GeneralRightTrianglesLesson, OneProblemInEveryMode) {
+    const int seed = geotest::FirstSeedWhere(
+        geotest::PosedMissingSideProblem, [](const geotest::PosedMissingSide& posed) {
+            const MissingSideProblem& p = posed.problem;
+            return p.missingSide == 2 && p.side[2] >= 100 && p.correctChoice == 5;
+        });
+    geotest::ExpectOneProblemInEveryMode("GENERAL RIGHT TRIANGLES", seed);
 }
 
 TEST_F(GeneralRightTrianglesLesson, LessonTestJudgesItsOwnProblemsAndReviewsThem) {

@@ -16,7 +16,6 @@
 #include "output/special_chars.h"
 #include "output/utilities.h"
 #include "platform/fatal.h"
-#include "runner/frm_correct.h"
 #include "tests/lessons/unit5_problems.h"
 #include "tests/support/test_support.h"
 
@@ -424,12 +423,11 @@ TEST_F(SpecialRightTrianglesLesson, ConceptFiguresAfterAProblemTakeItsPen) {
 // 30-60-90 triangle; the angle and the two sides are filled in red where
 // their number and letters stood.
 TEST_F(SpecialRightTrianglesLesson, TheExampleFillsTheFigureInRed) {
-    const int seed = geotest::FirstSeed<geotest::PosedSpecialTriangle>(
+    const int seed = geotest::FirstSeedWhere(
         geotest::PosedSpecialTriangleProblem, [](const geotest::PosedSpecialTriangle& posed) {
             const SpecialTriangleProblem& p = posed.problem;
             return p.angle[1] == 60 && p.side[1] == 7 && p.givenSide == 2 && p.givenAngle == 1;
         });
-    ASSERT_GE(seed, 0);
 
     std::map<std::string, int> counts;
     const int pauses =
@@ -449,49 +447,21 @@ TEST_F(SpecialRightTrianglesLesson, TheExampleFillsTheFigureInRed) {
     for (const char* shown : {"red 7", "red 14", "red 30"}) EXPECT_GT(counts[shown], 0) << shown;
 }
 
-// A seed whose first draw showed a zero length: the practice problem, the
-// same problem again and its explanation show one figure.
+// A seed whose first draw showed a zero length: practice, the lesson test
+// and the unit test with their reviews show one problem, and every
+// explanation its working.
 TEST_F(SpecialRightTrianglesLesson, ARedrawnProblemIsTheSameInEveryMode) {
-    const int seed = geotest::FirstSeed<geotest::PosedSpecialTriangle>(
-        geotest::PosedSpecialTriangleProblem, [](const geotest::PosedSpecialTriangle& posed) {
-            return posed.problem.problemAttempts > 1;
-        });
-    ASSERT_GE(seed, 0);
-    const geotest::PosedSpecialTriangle posed = geotest::PosedSpecialTriangleProblem(seed);
+    const int seed = geotest::FirstSeedWhere(geotest::PosedSpecialTriangleProblem,
+                                             [](const geotest::PosedSpecialTriangle& posed) {
+                                                 return posed.problem.problemAttempts > 1;
+                                             });
+    geotest::ExpectOneProblemInEveryMode("SPECIAL RIGHT TRIANGLES", seed);
+}
 
-    LessonRobot robot;
-    std::vector<std::vector<plat::Color>> figures;
-    std::vector<std::string> results;
-    robot.Then("Pause", [seed](LessonRobot& r) {
-        gProblemSeed = seed;
-        gRepeatPractice = 1;
-        r.ClickSection(3);
-    });
-    robot.OnModal("frmCorrect", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmCorrect&>(f);
-        results.push_back(results.size() < 2 ? w.lblInfo2->Caption() : "options");
-        // Try the problem again, then its explanation, then leave.
-        geotest::Press(w, results.size() == 1   ? "cmdOption(0)"
-                          : results.size() == 2 ? "cmdOption(2)"
-                                                : "cmdOption(4)");
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Answer") {
-            figures.push_back(geotest::BoxPixels(*r.Window().picGraph2D[1]));
-            r.ClickAnswer(figures.size() == 1 ? posed.rightBox : geotest::WrongBox(posed.rightBox));
-            return true;
-        }
-        if (kind != "Pause" || gLessonMode != 3) return false;
-        if (figures.size() == 2) figures.push_back(geotest::BoxPixels(*r.Window().picGraph2D[1]));
-        r.ClickContinue();
-        return true;
-    });
-    robot.Run(kTitle, kUnit, kLessonRow);
-
-    EXPECT_EQ(results, (std::vector<std::string>{"Correct", "Incorrect", "options"}));
-    ASSERT_EQ(figures.size(), 3u);
-    EXPECT_TRUE(figures[0] == figures[1]) << "the same problem again";
-    EXPECT_TRUE(figures[0] == figures[2]) << "its explanation";
+// Each screen reached by its square shows at every pause what it showed
+// when run on from the screen before.
+TEST_F(SpecialRightTrianglesLesson, ScreensByTheirSquaresShowWhatTheyShowByContinue) {
+    geotest::ExpectScreensByTheirSquaresAsByContinue(kTitle, kUnit, kLessonRow);
 }
 
 }  // namespace

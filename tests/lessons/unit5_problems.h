@@ -2,7 +2,6 @@
 // What the unit-5 lessons pose for a seed, with the box that is right, for
 // the tests of those lessons and of the unit-5 test.
 #include <array>
-#include <functional>
 
 #include "lessons/unit5/missing_side_problem.h"
 #include "lessons/unit5/special_triangle_problem.h"
@@ -55,15 +54,6 @@ inline PosedSpecialTriangle PosedSpecialTriangleProblem(int seed) {
     posed.problem = les::special_right_triangles::MakeSpecialTriangleProblem(plat::RandomNext);
     posed.rightBox = RightBoxAfterShuffle(posed.problem.correctChoice);
     return posed;
-}
-
-// The first seed (0 to 32766) for which `wanted` holds of what it poses; -1
-// when none does.
-template <class Posed>
-int FirstSeed(Posed (*pose)(int), const std::function<bool(const Posed&)>& wanted) {
-    for (int seed = 0; seed < 32767; ++seed)
-        if (wanted(pose(seed))) return seed;
-    return -1;
 }
 
 }  // namespace geotest
