@@ -90,17 +90,14 @@ void GeneralRightTriangles::DrawConceptFigure(plat::Color lines) {
     c.SetFontSize(14);
     LabelAt(c, "RIGHT TRIANGLE", -5, 9.5);
     c.SetFontSize(10);
-    GraphBox(1).Refresh();
 }
 
 // The side letters, in the colour and size the figure left.
 void GeneralRightTriangles::LetterConceptFigure() {
-    plat::PictureBox& box = GraphBox(1);
-    plat::Canvas& c = box.C();
+    plat::Canvas& c = GraphBox(1).C();
     LabelAt(c, "a", -5.6, 3);
     LabelAt(c, "b", 0, -0.7);
     LabelAt(c, "c", -0.8, 3);
-    box.Refresh();
 }
 
 void GeneralRightTriangles::Screen1() {
@@ -178,7 +175,6 @@ void GeneralRightTriangles::DrawLabelledTriangle() {
         const LabelPoint at = SideLabelPoint(side, text);
         LabelAt(c, text, at.x, at.y);
     }
-    GraphBox(1).Refresh();
     plat::SetVisible(&GraphBox(1), true);
 }
 
@@ -227,8 +223,7 @@ void GeneralRightTriangles::MoveValuesIntoEquation() {
 // The red answer in place of the figure's "?": the "?" printed again in the
 // box's white, then the answer at the label point.
 void GeneralRightTriangles::AnswerIntoFigure(const std::string& answer) {
-    plat::PictureBox& box = GraphBox(1);
-    plat::Canvas& c = box.C();
+    plat::Canvas& c = GraphBox(1).C();
     const int side = problem_.missingSide;
     const LabelPoint question = SideLabelPoint(side, "?");
     c.SetForeColor(kWhite);
@@ -236,7 +231,6 @@ void GeneralRightTriangles::AnswerIntoFigure(const std::string& answer) {
     const LabelPoint at = SideLabelPoint(side, answer);
     c.SetForeColor(kRed);
     LabelAt(c, answer, at.x, at.y);
-    box.Refresh();
 }
 
 void GeneralRightTriangles::Explanation() {

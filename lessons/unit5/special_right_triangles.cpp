@@ -43,7 +43,6 @@ void Label(int box, const std::string& s, double x, double y, plat::Color colr, 
 }
 
 void ShowFigure(int box) {
-    GraphBox(box).Refresh();
     plat::SetVisible(&GraphBox(box), true);
 }
 
@@ -290,7 +289,6 @@ void SpecialRightTriangles::DrawLabelledTriangle() {
     c.SetFillStyle(plat::FillStyle::Transparent);
     c.SetDrawWidth(2);
     c.Box(4.5, 8.3, 9.5, 5.8, kRed);
-    GraphBox(1).Refresh();
     PlaceCursor(4, 1);
     WordWrap38("Find the missing information in the diagram.");
 }

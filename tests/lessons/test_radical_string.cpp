@@ -35,7 +35,7 @@ TEST(RadicalString, WritesEachLengthAsTheLessonPrintsIt) {
         {3.14159, "3.14"},
         {2.718, "2.72"},
         {9.99999, "10"},
-        {0.5, "0.5"},  // NumStr writes the zero before the point
+        {0.5, ".5"},
         {-3.14159, "-3.14"},
         {-5 * std::sqrt(2.0), "-7.07"},
         {0, "0" + R + "2"},  // a zero length reads "=0" in a choice

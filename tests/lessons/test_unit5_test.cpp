@@ -9,8 +9,6 @@
 
 #include <map>
 
-#include "records/layouts.h"
-#include "records/saving.h"
 #include "tests/lessons/unit5_problems.h"
 
 namespace {
@@ -64,14 +62,7 @@ TEST_F(Unit5Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     EXPECT_TRUE(reviewed[4] == asked[4]) << "the review shows another problem";
     EXPECT_EQ(taken.explanationPauses.at(1), 13) << "step by step into the equation";
 
-    EXPECT_TRUE(robot.Menu().shown);
-    EXPECT_EQ(gChapterTestActive, 0);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1) << "one unit-test record";
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 55) << "50 marks a unit test";
-    EXPECT_EQ(record.lesson, 3) << "the Unit Test row";
-    EXPECT_EQ(record.attempted, 6);
-    EXPECT_EQ(record.correct, 6);
+    geotest::ExpectUnitTestRecord(robot, recordsBefore, 5, 3, 6, 6);
 }
 
 }  // namespace
