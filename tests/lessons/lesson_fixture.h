@@ -347,12 +347,14 @@ inline std::vector<plat::Color> BoxPixels(const plat::PictureBox& box) {
 // --- text as the student reads it
 
 // A line of lesson text printed at (row, col) in `color`: by WordWrap38 when
-// `wrap`, else by isPrint.
+// `wrap`, by WordWrap (to column 40, with its mark-up) when `fullWrap`, else
+// by isPrint.
 struct TextLine {
     double row = 0, col = 1;
     std::string text;
     bool wrap = false;
     plat::Color color = plat::kWhite;
+    bool fullWrap = false;
 };
 
 // Rows `from` to `to` of the lesson panel as they show now, with the text
@@ -376,6 +378,8 @@ inline QImage PrintedRows(const std::vector<TextLine>& lines, int from, int to) 
         Locate(l.row, l.col);
         if (l.wrap)
             WordWrap38(l.text);
+        else if (l.fullWrap)
+            WordWrap(l.text);
         else
             isPrint(l.text);
     }

@@ -7,12 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <set>
 
-#include "lessons/common/lesson_figures.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
 #include "platform/fatal.h"
 #include "records/layouts.h"
 #include "records/saving.h"
@@ -139,30 +135,6 @@ TEST(MissingSideGenerator, EverySeedPosesAWholeTriangleWithFiveDistinctChoices) 
 
 class GeneralRightTrianglesLesson : public geotest::LessonTest {};
 
-// Whether row `row` of the panel, from column `col` to the last, shows what
-// WordWrap prints for `markup` there: the same pixels as the text printed
-// afresh on the empty row `blankRow` (which is then emptied again).
-bool RowShows(double row, double col, const std::string& markup, double blankRow) {
-    plat::Canvas& panel = out::LessonPanel().C();
-    const int left = int(gLeftMargin + gColWidth * (col - 1));
-    auto top = [](double r) { return int(gTopMargin + gRowHeight * (r - 2)) - 4; };
-    const int height = gRowHeight + 8;
-    std::vector<plat::Color> saved;
-    for (int y = 0; y < height; ++y)
-        for (int x = left; x < panel.Width(); ++x)
-            saved.push_back(panel.Pixel(x, top(blankRow) + y));
-    Locate(blankRow, col);
-    WordWrap(markup);
-    bool same = true;
-    for (int y = 0; y < height; ++y)
-        for (int x = left; x < panel.Width(); ++x)
-            same = same && panel.Pixel(x, top(row) + y) == panel.Pixel(x, top(blankRow) + y);
-    size_t i = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = left; x < panel.Width(); ++x) panel.SetPixel(x, top(blankRow) + y, saved[i++]);
-    return same;
-}
-
 TEST_F(GeneralRightTrianglesLesson, ConceptScreensBuildTheFigureAndTheTheorem) {
     LessonRobot robot;
     auto figure = [](LessonRobot& r) -> plat::PictureBox& { return *r.Window().picGraph2D[1]; };
@@ -234,7 +206,7 @@ TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
                                              });
 
     QRect placed, moved;
-    std::map<std::string, bool> shows;
+    bool worked = false;
     int blackAtQuestion = -1, redAtAnswer = -1;
     auto box = [](LessonRobot& r) -> plat::PictureBox& { return *r.Window().picGraph2D[1]; };
     const int pauses = geotest::WalkExampleOfSeed(
@@ -244,19 +216,22 @@ TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
         },
         [&](LessonRobot& r) {
             moved = geotest::BoxAt(r.Window(), box(r));
-            shows["equation"] = RowShows(8, 20, "a^2^ + 216^2^ = 291^2^", 16);
-            shows["squares"] = RowShows(10, 20, "a^2^ + 46656 = 84681", 16);
-            shows["a squared"] = RowShows(12, 20, "a^2^ = 38025", 16);
-            shows["a"] = RowShows(14, 20, "a = 195", 16);
-            shows["rows 9 and 11 empty"] = geotest::CountInRow(9, 1, 40, plat::kWhite) == 0 &&
-                                           geotest::CountInRow(11, 1, 40, plat::kWhite) == 0;
+            // The values in the equation, the working below it, rows 9,
+            // 11 and 13 empty.
+            worked = geotest::PanelRows(8, 14) ==
+                     geotest::PrintedRows(
+                         {{.row = 8, .col = 20, .text = "a^2^ + 216^2^ = 291^2^", .fullWrap = true},
+                          {.row = 10, .col = 20, .text = "a^2^ + 46656 = 84681", .fullWrap = true},
+                          {.row = 12, .col = 20, .text = "a^2^ = 38025", .fullWrap = true},
+                          {.row = 14, .col = 20, .text = "a = 195"}},
+                         8, 14);
             blackAtQuestion = geotest::BoxCount(box(r), -8.6, 3.1, -6.3, 1.9, plat::kBlack);
             redAtAnswer = geotest::BoxCount(box(r), -8.6, 3.1, -7.6, 1.9, plat::kRed);
         });
 
     EXPECT_EQ(placed, QRect(192, 155, 256, 200));
     EXPECT_EQ(moved, QRect(192 - 168, 155, 256, 200)) << "10.5 columns to the left";
-    for (const auto& [what, same] : shows) EXPECT_TRUE(same) << what;
+    EXPECT_TRUE(worked);
     EXPECT_EQ(pauses, 13);
     EXPECT_EQ(blackAtQuestion, 0) << "the black ? is gone";
     EXPECT_GT(redAtAnswer, 0) << "195 starts left of where the ? stood";
@@ -290,7 +265,8 @@ TEST_F(GeneralRightTrianglesLesson, CutHypotenuseInTheBoxRoundedInTheExplanation
             return;
         }
         results.push_back("options");
-        shows = RowShows(14, 20, "c = 12.207", 16);
+        shows = geotest::PanelRows(14, 14) ==
+                geotest::PrintedRows({{.row = 14, .col = 20, .text = "c = 12.207"}}, 14, 14);
         geotest::Press(w, "cmdOption(4)");
     });
     robot.SetPolicy([](LessonRobot& r, const std::string& kind) {
