@@ -418,39 +418,6 @@ inline void ProbeScreen(const std::string& title, int unit, int row, int screen,
     EXPECT_TRUE(checked) << "screen " << screen << " has fewer than " << pause << " pauses";
 }
 
-// Runs the lesson from the menu to its example for `seed` and through it with
-// CONTINUE: `atPause` at each of its pauses (counted from 1), `atEnd` when it
-// asks "Would you like to see another example?" (answered No); then back to
-// the menu from the practice problem. Gives the example's pauses.
-inline int WalkExampleOfSeed(const std::string& title, int unit, int row, int seed,
-                             const std::function<void(LessonRobot&, int pause)>& atPause,
-                             const std::function<void(LessonRobot&)>& atEnd) {
-    LessonRobot robot;
-    int pauses = 0;
-    robot.Then("Pause", [seed](LessonRobot& r) {
-        gProblemSeed = seed;
-        gRepeatExample = 1;  // this seed for the example
-        r.ClickSection(2);
-    });
-    robot.OnMessage("Would you like to see another example?", [&] {
-        if (atEnd) atEnd(robot);
-        return int(plat::kNo);
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind == "Answer") {
-            r.ClickNav(3);
-            return true;
-        }
-        if (kind != "Pause" || gLessonMode != 4) return false;
-        ++pauses;
-        if (atPause) atPause(r, pauses);
-        r.ClickContinue();
-        return true;
-    });
-    robot.Run(title, unit, row);
-    return pauses;
-}
-
 // --- a unit test taken from the menu
 
 // The window caption of the lesson registered under `key`.

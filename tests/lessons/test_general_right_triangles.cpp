@@ -208,14 +208,15 @@ TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
     QRect placed, moved;
     bool worked = false;
     int blackAtQuestion = -1, redAtAnswer = -1;
-    auto box = [](LessonRobot& r) -> plat::PictureBox& { return *r.Window().picGraph2D[1]; };
-    const int pauses = geotest::WalkExampleOfSeed(
+    auto window = []() -> frmPR& { return *run::LoadedLessonWindow(); };
+    auto box = [&]() -> plat::PictureBox& { return *window().picGraph2D[1]; };
+    const int pauses = geotest::WorkExample(
         kTitle, kUnit, kLessonRow, seed,
-        [&](LessonRobot& r, int pause) {
-            if (pause == 1) placed = geotest::BoxAt(r.Window(), box(r));
+        [&](int pause) {
+            if (pause == 1) placed = geotest::BoxAt(window(), box());
         },
-        [&](LessonRobot& r) {
-            moved = geotest::BoxAt(r.Window(), box(r));
+        [&] {
+            moved = geotest::BoxAt(window(), box());
             // The values in the equation, the working below it, rows 9,
             // 11 and 13 empty.
             worked = geotest::PanelRows(8, 14) ==
@@ -225,8 +226,8 @@ TEST_F(GeneralRightTrianglesLesson, ExplanationSlidesTheValuesIntoTheEquation) {
                           {.row = 12, .col = 20, .text = "a^2^ = 38025", .fullWrap = true},
                           {.row = 14, .col = 20, .text = "a = 195"}},
                          8, 14);
-            blackAtQuestion = geotest::BoxCount(box(r), -8.6, 3.1, -6.3, 1.9, plat::kBlack);
-            redAtAnswer = geotest::BoxCount(box(r), -8.6, 3.1, -7.6, 1.9, plat::kRed);
+            blackAtQuestion = geotest::BoxCount(box(), -8.6, 3.1, -6.3, 1.9, plat::kBlack);
+            redAtAnswer = geotest::BoxCount(box(), -8.6, 3.1, -7.6, 1.9, plat::kRed);
         });
 
     EXPECT_EQ(placed, QRect(192, 155, 256, 200));

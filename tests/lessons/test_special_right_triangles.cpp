@@ -430,9 +430,10 @@ TEST_F(SpecialRightTrianglesLesson, TheExampleFillsTheFigureInRed) {
         });
 
     std::map<std::string, int> counts;
-    const int pauses =
-        geotest::WalkExampleOfSeed(kTitle, kUnit, kLessonRow, seed, {}, [&](LessonRobot& r) {
-            const plat::PictureBox& b = *r.Window().picGraph2D[1];
+    const int pauses = geotest::WorkExample(
+        kTitle, kUnit, kLessonRow, seed, [](int) {},
+        [&] {
+            const plat::PictureBox& b = *run::LoadedLessonWindow()->picGraph2D[1];
             counts["black at a"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kBlack);
             counts["red 7"] = geotest::BoxCount(b, -7.1, 3.1, -6.3, 2, plat::kRed);
             counts["black at c"] = geotest::BoxCount(b, 0.7, 4.1, 1.9, 3, plat::kBlack);

@@ -23,34 +23,23 @@ class Unit5Test : public geotest::LessonTest {};
 TEST_F(Unit5Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
     auto figure = [&] { return geotest::BoxPixels(*robot.Window().picGraph2D[1]); };
-    std::map<int, int> rightBoxes;
     std::map<int, std::vector<plat::Color>> asked, reviewed;
     std::map<int, bool> sameInExplanation;
     const size_t recordsBefore = gSessionRecords.size();
 
     geotest::UnitTestScript script{.unit = 5, .menuRow = 3, .lessons = "2", .problems = "6"};
-    script.answer = [&](const geotest::UnitTestItem& item) {
-        rightBoxes[item.number] = item.key == kGeneral
-                                      ? geotest::PosedMissingSideProblem(item.seed).rightBox
-                                      : geotest::PosedSpecialTriangleProblem(item.seed).rightBox;
-        asked[item.number] = figure();
-        return rightBoxes[item.number];
-    };
     script.review = {1, 4};
-    script.atFirstResults = [&](frmChapterTestResults& w,
-                                const std::map<int, geotest::UnitTestItem>&) {
-        for (int n = 1; n <= 6; ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
-            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-        }
-        EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[7]));
-    };
     script.atReview = [&](int item) { reviewed[item] = figure(); };
     script.atExplanationPause = [&](int item, int pause) {
         if (pause == 1) sameInExplanation[item] = figure() == reviewed[item];
     };
-    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+    int answered = 0;  // the items come in their order
+    const geotest::UnitTestTaken taken =
+        geotest::TakeUnitTestAnsweredRight(robot, script, 6, [&](const std::string& key, int seed) {
+            asked[++answered] = figure();
+            return key == kGeneral ? geotest::PosedMissingSideProblem(seed).rightBox
+                                   : geotest::PosedSpecialTriangleProblem(seed).rightBox;
+        });
 
     std::vector<std::string> order;
     for (const auto& [n, item] : taken.items) order.push_back(item.key);
