@@ -1,5 +1,6 @@
 #include "lessons/unit8/proportion_problem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "output/utilities.h"
@@ -40,7 +41,15 @@ std::string ProportionProblem::Unit() const {
 }
 
 std::string CutText(float v) {
-    return NumStr(float(std::floor(double(v) * 100 * (1 + 1e-6)) / 100));
+    // The digits of the single as NumStr writes them, cut after the second
+    // decimal: no binary rest can take a hundredth away.
+    std::string s = NumStr(v);
+    if (const size_t point = s.find('.'); point != std::string::npos) {
+        s.resize(std::min(s.size(), point + 3));
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s.empty() || s == "-" ? "0" : s;
 }
 
 std::string GeneralText(double v) {

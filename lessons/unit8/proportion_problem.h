@@ -35,9 +35,10 @@ struct ProportionProblem {
 };
 
 // An answer's number: cut (not rounded) to two decimals, as NumStr writes a
-// single: 45.666 gives "45.66", 0.35 ".35", 180 "180". A millionth is
-// allowed for, so that a value one decimal stores a little low keeps its
-// digits while a true fraction is still cut.
+// single: 45.666 gives "45.66", 0.35 ".35", 180 "180". The cut is made on
+// the single's own decimal digits, so that a value stored a little low in
+// binary (0.35 as 0.34999...) keeps its digits while a true fraction is
+// still cut.
 std::string CutText(float v);
 
 // A number as the explanation shows it: no leading blank, no trailing zeros,

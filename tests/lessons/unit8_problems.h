@@ -1,0 +1,41 @@
+#pragma once
+// What the unit-8 lessons pose for a seed, with the answer box that is
+// right, for the tests of those lessons and of the unit-8 test.
+#include "lessons/unit8/proportion_problem.h"
+#include "lessons/unit8/triangle_problem.h"
+#include "platform/random.h"
+#include "runner/seeds.h"
+#include "tests/lessons/unit1_problems.h"
+
+namespace geotest {
+
+// The pi every lesson call stores and the trigonometry answers depend on.
+constexpr double kLessonPi = 3.14159265359;
+
+// Boxes A to D show choices 1 to 4 shuffled after the problem's own draws;
+// box E ("None of the above") is right when the right text is hidden.
+inline Posed<les::similar_triangles::ProportionProblem> PosedProportionProblem(int seed) {
+    SeedRandom(seed);
+    Posed<les::similar_triangles::ProportionProblem> posed;
+    posed.problem = les::similar_triangles::MakeProportionProblem(plat::RandomNext);
+    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
+    return posed;
+}
+
+struct PosedTriangle {
+    les::measuring_with_trigonometry::TriangleProblem problem;
+    les::measuring_with_trigonometry::TriangleChoices choices;
+    int rightBox = 0;
+};
+inline PosedTriangle PosedTriangleProblem(int seed) {
+    SeedRandom(seed);
+    PosedTriangle posed;
+    posed.problem =
+        les::measuring_with_trigonometry::MakeTriangleProblem(plat::RandomNext, kLessonPi);
+    posed.choices =
+        les::measuring_with_trigonometry::MakeTriangleChoices(posed.problem, plat::RandomNext);
+    posed.rightBox = RightBoxOfMode2(posed.choices.correctChoice);
+    return posed;
+}
+
+}  // namespace geotest
