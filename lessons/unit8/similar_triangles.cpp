@@ -119,6 +119,17 @@ void Label(const std::string& s, double x, double y, double size, plat::Color co
     ctrlPrint(GraphBox(1), s, x, y, colr, size);
 }
 
+// The letters of the four lengths of the building scene, with the arrow
+// heads of g's dimension line at height arrowY and g at (gX, gY).
+void LengthLetters(double arrowY, double gX, double gY) {
+    Label("<", 2.05, arrowY, 14);
+    Label(">", 8.8, arrowY, 14);
+    Label("x", 7.7, -0.3, 12);
+    Label("y", 6.4, 3.5, 12);
+    Label("h", 2.3, 7, 12);
+    Label("g", gX, gY, 12);
+}
+
 class SimilarTriangles : public Lesson<SimilarTriangles> {
   public:
     static Declaration Declare() {
@@ -219,15 +230,10 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         c.SetDrawWidth(2);
         c.SetForeColor(kBlack);
         c.Line(2.15, 13, 9, 0);
-        Label("<", 2.05, -1.7, 14);
-        Label(">", 8.8, -1.7, 14);
         // The dimension line of g, with a gap for its letter.
         c.Line(2.15, -3.15, 5.2, -3.1);
         c.Line(5.6, -3.15, 8.9, -3.15);
-        Label("x", 7.7, -0.3, 12);
-        Label("y", 6.4, 3.5, 12);
-        Label("h", 2.3, 7, 12);
-        Label("g", 5.3, -1.9, 12);
+        LengthLetters(-1.7, 5.3, -1.9);
         ShowFigure();
     }
 
@@ -473,15 +479,10 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         Pause();
         // The point letters printed again in white are gone from the white box.
         for (const auto& l : kScenePoints) Label(l.text, l.x, l.y, 12, kWhite);
-        Label("<", 2.05, -2.2, 14);
-        Label(">", 8.8, -2.2, 14);
         c.SetDrawWidth(2);
         c.SetForeColor(kBlack);
         c.Line(2.15, -3.25, 8.9, -3.25);
-        Label("x", 7.7, -0.3, 12);
-        Label("y", 6.4, 3.5, 12);
-        Label("h", 2.3, 7, 12);
-        Label("g", 5.5, -3.35, 12);
+        LengthLetters(-2.2, 5.5, -3.35);
         Pause();
         WipeToRow(3);
         Step(
