@@ -116,11 +116,18 @@ void Pause() {
 
 void WaitForStudent() {
     gContinue = 0;
+    // Only the reason symbol sets the request, so each wait looks at clicks
+    // on it made while it waits.
+    gExplainRequested = 0;
     gWaitStartTime = plat::SecondsSinceMidnight();
     // A leave asked for while the lesson was busy (Esc during an animation)
     // ends the wait at once: the lesson leaves at its next wait.
-    plat::WaitUntil([] { return gContinue != 0 || gReturnToMenu == 1 || gRestartLesson == 1; }, -1,
-                    "Pause");
+    plat::WaitUntil(
+        [] {
+            return gContinue != 0 || gExplainRequested != 0 || gReturnToMenu == 1 ||
+                   gRestartLesson == 1;
+        },
+        -1, "Pause");
     if (gReturnToMenu == 1 || gRestartLesson == 1) LeaveLesson();
 }
 

@@ -57,6 +57,8 @@ void PlaceCursor(double row, double col);
 // BEGIN and END buttons act from here (a new call, or the end of the
 // explanation).
 void Pause();
+// Waits for CONTINUE, a click on the panel or on the reason symbol, or a
+// leave; a click on the symbol before the wait began does not count.
 void WaitForStudent();
 // Waits for a click on a choice box (a click on the panel does not end it),
 // or a leave; gives the box clicked, 0 after a leave request.

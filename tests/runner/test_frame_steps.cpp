@@ -183,6 +183,27 @@ TEST_F(FrameSteps, WipeToRowSweepsTheTextFromThatRowAndKeepsWhatIsAbove) {
     robot.Run("Measuring Angles", 1, 3);
 }
 
+TEST_F(FrameSteps, TheReasonSymbolEndsAPauseAndOnlyItsClicksDuringTheWaitCount) {
+    // A request left from before the wait must not end it at once.
+    geotest::RegisterFakeLesson(geotest::FakeLessonSpec().Screens(1, 3).OnScreen([](int) {
+        plat::SetVisible(les::Window().picGeoProof1, true);
+        gExplainRequested = 1;
+    }));
+    std::vector<int> requestsSeen;
+    LessonRobot robot;
+    robot.Then("Pause", [&](LessonRobot& r) {
+        requestsSeen.push_back(gExplainRequested);
+        r.ClickReasonSymbol();
+    });
+    robot.Then("Pause", [&](LessonRobot& r) {
+        requestsSeen.push_back(gExplainRequested);
+        r.ClickNav(3);
+    });
+    robot.Run("Measuring Angles", 1, 3);
+    EXPECT_EQ(requestsSeen, (std::vector<int>{0, 0}))
+        << "each wait starts with no request, so the symbol ended the first one";
+}
+
 // --- screens as a list, and the menu step
 
 // A lesson built around a menu: screen 1 runs on into the menu (screen 2);

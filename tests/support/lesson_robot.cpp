@@ -282,6 +282,13 @@ void LessonRobot::ClickChoice(int i) {
     ClickWidget(box);
 }
 
+void LessonRobot::ClickReasonSymbol() {
+    plat::PictureBox* symbol = Window().picGeoProof1;
+    if (!Shown(symbol, Window())) Fail("the reason symbol is not shown");
+    beforeAction("picGeoProof1");
+    ClickWidget(symbol);
+}
+
 void LessonRobot::PressEsc() {
     beforeAction("Esc");
     frmPR& frm = Window();

@@ -125,6 +125,7 @@ class LessonRobot {
     void ClickSection(int i);  // picNav(i)
     void ClickAnswer(int i);   // picAnswer(i)
     void ClickChoice(int i);   // picTrigFunctions(i)
+    void ClickReasonSymbol();  // picGeoProof1, as shown
     void PressEsc();
     void FileMenu(const std::string& itemName);  // "mnuFileRestart", ...
     void PickSpeed(int i);                       // optAnimSpeed(i)
