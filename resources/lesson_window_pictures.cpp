@@ -162,4 +162,21 @@ QImage MakeSectionPicture(int section, SectionShade shade) {
     return img;
 }
 
+QImage MakeReasonSymbol() {
+    QImage img(kReasonSymbolWidth, kReasonSymbolHeight, QImage::Format_RGB32);
+    img.fill(QColor(0xE0, 0xE0, 0xE0));
+    QPainter p(&img);
+    p.setPen(QPen(QColor(0x98, 0x98, 0xA8), 1));
+    p.setBrush(QColor(0xF8, 0xF8, 0xFC));
+    p.drawEllipse(QRect(1, 1, 21, 22));
+    const QColor ink(0x00, 0x00, 0x80);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QRect(10, 4, 4, 4));  // the dot
+    p.fillRect(QRect(10, 10, 4, 8), ink);
+    p.fillRect(QRect(8, 10, 2, 2), ink);  // the serifs
+    p.fillRect(QRect(8, 17, 8, 2), ink);
+    return img;
+}
+
 }  // namespace res

@@ -43,4 +43,10 @@ constexpr int kSectionPictureSize = 100;
 enum class SectionShade { Bright, Pale, Grey };
 QImage MakeSectionPicture(int section, SectionShade shade);
 
+// The reason symbol: 24 x 25 on light grey (&HE0E0E0), an information sign
+// (a grey-white disc with a dark blue lower-case i).
+constexpr int kReasonSymbolWidth = 24;
+constexpr int kReasonSymbolHeight = 25;
+QImage MakeReasonSymbol();
+
 }  // namespace res

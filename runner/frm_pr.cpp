@@ -231,8 +231,9 @@ void frmPR::createLabelsAndBoxes() {
         picTrigFunctions[size_t(i)] = box;
     }
 
-    picGeoProof1 = NewPicture(content, "picGeoProof1", plat::kWhite, plat::kBlack);
-    plat::MoveTwips(picGeoProof1, 1500, 60, 480, 480);
+    picGeoProof1 = NewPicture(content, "picGeoProof1", 0xE0E0E0, plat::kBlack);
+    plat::MoveTwips(picGeoProof1, 1500, 60, 360, 375);
+    picGeoProof1->SetPicture(res::MakeReasonSymbol());
     picGeoProof1->onClick = [this] { picGeoProof1_Click(); };
 
     cmdShowRulesandReminders = new plat::Button(content, "cmdShowRulesandReminders");

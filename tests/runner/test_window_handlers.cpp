@@ -362,4 +362,22 @@ TEST_F(Handlers, WindowLayout) {
     EXPECT_NE(frm.picHoldImage[2]->C().Image(), frm.picHoldImage[6]->C().Image());
 }
 
+TEST_F(Handlers, TheReasonSymbolIsASmallInformationSign) {
+    frmPR& frm = LoadedWindow();
+    plat::PictureBox& symbol = *frm.picGeoProof1;
+    EXPECT_EQ(symbol.size(), QSize(24, 25));
+    EXPECT_FALSE(symbol.Border());
+    const plat::Canvas& c = symbol.C();
+    ASSERT_EQ(QSize(c.Width(), c.Height()), QSize(24, 25));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(23, 0), QPoint(0, 24), QPoint(23, 24)})
+        EXPECT_EQ(c.Pixel(corner.x(), corner.y()), plat::Color(0xE0E0E0));
+    // A light disc around a dark blue i: the dot above the stem, both on the
+    // middle column.
+    EXPECT_EQ(c.Pixel(5, 12), plat::Rgb(0xF8, 0xF8, 0xFC));
+    const plat::Color darkBlue = plat::Rgb(0, 0, 0x80);
+    EXPECT_EQ(c.Pixel(11, 5), darkBlue);
+    EXPECT_EQ(c.Pixel(11, 14), darkBlue);
+    EXPECT_NE(c.Pixel(11, 9), darkBlue);
+}
+
 }  // namespace
