@@ -37,6 +37,7 @@ int gDrawingSubChoice = 0;
 
 int gpicUtilityDontEraseBackground = 0;
 plat::Color gpicUtilityForeColor = plat::kBlack;
+int gpicUtilityExtraLineSpacing = 0;
 
 namespace out {
 
@@ -80,6 +81,7 @@ void ResetEngineState() {
     gDrawingSubChoice = 0;
     gpicUtilityDontEraseBackground = 0;
     gpicUtilityForeColor = plat::kBlack;
+    gpicUtilityExtraLineSpacing = 0;
 }
 
 }  // namespace out

@@ -49,6 +49,8 @@ extern int gDrawingSubChoice;
 // --- the utility window's print state that the engine sets
 extern int gpicUtilityDontEraseBackground;
 extern plat::Color gpicUtilityForeColor;
+// Pixels added to each line feed of the utility window's word wrap.
+extern int gpicUtilityExtraLineSpacing;
 
 namespace out {
 

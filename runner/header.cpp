@@ -18,8 +18,7 @@
 
 namespace run {
 
-// The order is the engine's. The utility window's line spacing belongs to
-// the proofs viewer and is reset here once that viewer exists.
+// The order is the engine's.
 void ResetOutputTargets() {
     RestoreEraseBackground();
     wbRestoreEraseBackground();
@@ -37,7 +36,7 @@ void ResetOutputTargets() {
     gSuppressOutput = 0;
     gExtraLineSpacing = 0;
     gwbExtraLineSpacing = 0;
-    // pending: gpicUtilityExtraLineSpacing = 0;
+    gpicUtilityExtraLineSpacing = 0;
     gChoiceEText.clear();
 
     wbHide();

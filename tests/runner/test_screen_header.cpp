@@ -129,6 +129,7 @@ TEST_F(ScreenHeader, HeaderHidesWhatTheLastScreenLeftShown) {
     gDrawTarget = 2;
     gSuppressOutput = 1;
     gExtraLineSpacing = 4;
+    gpicUtilityExtraLineSpacing = 6;
     gAnswerParamsSet = 1;
     gChoiceEText = "None";
     gChoiceEFontSize = 14;
@@ -151,6 +152,7 @@ TEST_F(ScreenHeader, HeaderHidesWhatTheLastScreenLeftShown) {
     EXPECT_EQ(gPrintX, 16);
     EXPECT_EQ(gPrintY, 5);
     EXPECT_EQ(gDrawTarget + gSuppressOutput + gExtraLineSpacing + gAnswerParamsSet, 0);
+    EXPECT_EQ(gpicUtilityExtraLineSpacing, 0);
     EXPECT_EQ(gChoiceEFontSize, 0);
     EXPECT_EQ(gChoiceEText, "");
     EXPECT_EQ(gNonSableSetupDone, 0);
