@@ -135,10 +135,13 @@ void SpecialInCell(Canvas& c, int code, int x, int y, int w, int h, const FontSp
     }
 }
 
-// 23: the statement of proof 3 in three lines of fixed-pitch type.
+// 23: the statement of proof 3 in three lines of fixed-pitch type, "In"
+// underlined, within rows 8 to 63; the rows below stay empty (the menu box
+// that shows it cuts them off). The text starts where the other boxes'
+// captions start once the picture stands at (3, 3) of its box.
 QImage ProofThreeStatement() {
     Canvas c(286, 114, kLightYellow);
-    const FontSpec font{"Courier New", 13.5, true};
+    const FontSpec font{"Courier New", 14, true};
     const int w = std::max(1, plat::FixedPitchAdvance(font));
     const int h = plat::FontTextHeight(font);
     const std::string lines[] = {
@@ -147,9 +150,10 @@ QImage ProofThreeStatement() {
             char(217) + "dcb, then",
         std::string(1, char(217)) + "acd " + char(168) + " " + char(217) + "bce.",
     };
-    int y = 6;
+    constexpr int kLineHeight = 20;  // as the other boxes' captions
+    int y = 5;
     for (const std::string& line : lines) {
-        int x = 6;
+        int x = 12;
         for (char ch : line) {
             const int code = static_cast<unsigned char>(ch);
             if (code >= 127) {
@@ -159,7 +163,11 @@ QImage ProofThreeStatement() {
             }
             x += w;
         }
-        y += h + 4;
+        if (y == 5) {  // "In", underlined in one stroke
+            const int under = y + plat::FontAscent(font) + 3;
+            Stroke(c, 12, under, 12 + 2 * w, under, 1, plat::kBlack);
+        }
+        y += kLineHeight;
     }
     return c.Image();
 }
