@@ -1,0 +1,66 @@
+#pragma once
+// Two-column proofs shown one statement and one reason at a time: the wipe
+// between the phases of a proof screen, the heading of the two columns, the
+// runner of a proof's step table and the closing message. The proof lessons
+// use them with their own columns and their own wait while a reason is
+// highlighted (with the reason symbol, or a plain pause).
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace les {
+
+// Where a lesson puts the two columns (text-grid columns). Step numbers
+// stand left of the highlights, so the highlights start after them.
+struct ProofColumns {
+    double reasonsHeading = 0;                     // "REASONS" on row 10
+    double rule = 0;                               // the white rule between the columns
+    double reason = 0;                             // where reason lines are printed
+    double statementFirst = 0, statementLast = 0;  // the statement highlight
+    double reasonFirst = 0, reasonLast = 0;        // the reason highlight
+};
+
+// One printed line of a statement or a reason.
+struct ProofLine {
+    double row = 0;
+    std::string text;
+};
+
+// Earlier steps moved up to make room, over the whole width: rows `row` to
+// row + height - 1, `dist` rows up, the rows left erased. Only the mover
+// for fractional rows takes fractions; the other one insists on whole ones.
+struct ProofScroll {
+    double row = 0, height = 0, dist = 0;
+    bool fractional = false;
+};
+
+struct ProofStep {
+    std::vector<ProofLine> statement;  // from column 1, the first with its number
+    std::vector<ProofLine> reason;     // at the reason column
+    // Made before the statement is printed; height 0 is none. The column
+    // rule is drawn again afterwards.
+    ProofScroll scrollBefore{};
+    // For the reason symbol: its row (0 is a quarter row below the reason's
+    // first row) and the extra line spacing of its explanation.
+    double symbolRow = 0;
+    int explanationSpacing = 0;
+};
+
+// The wait while the reason of step n (from 1) is highlighted.
+using ReasonWait = std::function<void(int n, const ProofStep& step)>;
+
+// A line sweeps up from the first whole row below what is printed to row
+// `toRow`, erasing what it passes.
+void PhaseWipe(double toRow);
+// "STATEMENTS" and "REASONS" on row 10, the rule under them, the column rule
+// down to `ruleEndRow`; then a pause.
+void ProofColumnHeading(const ProofColumns& columns, double ruleEndRow);
+// Every step: statement printed and highlighted, reason printed, a pause;
+// the highlight moves to the reason and `reasonWait` runs; the reason's
+// highlight goes, except after the last step.
+void RunProofSteps(const std::vector<ProofStep>& steps, const ProofColumns& columns,
+                   double ruleEndRow, const ReasonWait& reasonWait);
+// "The proof is now complete." in a message box.
+void ProofComplete();
+
+}  // namespace les

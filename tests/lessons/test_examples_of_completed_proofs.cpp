@@ -1,0 +1,259 @@
+// Examples of Completed Proofs: the introduction's sections in cyan, then
+// white; the proof menu and its boxes; the viewing instructions with the
+// reason symbol in their text; re-entry at a proof through its square; and
+// the table of explanations the symbol hands over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "lessons/completedproofs/frm_geo_utility.h"
+#include "lessons/completedproofs/reason_explanations.h"
+#include "lessons/completedproofs/reason_symbol.h"
+#include "output/legacy_plot.h"
+#include "output/special_chars.h"
+#include "resources/gallery_pictures.h"
+#include "tests/lessons/lesson_fixture.h"
+
+namespace {
+
+using geotest::BoxAt;
+using geotest::CellBlank;
+using geotest::CellHas;
+using geotest::CountInRow;
+using geotest::LessonRobot;
+
+constexpr const char* kTitle = "Examples of Completed Proofs";
+constexpr int kUnit = 10;
+constexpr int kRow = 6;
+constexpr plat::Color kLightYellow = 0xC0FFFF;
+
+class CompletedProofsLesson : public geotest::LessonTest {
+  protected:
+    void TearDown() override {
+        les::UnloadGeoUtilityWindow();
+        LessonTest::TearDown();
+    }
+};
+
+TEST_F(CompletedProofsLesson, EachSectionOfAProofShowsInCyanThenTurnsWhite) {
+    LessonRobot robot;
+    geotest::ConceptWalk::Checks checks;
+    const double rows[] = {10, 12, 14, 16};
+    for (int i = 0; i < 4; ++i) {
+        checks[{1, 3 + i}] = [&rows, i](LessonRobot&) {
+            SCOPED_TRACE("section " + std::to_string(i + 1));
+            EXPECT_GT(CountInRow(rows[i], 1, 30, plat::kCyan), 0);
+            for (int earlier = 0; earlier < i; ++earlier) {
+                EXPECT_EQ(CountInRow(rows[earlier], 1, 30, plat::kCyan), 0);
+                EXPECT_GT(CountInRow(rows[earlier], 3, 30, plat::kWhite), 0);
+            }
+            // The bullet before the text.
+            EXPECT_GT(CountInRow(rows[i], 1, 1, plat::kCyan), 0);
+        };
+    }
+    checks[{1, 7}] = [](LessonRobot&) {
+        for (double row : {10.0, 12.0, 14.0, 16.0})
+            EXPECT_EQ(CountInRow(row, 1, 40, plat::kCyan), 0) << row;
+        EXPECT_GT(CountInRow(18, 1, 30, plat::kWhite), 0) << "the closing line";
+    };
+    geotest::ConceptWalk walk(robot, checks);
+    robot.Run(kTitle, kUnit, kRow);
+    EXPECT_EQ(walk.PausesOn(1), 7);
+    EXPECT_EQ(gPi, 3.141592653589793) << "full precision in this lesson";
+}
+
+TEST_F(CompletedProofsLesson, TheMenuIgnoresThePanelAndLeaveLessonLeavesAtOnce) {
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(2); });
+    robot.Then("Choice", [](LessonRobot& r) {
+        frmPR& w = r.Window();
+        EXPECT_EQ(gScreen, 2);
+        EXPECT_FALSE(plat::IsVisible(w.cmdNavigate[2])) << "no CONTINUE on the menu";
+        for (int i = 1; i <= 9; ++i) EXPECT_TRUE(plat::IsVisible(w.picScreenNum[size_t(i)]));
+        EXPECT_EQ(w.picScreenNum[2]->C().BackColor(), plat::kRed);
+        r.ClickPanel();
+    });
+    robot.Then("Choice", [](LessonRobot& r) { r.ClickChoice(8); });
+    robot.Run(kTitle, kUnit, kRow);
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+    EXPECT_TRUE(robot.Menu().shown);
+    EXPECT_TRUE(geotest::dialogs().shown.empty()) << "no question before leaving";
+    EXPECT_EQ(gRestartLesson, 0);
+}
+
+TEST_F(CompletedProofsLesson, TheMenuBoxesStandInTwoColumnsOfFour) {
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(2); });
+    robot.Then("Choice", [](LessonRobot& r) {
+        frmPR& w = r.Window();
+        struct Place {
+            int box, left, top;
+        };
+        // 24 pixels right of and 180 below the panel's corner; the second
+        // column at 347.2, the rows 4.05 and 4.1 rows apart.
+        for (const Place p : {Place{1, 24, 180}, Place{2, 24, 281}, Place{3, 24, 384},
+                              Place{4, 24, 486}, Place{5, 347, 180}, Place{8, 347, 486}}) {
+            plat::PictureBox& box = *w.picTrigFunctions[size_t(p.box)];
+            SCOPED_TRACE("box " + std::to_string(p.box));
+            const QRect at = BoxAt(w, box);
+            EXPECT_EQ(at.topLeft(), QPoint(p.left, p.top));
+            EXPECT_EQ(at.width(), 304);
+            EXPECT_NEAR(at.height(), 87.5, 0.5);
+            EXPECT_TRUE(plat::IsVisible(&box));
+            EXPECT_EQ(box.C().BackColor(), p.box == 8 ? plat::kCyan : kLightYellow);
+        }
+        // Captions in black, "Leave Lesson" from (80, 30) of its box, and
+        // the statement of proof 3 as a picture from (3, 3).
+        const plat::Canvas& leave = w.picTrigFunctions[8]->C();
+        bool inkLeftOf80 = false, ink = false;
+        for (int y = 0; y < leave.Height(); ++y)
+            for (int x = 0; x < leave.Width(); ++x)
+                if (leave.Pixel(x, y) == plat::kBlack) (x < 80 ? inkLeftOf80 : ink) = true;
+        EXPECT_TRUE(ink);
+        EXPECT_FALSE(inkLeftOf80);
+        const plat::Canvas& box3 = w.picTrigFunctions[3]->C();
+        const QImage picture = res::MakeGalleryPicture(23);
+        for (int y = 0; y + 3 < box3.Height(); ++y)
+            for (int x = 0; x + 3 < box3.Width() && x < picture.width(); ++x)
+                ASSERT_EQ(
+                    box3.Pixel(x + 3, y + 3),
+                    plat::Color(plat::Rgb(qRed(picture.pixel(x, y)), qGreen(picture.pixel(x, y)),
+                                          qBlue(picture.pixel(x, y)))))
+                    << x << ", " << y;
+        r.ClickChoice(8);
+    });
+    robot.Run(kTitle, kUnit, kRow);
+}
+
+TEST_F(CompletedProofsLesson, TheSymbolInTheInstructionsEndsThePauseAndOpensNoWindow) {
+    int windows = 0;
+    LessonRobot robot;
+    robot.OnModal("frmGeoUtility", [&windows](plat::Form&) { ++windows; });
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickScreenSquare(3); });
+    robot.Then("Pause", [](LessonRobot& r) {
+        EXPECT_FALSE(plat::IsVisible(r.Window().picGeoProof1)) << "not in the first paragraph";
+        r.ClickContinue();
+    });
+    robot.Then("Pause", [](LessonRobot& r) {
+        frmPR& w = r.Window();
+        // In the gap of four blanks of the second line (224 to 288).
+        EXPECT_TRUE(plat::IsVisible(w.picGeoProof1));
+        EXPECT_EQ(BoxAt(w, *w.picGeoProof1), QRect(245, 190, 24, 25));
+        EXPECT_EQ(gExplainProofNum, 0);
+        EXPECT_EQ(gExplainStatementNum, 0);
+        EXPECT_EQ(gExplainText, "");
+        EXPECT_EQ(gExtraLineSpacing, 0);
+        r.ClickReasonSymbol();
+    });
+    robot.Then("Pause", [](LessonRobot& r) {
+        frmPR& w = r.Window();
+        // The column heading after the instructions were wiped.
+        EXPECT_FALSE(plat::IsVisible(w.picGeoProof1));
+        EXPECT_EQ(gExplainRequested, 0);
+        for (int row = 3; row <= 9; ++row) EXPECT_TRUE(CellBlank(w, row, 1)) << row;
+        EXPECT_TRUE(CellHas(w, 10, 4, plat::kWhite));   // STATEMENTS
+        EXPECT_TRUE(CellHas(w, 10, 25, plat::kWhite));  // REASONS
+        r.ClickNav(3);
+    });
+    robot.Run(kTitle, kUnit, kRow);
+    EXPECT_EQ(windows, 0);
+    EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+}
+
+TEST_F(CompletedProofsLesson, ASquareOnTheIntroductionStartsAProofWithItsExplanationsInPlace) {
+    for (auto& proof : gReasonExplanations)
+        for (std::string& text : proof) text = "stale";
+    std::vector<int> screens;
+    LessonRobot robot;
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        screens.push_back(gScreen);
+        if (screens.size() == 1) {
+            r.ClickScreenSquare(5);
+            return true;
+        }
+        if (kind == "Choice") {
+            r.ClickChoice(8);
+            return true;
+        }
+        if (gScreen == 5 && screens[screens.size() - 2] != 5) {
+            EXPECT_EQ(gReasonExplanations[3][1], "This statement is given.");
+            EXPECT_EQ(gReasonExplanations[0][0], "");
+        }
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run(kTitle, kUnit, kRow);
+    ASSERT_GE(screens.size(), 3u);
+    EXPECT_EQ(screens[1], 5);
+    EXPECT_EQ(screens.back(), 2) << "the menu after the proof";
+    EXPECT_EQ(geotest::dialogs().LastPrompt(), "The proof is now complete.");
+}
+
+// Box 3 shows the statement of proof 3 as a picture: three lines of
+// fixed-pitch type within its rows 8 to 63, "In" underlined, and nothing
+// below, which the box cuts off.
+TEST_F(CompletedProofsLesson, TheStatementPictureKeepsItsTextInItsUpperRows) {
+    const QImage picture = res::MakeGalleryPicture(23);
+    ASSERT_EQ(picture.size(), QSize(286, 114));
+    const QRgb ground = qRgb(0xFF, 0xFF, 0xC0);
+    int top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != ground) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(top, 8);
+    EXPECT_LE(bottom, 63);
+    EXPECT_GT(bottom - top, 40) << "three lines";
+    // The underline: the lowest ink under the first two letters runs along
+    // both, and under no other letter of the line.
+    auto longestRun = [&picture, &ground](int x1, int x2, int y) {
+        int longest = 0, run = 0;
+        for (int x = x1; x < x2; ++x) {
+            run = picture.pixel(x, y) != ground ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    };
+    int underline = -1;
+    for (int y = 8; y < 30; ++y)
+        if (longestRun(0, 40, y) >= 18) underline = y;
+    ASSERT_GE(underline, 0) << "no underline under \"In\"";
+    EXPECT_EQ(longestRun(40, 286, underline), 0);
+}
+
+// The table the symbol hands over from: which cells hold texts, and the
+// blanks and special characters that are easy to lose.
+TEST_F(CompletedProofsLesson, TheExplanationTableHoldsItsTextsByProofAndStatement) {
+    FillReasonExplanations();
+    const int statements[] = {0, 6, 5, 5, 6, 7, 7, 9};
+    for (int p = 0; p <= kLastProof; ++p)
+        for (int n = 0; n <= kLastStatement; ++n)
+            EXPECT_EQ(gReasonExplanations[size_t(p)][size_t(n)].empty(),
+                      p == 0 || n == 0 || n > statements[p])
+                << p << ", " << n;
+    struct Piece {
+        int proof, statement;
+        std::string text;
+    };
+    using out::kAngle, out::kBarA, out::kBarB, out::kBarC, out::kBarD, out::kDegree, out::kParallel,
+        out::kTriangle;
+    const Piece pieces[] = {
+        {1, 1, "This comes from lines 2 and 3 of the ~given~ information."},
+        {1, 2, "sum to 90" + kDegree + "."},
+        {4, 5, "an equivalent value.   In this statement"},
+        {6, 3, "midpoint:  f is a midpoint of " + out::kBarE + out::kBarO + " only if"},
+        {7, 4,
+         "We know that   " + kBarB + kBarC + " " + kParallel + " " + kBarA + kBarD + ".  " + kBarA +
+             kBarC + " is the transversal."},
+        {7, 9, "Triangles " + kTriangle + "bac and " + kTriangle + "dca are congruent"},
+        {5, 7, "meet to form " + kAngle + "1 which"},
+    };
+    for (const Piece& p : pieces)
+        EXPECT_NE(gReasonExplanations[size_t(p.proof)][size_t(p.statement)].find(p.text),
+                  std::string::npos)
+            << p.proof << ", " << p.statement;
+}
+
+}  // namespace
