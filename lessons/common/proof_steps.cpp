@@ -23,7 +23,7 @@ void Scroll(const ProofScroll& s) {
     if (s.fractional)
         Anim2(s.row, 1, 40, s.height, kUp, s.dist, kWipeSpeed, 1);
     else
-        Anim(s.row, 1, 40, s.height, kUp, s.dist, kWipeSpeed, 1);
+        MoveRowsUp(s.row, s.height, s.dist, kWipeSpeed);
 }
 
 void PrintLines(const std::vector<ProofLine>& lines, double col) {

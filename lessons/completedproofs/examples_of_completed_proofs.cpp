@@ -4,6 +4,7 @@
 // explanation of it.
 #include <string>
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/common/proof_steps.h"
 #include "lessons/completedproofs/completed_proofs.h"
@@ -17,7 +18,6 @@
 #include "output/word_wrap.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
-#include "platform/fatal.h"
 #include "resources/picture_holders.h"
 #include "runner/figure_boxes.h"
 #include "runner/frm_pr.h"
@@ -146,10 +146,8 @@ void ExamplesOfCompletedProofs::ProofMenu() {
 
     // The statement of proof 3 as a picture, cut at the box's lower edge
     // (only its empty lower part).
+    RequireStoredPicture(kStatementPicture, kStatementPictureWidth, kStatementPictureHeight);
     const plat::Canvas& statement = res::picGallery(kStatementPicture).image;
-    if (statement.Width() != kStatementPictureWidth ||
-        statement.Height() != kStatementPictureHeight)
-        plat::EndProgram("Stored picture 23 is missing or is not 286 x 114 pixels.");
     plat::PictureBox& box3 = *Window().picTrigFunctions[3];
     plat::Canvas::BitBlt(box3.C(), 3, 3, kStatementPictureWidth, kStatementPictureHeight, statement,
                          0, 0, plat::Rop::SrcCopy);
