@@ -160,10 +160,16 @@ TEST_F(CompletedProofsLesson, TheSymbolInTheInstructionsEndsThePauseAndOpensNoWi
     EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
 }
 
-TEST_F(CompletedProofsLesson, ASquareOnTheIntroductionStartsAProofWithItsExplanationsInPlace) {
-    for (auto& proof : gReasonExplanations)
-        for (std::string& text : proof) text = "stale";
+// The table is filled at every call of the lesson: a square and File >
+// Restart Lesson call it again, straight at the proof.
+TEST_F(CompletedProofsLesson, ASquareAndARestartStartAProofWithItsExplanationsInPlace) {
+    auto spoil = [] {
+        for (auto& proof : gReasonExplanations)
+            for (std::string& text : proof) text = "stale";
+    };
+    spoil();
     std::vector<int> screens;
+    int entries = 0;
     LessonRobot robot;
     robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
         screens.push_back(gScreen);
@@ -175,16 +181,24 @@ TEST_F(CompletedProofsLesson, ASquareOnTheIntroductionStartsAProofWithItsExplana
             r.ClickChoice(8);
             return true;
         }
-        if (gScreen == 5 && screens[screens.size() - 2] != 5) {
+        if (gScreen == 5 && (screens[screens.size() - 2] != 5 || entries == 1)) {
+            SCOPED_TRACE("entry " + std::to_string(++entries));
             EXPECT_EQ(gReasonExplanations[3][1], "This statement is given.");
             EXPECT_EQ(gReasonExplanations[0][0], "");
+            EXPECT_FALSE(CellBlank(r.Window(), 3, 1)) << "from the instructions";
+            if (entries == 1) {
+                spoil();
+                r.FileMenu("mnuFileRestart");
+                return true;
+            }
         }
         r.ClickContinue();
         return true;
     });
     robot.Run(kTitle, kUnit, kRow);
-    ASSERT_GE(screens.size(), 3u);
+    ASSERT_GE(screens.size(), 4u);
     EXPECT_EQ(screens[1], 5);
+    EXPECT_EQ(entries, 2);
     EXPECT_EQ(screens.back(), 2) << "the menu after the proof";
     EXPECT_EQ(geotest::dialogs().LastPrompt(), "The proof is now complete.");
 }
