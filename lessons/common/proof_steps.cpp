@@ -1,16 +1,48 @@
 #include "lessons/common/proof_steps.h"
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
+#include "output/ctrl_print.h"
 #include "output/delay_anim.h"
 #include "output/figures.h"
 #include "output/movers.h"
 #include "output/textgrid.h"
+#include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/fatal.h"
+#include "resources/picture_holders.h"
+#include "runner/figure_boxes.h"
+#include "runner/frm_pr.h"
+#include "runner/header.h"
 
 namespace les {
 namespace {
+
+constexpr plat::Color kLightYellow = 0xC0FFFF;
+
+// The menu's boxes: 19 columns by 3.5 rows, four in each column. Box 3
+// shows its proof's statement as a picture.
+struct MenuBox {
+    double row, col;
+    const char* caption;
+};
+constexpr MenuBox kMenuBoxes[] = {
+    {9, 0.5, "Congruent angles have congruent complements."},
+    {13.05, 0.5, "Vertical angles are congruent."},
+    {17.15, 0.5, nullptr},
+    {21.25, 0.5, "If 2 angles are congruent and supplementary, they are both right angles."},
+    {9, 20.7,
+     "If the vertical angles made by 2 lines are supplementary the lines are perpendicular."},
+    {13.05, 20.7, "In a triangle, angles opposite congruent sides are congruent."},
+    {17.15, 20.7, "Opposite sides are congruent in a parallelogram."},
+    {21.25, 20.7, "Leave Lesson"},
+};
+constexpr int kLeaveBox = 8;
+constexpr int kStatementPicture = 23;
+constexpr int kStatementPictureWidth = 286;
+constexpr int kStatementPictureHeight = 114;
 
 constexpr double kHeadingRow = 10;
 constexpr double kWipeSpeed = 75;
@@ -40,6 +72,42 @@ void Highlight(const std::vector<ProofLine>& lines, double first, double last) {
 }
 
 }  // namespace
+
+void ShowProofMenu() {
+    for (int k = 1; k <= kLeaveBox; ++k) {
+        const MenuBox& b = kMenuBoxes[k - 1];
+        picTrigFunctionsPrepare(k, b.row, b.col, 19, 3.5);
+    }
+    for (int k = 1; k <= kLeaveBox; ++k) {
+        plat::PictureBox& box = *Window().picTrigFunctions[size_t(k)];
+        plat::Canvas& c = box.C();
+        c.SetScalePixels();
+        box.SetBackColor(k == kLeaveBox ? plat::kCyan : kLightYellow);
+        c.SetFontSize(14);
+        c.SetFontName(k == kLeaveBox ? "Times New Roman" : "Courier New");
+    }
+    for (int k = 1; k < kLeaveBox; ++k) {
+        if (!kMenuBoxes[k - 1].caption) continue;
+        ctrlWordWrap(*Window().picTrigFunctions[size_t(k)], std::string(kMenuBoxes[k - 1].caption),
+                     15, 0, 15, 15, 20, -1, 0);
+    }
+    ctrlPrint(*Window().picTrigFunctions[kLeaveBox], kMenuBoxes[kLeaveBox - 1].caption, 80, 30,
+              plat::kBlack, 16);
+
+    // Cut at the box's lower edge, which takes only the picture's empty
+    // lower part.
+    RequireStoredPicture(kStatementPicture, kStatementPictureWidth, kStatementPictureHeight);
+    const plat::Canvas& statement = res::picGallery(kStatementPicture).image;
+    plat::PictureBox& box3 = *Window().picTrigFunctions[3];
+    plat::Canvas::BitBlt(box3.C(), 3, 3, kStatementPictureWidth, kStatementPictureHeight, statement,
+                         0, 0, plat::Rop::SrcCopy);
+    box3.Refresh();
+
+    for (int k = 1; k <= kLeaveBox; ++k)
+        plat::SetVisible(Window().picTrigFunctions[size_t(k)], true);
+    ShowNavigationButtons();
+    plat::SetVisible(Window().cmdNavigate[2], false);
+}
 
 void PhaseWipe(double toRow) {
     const int r = NextWholeRow();

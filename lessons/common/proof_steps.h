@@ -1,9 +1,10 @@
 #pragma once
-// Two-column proofs shown one statement and one reason at a time: the wipe
+// What the two proof lessons share: their menu of seven proofs, and
+// two-column proofs shown one statement and one reason at a time (the wipe
 // between the phases of a proof screen, the heading of the two columns, the
-// runner of a proof's step table and the closing message. The proof lessons
-// use them with their own columns and their own wait while a reason is
-// highlighted (with the reason symbol, or a plain pause).
+// runner of a proof's step table and the closing message). Each lesson uses
+// them with its own columns and its own wait while a reason is highlighted
+// (with the reason symbol, or a plain pause).
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ struct ProofStep {
 
 // The wait while the reason of step n (from 1) is highlighted.
 using ReasonWait = std::function<void(int n, const ProofStep& step)>;
+
+// The eight choice boxes of the menu, shown: the seven proofs (box 3 the
+// statement of proof 3 as a picture) and Leave Lesson (box 8); the screen
+// squares without CONTINUE, as only a box or the navigation answers it.
+void ShowProofMenu();
 
 // A line sweeps up from the first whole row below what is printed to row
 // `toRow`, erasing what it passes.
