@@ -45,7 +45,7 @@ constexpr int kStatementPictureWidth = 286;
 constexpr int kStatementPictureHeight = 114;
 
 constexpr double kHeadingRow = 10;
-constexpr double kWipeSpeed = 75;
+constexpr double kScrollSpeed = 75;
 
 void ColumnRule(const ProofColumns& columns, double ruleEndRow) {
     isDrawDiagonalLineWithColor(9.7, columns.rule, ruleEndRow, columns.rule, 2, plat::kWhite);
@@ -53,9 +53,9 @@ void ColumnRule(const ProofColumns& columns, double ruleEndRow) {
 
 void Scroll(const ProofScroll& s) {
     if (s.fractional)
-        Anim2(s.row, 1, 40, s.height, kUp, s.dist, kWipeSpeed, 1);
+        Anim2(s.row, 1, 40, s.height, kUp, s.dist, kScrollSpeed, 1);
     else
-        MoveRowsUp(s.row, s.height, s.dist, kWipeSpeed);
+        MoveRowsUp(s.row, s.height, s.dist, kScrollSpeed);
 }
 
 void PrintLines(const std::vector<ProofLine>& lines, double col) {
@@ -107,11 +107,6 @@ void ShowProofMenu() {
         plat::SetVisible(Window().picTrigFunctions[size_t(k)], true);
     ShowNavigationButtons();
     plat::SetVisible(Window().cmdNavigate[2], false);
-}
-
-void PhaseWipe(double toRow) {
-    const int r = NextWholeRow();
-    WipeAndEraseWithLine("U", float(r), float(r - toRow), kWipeSpeed);
 }
 
 void ProofColumnHeading(const ProofColumns& columns, double ruleEndRow) {

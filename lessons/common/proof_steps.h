@@ -1,8 +1,8 @@
 #pragma once
 // What the two proof lessons share: their menu of seven proofs, and
-// two-column proofs shown one statement and one reason at a time (the wipe
-// between the phases of a proof screen, the heading of the two columns, the
-// runner of a proof's step table and the closing message). Each lesson uses
+// two-column proofs shown one statement and one reason at a time (the heading
+// of the two columns, the runner of a proof's step table and the closing
+// message; the frame's WipeToRow clears a finished phase). Each lesson uses
 // them with its own columns and its own wait while a reason is highlighted
 // (with the reason symbol, or a plain pause).
 #include <functional>
@@ -55,9 +55,6 @@ using ReasonWait = std::function<void(int n, const ProofStep& step)>;
 // squares without CONTINUE, as only a box or the navigation answers it.
 void ShowProofMenu();
 
-// A line sweeps up from the first whole row below what is printed to row
-// `toRow`, erasing what it passes.
-void PhaseWipe(double toRow);
 // "STATEMENTS" and "REASONS" on row 10, the rule under them, the column rule
 // down to `ruleEndRow`; then a pause.
 void ProofColumnHeading(const ProofColumns& columns, double ruleEndRow);

@@ -120,7 +120,7 @@ void ExamplesOfCompletedProofs::ShowProof(int p) {
     ShowViewingInstructions();
     Pause();
     ShowReasonSymbol(9.4, 14.3, 0, 0, false);
-    PhaseWipe(3);
+    WipeToRow(3);
     ProofColumnHeading(kCompletedProofColumns, proof.ruleEndRow);
     RunProofSteps(proof.steps, kCompletedProofColumns, proof.ruleEndRow, ReasonWithSymbol(p));
     ProofComplete();
