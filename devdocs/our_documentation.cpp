@@ -56,6 +56,16 @@ const std::array<Topic, 14> kTopics = {
     &NoteLabels,
     &StoredImages,
     &TransparentImages,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    &TypesOfAnimation,
+    &MovingControls,
+    &DrawingBrowser,
+    &SpecialCharacters,
+    &WaysOfPrintingExponents,
 };
 
 // Both prompts open at one place of the screen.

@@ -14,6 +14,12 @@ void NoteLabels();           // 1
 void StoredImages();         // 2
 void TransparentImages();    // 3
 
+void TypesOfAnimation();         // 9
+void MovingControls();           // 10
+void DrawingBrowser();           // 11: never returns; leaves the lesson at a pause
+void SpecialCharacters();        // 12
+void WaysOfPrintingExponents();  // 13
+
 // What the topic menu does with an answer: the choice (0 to 16) it runs, or
 // nothing when the menu is to be shown again.
 std::optional<int> TopicMenuChoice(std::string_view answer);

@@ -289,6 +289,13 @@ void LessonRobot::ClickReasonSymbol() {
     ClickWidget(symbol);
 }
 
+void LessonRobot::ClickDrawingSub(int row) {
+    plat::ListBox* list = Window().lstDrawingSubs;
+    if (!Shown(list, Window())) Fail("the drawing list is not shown");
+    beforeAction("lstDrawingSubs(" + std::to_string(row) + ")");
+    ClickLine(Window(), "lstDrawingSubs", row);
+}
+
 void LessonRobot::PressEsc() {
     beforeAction("Esc");
     frmPR& frm = Window();

@@ -129,6 +129,8 @@ class LessonRobot {
     void PressEsc();
     void FileMenu(const std::string& itemName);  // "mnuFileRestart", ...
     void PickSpeed(int i);                       // optAnimSpeed(i)
+    // Line `row` (from 0) of the drawing list lstDrawingSubs, by the mouse.
+    void ClickDrawingSub(int row);
 
     // --- what happened
     frmPR& Window() const;
