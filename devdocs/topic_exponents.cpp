@@ -82,9 +82,9 @@ void Screen3() {
     WordWrap("isPrintExponent1 \"23\", 12");
     NoteBelowRule();
     WordWrap(
-        "NOTE: The exponent on the left is printed in font size 12.  Size 10, on the right, "
-        "may be better: it keeps the exponent from coming too close to the line above, and "
-        "suits text that will be animated.");
+        "NOTE: The exponent on the left is in font size 12.  Size 10, on the right, may be "
+        "better to keep the exponent from coming too close to the line above, or when the "
+        "text will be animated.");
     Pause();
 }
 
@@ -113,8 +113,7 @@ void Screen5() {
     TitledScreen(kTitle);
     WordWrap(
         "(4) \\ySUB WordWrap\\z.  It is like \\cSUB isPrintExponentExpression\\z, but "
-        "\\cisPrintExponentExpression\\z can't word wrap and doesn't allow embedded color "
-        "codes.");
+        "\\cisPrintExponentExpression\\z can't word wrap or allow embedded color codes.");
     isSkipLines();
     WordWrap("\\rPythagorean Theorem:\\z a^2^ + b^2^ = c^2^");
     Pause();

@@ -6,6 +6,7 @@
 #include "devdocs/topic_steps.h"
 #include "devdocs/topics.h"
 #include "lessons/common/lesson_frame.h"
+#include "output/engine_state.h"
 #include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
@@ -84,12 +85,15 @@ void Screen4() {
         "This new approach will reliably print these 4 characters, but i also think they look "
         "better.  Judge for yourself.");
     isSkipLines();
-    WordWrap("Old way: ");
-    // The panel's own print, at a fixed place whatever the cursor: the
-    // font's own glyphs of the four codes.
+    const std::string oldWay = "Old way: ";
+    const int rowX = gPrintX, rowY = gPrintY;
+    WordWrap(oldWay);
+    // The panel's own print shows the font's own glyphs of the four codes,
+    // right after "Old way: " on its row. (A fixed place would fall on the
+    // paragraph above: the texts before it fill the rows down to 16.)
     plat::PictureBox& panel = *les::Window().pnlLesson;
-    panel.C().SetCurrentX(120);
-    panel.C().SetCurrentY(310);
+    panel.C().SetCurrentX(rowX + int(oldWay.size()) * gColWidth);
+    panel.C().SetCurrentY(rowY);
     panel.C().Print(four, true);
     panel.Refresh();
     WordWrap("New way: " + four);

@@ -109,13 +109,14 @@ TEST_F(DocumentationTopics, TheAnimationsEndWhereTheyShould) {
          }},
         {24, [](LessonRobot&) { EXPECT_GT(CountInRow(8, 1, 7, kCyan), 0) << "- Anim3"; }},
         // Three moves of two blocks at once swap the letters: the row reads
-        // as "b + a" printed there.
+        // as "b + a" printed there, within the blocks' band (6 pixels below
+        // the row's top; the font's tallest letters reach a pixel higher).
         {26,
          [](LessonRobot&) {
-             const QImage moved = Cells(21, 18, 22);
+             const QImage moved = Cells(21, 18, 22).copy(0, 2, 80, 23);
              Locate(21, 18);
              isPrint("b + a");
-             EXPECT_EQ(moved, Cells(21, 18, 22));
+             EXPECT_EQ(moved, Cells(21, 18, 22).copy(0, 2, 80, 23));
          }},
         // The highlight jumps over the routines the system does not have.
         {28,
@@ -141,7 +142,7 @@ TEST_F(DocumentationTopics, TheAnimationsEndWhereTheyShould) {
 TEST_F(DocumentationTopics, TheCommentBoxGlidesRightThenDown) {
     std::vector<QPoint> places;
     const Checks checks = {
-        {5,
+        {6,
          [&places](LessonRobot& r) {
              EXPECT_EQ(geotest::BoxAt(r.Window(), *r.Window().picCommentBox[1]).topLeft(),
                        QPoint(160, 405));
@@ -150,7 +151,7 @@ TEST_F(DocumentationTopics, TheCommentBoxGlidesRightThenDown) {
                      geotest::BoxAt(r.Window(), *r.Window().picCommentBox[1]).topLeft());
              });
          }},
-        {6,
+        {7,
          [](LessonRobot& r) {
              out::SetDelayObserver({});
              EXPECT_EQ(geotest::BoxAt(r.Window(), *r.Window().picCommentBox[1]).topLeft(),
@@ -320,6 +321,18 @@ TEST_F(DrawingBrowser, ASecondVisitListsEachRoutineOnce) {
 }
 
 // --- the four characters and the exponents
+
+TEST_F(DocumentationTopics, TheFourCharactersStandBothWaysEachAfterItsLabel) {
+    // "Old way: " on row 18 with the font's own glyphs after it; "New way: "
+    // on row 19 with the engine's drawings: both there, and not alike.
+    const Checks checks = {{8, [](LessonRobot&) {
+                                EXPECT_GT(CountInRow(18, 10, 16, kWhite), 10);
+                                EXPECT_GT(CountInRow(19, 10, 16, kWhite), 10);
+                                EXPECT_NE(Cells(18, 10, 16), Cells(19, 10, 16));
+                                EXPECT_EQ(CountInRow(18, 17, 40, kWhite), 0);
+                            }}};
+    EXPECT_EQ(RunTopic("12", checks), 9);
+}
 
 TEST_F(DocumentationTopics, TheExponentListingsShowTheirMarkUpAndTheTwoSizesStandSideBySide) {
     // The raised "23" after each x of row 10: white pixels of the
