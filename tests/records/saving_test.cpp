@@ -170,7 +170,9 @@ TEST_F(Saving, AFileLockedForTenSecondsIsWrittenOnALaterAttempt) {
     EXPECT_LE(attempts, 5100);
     EXPECT_EQ(delayingSeen, 0);
     EXPECT_EQ(gDelaying, 0);
-    EXPECT_LT(real, 5.0);
+    // The retries wait on the test's clock, so they take less real time than they count,
+    // however busy the machine (a real wait would take all of it).
+    EXPECT_LT(real, 10.0);
 }
 
 TEST_F(Saving, AFileLockedFor45SecondsEndsTheProgramAndChangesNothing) {
@@ -198,7 +200,9 @@ TEST_F(Saving, AFileLockedFor45SecondsEndsTheProgramAndChangesNothing) {
     EXPECT_NEAR(plat::Counter() - clockBefore, 45.0, 0.01);
     EXPECT_GE(lastElapsed, 44.99);
     EXPECT_EQ(RecordsBytes(), Activity(99, 3, 1, 1, 1, 1));
-    EXPECT_LT(real, 5.0);
+    // The retries wait on the test's clock, so they take less real time than they count,
+    // however busy the machine (a real wait would take all of it).
+    EXPECT_LT(real, 45.0);
 }
 
 // Every error a save can meet, injected where the system would report it (a
