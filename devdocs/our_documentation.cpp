@@ -48,25 +48,26 @@ const std::array<const char*, 17> kMenuLines = {
     " 16. Leave lesson",
 };
 
-// The topics by menu number; an empty entry is a topic this release does
-// not hold yet, and choosing it shows the menu again.
+// The topics by menu number.
 using Topic = void (*)();
+// clang-format off
 const std::array<Topic, 14> kTopics = {
     &ExperimentalScreens,
     &NoteLabels,
     &StoredImages,
     &TransparentImages,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    &ShadowedHeading,
+    &ExplorationsInPrinting,
+    &CommentBoxes,
+    &ComparingComments,
+    &PrintCells,
     &TypesOfAnimation,
     &MovingControls,
     &DrawingBrowser,
     &SpecialCharacters,
     &WaysOfPrintingExponents,
 };
+// clang-format on
 
 // Both prompts open at one place of the screen.
 constexpr plat::ScreenTwips kPromptPlace{2500, 6200};

@@ -9,10 +9,15 @@
 
 namespace docs {
 
-void ExperimentalScreens();  // 0
-void NoteLabels();           // 1
-void StoredImages();         // 2
-void TransparentImages();    // 3
+void ExperimentalScreens();     // 0
+void NoteLabels();              // 1
+void StoredImages();            // 2
+void TransparentImages();       // 3
+void ShadowedHeading();         // 4
+void ExplorationsInPrinting();  // 5
+void CommentBoxes();            // 6
+void ComparingComments();       // 7
+void PrintCells();              // 8
 
 void TypesOfAnimation();         // 9
 void MovingControls();           // 10

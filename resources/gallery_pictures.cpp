@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -77,6 +79,61 @@ QImage CheckMarkPicture() {
     c.SetDrawWidth(14);
     c.Line(28, 78, 62, 118, plat::kRed);
     c.Line(62, 118, 124, 30, plat::kRed);
+    return c.Image();
+}
+
+// 4: the order of operations, a red heading in italics over the four steps.
+QImage OrderOfOperations() {
+    Canvas c(221, 88, plat::kWhite);
+    const FontSpec heading{"Times New Roman", 12, true, true};
+    const FontSpec steps{"Arial", 9, false};
+    const std::string title = "Order of Operations";
+    Text(c, (221 - plat::FontTextWidth(heading, title)) / 2, 2, title, heading, plat::kRed);
+    int y = 4 + plat::FontTextHeight(heading);
+    const int lineHeight = (88 - 2 - y) / 4;
+    for (const char* step :
+         {"First do: () and []", "Next do: Exponents", "Next do: Multiplication and Division",
+          "Last do: Addition and Subtraction"}) {
+        Text(c, 8, y, step, steps, plat::kBlack);
+        y += lineHeight;
+    }
+    return c.Image();
+}
+
+// 5: a cheerful man with a bright idea: a lit light bulb beside his head.
+QImage BrightIdea() {
+    Canvas c(125, 125, plat::kWhite);
+    const Color ink = plat::kBlack;
+    const Color skin = 0x99CCFF;  // blue-green-red: a light orange
+    const Color light = plat::kYellow;
+    auto disc = [&c](double x, double y, double r, Color fill, Color edge) {
+        c.SetFillStyle(plat::FillStyle::Solid);
+        c.SetFillColor(fill);
+        c.Circle(x, y, r, edge);
+        c.SetFillStyle(plat::FillStyle::Transparent);
+    };
+    // Shoulders and head.
+    disc(48, 140, 44, 0xCC6633, ink);
+    disc(48, 72, 30, skin, ink);
+    // Hair, eyes, eyebrows raised, a wide smile.
+    Stroke(c, 26, 52, 36, 44, 3, ink);
+    Stroke(c, 36, 44, 52, 42, 3, ink);
+    Stroke(c, 52, 42, 68, 50, 3, ink);
+    disc(38, 68, 3, ink, ink);
+    disc(58, 68, 3, ink, ink);
+    Stroke(c, 32, 59, 42, 57, 2, ink);
+    Stroke(c, 54, 57, 64, 59, 2, ink);
+    c.SetDrawWidth(2);
+    c.Circle(48, 78, 13, ink, 3.5, 5.9);
+    c.SetDrawWidth(1);
+    // The bulb, lit, with its rays and its screw base.
+    disc(100, 30, 14, light, ink);
+    c.BoxFill(94, 44, 106, 54, 0x808080);
+    Stroke(c, 94, 48, 106, 48, 1, ink);
+    Stroke(c, 94, 51, 106, 51, 1, ink);
+    for (const auto& [dx, dy] : std::initializer_list<std::pair<double, double>>{
+             {0, -1}, {-0.7, -0.7}, {0.7, -0.7}, {-1, 0}, {1, 0}, {-0.7, 0.7}, {0.7, 0.7}})
+        Stroke(c, 100 + dx * 18, 30 + dy * 18, 100 + dx * 24, 30 + dy * 24, 2, 0x00C0FF);
     return c.Image();
 }
 
@@ -248,6 +305,10 @@ QImage MakeGalleryPicture(int index) {
             return NotEqualPicture();
         case 2:
             return CheckMarkPicture();
+        case 4:
+            return OrderOfOperations();
+        case 5:
+            return BrightIdea();
         case 19:
             return MakeGlyphSheet();
         case 22:

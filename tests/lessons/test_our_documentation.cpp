@@ -8,11 +8,15 @@
 #include "devdocs/frm_view_gallery_images.h"
 #include "devdocs/number_reader.h"
 #include "devdocs/topics.h"
+#include "output/comment_boxes.h"
+#include "output/lesson_surfaces.h"
 #include "output/transparent_images.h"
 #include "platform/dialogs.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 #include "resources/gallery_pictures.h"
 #include "resources/shell_pictures.h"
+#include "runner/runner_state.h"
 #include "tests/lessons/lesson_fixture.h"
 
 namespace {
@@ -479,6 +483,229 @@ void RunTopic(const std::string& answer, const std::function<void(int, LessonRob
         return true;
     });
     robot.RunDocumentation();
+}
+
+// --- what topics 4 to 8 leave on the screen
+
+// The bounding box of colour c in a rectangle of the surface, or in all of
+// it.
+QRect InkIn(const plat::Canvas& k, plat::Color c, QRect area = {}) {
+    if (area.isNull()) area = QRect(0, 0, k.Width(), k.Height());
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (k.Pixel(x, y) == c) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QRect InkIn(const QRect& area, plat::Color c) {
+    return InkIn(out::LessonPanel().C(), c, area);
+}
+
+// The top of grid row r in panel pixels; column c's left edge.
+constexpr int RowTop(double r) {
+    return int(25 * r - 45);
+}
+constexpr int ColLeft(double c) {
+    return int(16 * c);
+}
+
+// Inside the light cyan box of topic 5 drawn from `row` over columns 5 to
+// 35 and four rows down, two pixels in from its edges.
+QRect InsideBox(int row) {
+    return QRect(ColLeft(5) + 2, RowTop(row) + 6, ColLeft(31) - 4, 4 * 25 - 10);
+}
+
+// Whether some row of the box is colour c from edge to edge.
+bool HasRuleAcross(plat::PictureBox& box, plat::Color c) {
+    const plat::Canvas& k = box.C();
+    for (int y = 0; y < k.Height(); ++y) {
+        int x = 0;
+        while (x < k.Width() && k.Pixel(x, y) == c) ++x;
+        if (x == k.Width()) return true;
+    }
+    return false;
+}
+
+TEST_F(Documentation, TopicsFourToEightShowWhatTheirCallsDraw) {
+    struct Check {
+        const char* topic;
+        int pause;
+        const char* what;
+        std::function<void(frmPR&)> check;
+    };
+    const plat::FontSpec headingFont{"Times New Roman", 24, true};
+    QRect drawnBox;  // comment box 1 of topic 6 before its move
+    const std::vector<Check> checks = {
+        {"4", 1, "the heading box: the measured heading plus 8 pixels each way, centred",
+         [&](frmPR& w) {
+             const QRect box = geotest::BoxAt(w, *w.picCommentBox[1]);
+             EXPECT_TRUE(plat::IsVisible(w.picCommentBox[1]));
+             EXPECT_NEAR(box.width(), plat::FontTextWidth(headingFont, "Solving Equations") + 16,
+                         1);
+             EXPECT_NEAR(box.height(), plat::FontTextHeight(headingFont) + 16, 1);
+             EXPECT_EQ(box.top(), RowTop(9));
+             // Centred on the overlays' columns, one column right of the grid's.
+             EXPECT_NEAR(box.left() + box.width() / 2.0, ColLeft(1) + 41 * 8, 1);
+         }},
+        {"4", 2, "the heading without a box: red layers first, each one up and right of the next",
+         [](frmPR&) {
+             const QRect area(0, RowTop(13.5), 672, 3 * 25);
+             const QRect red = InkIn(area, plat::kRed), white = InkIn(area, plat::kWhite);
+             ASSERT_FALSE(red.isEmpty());
+             ASSERT_FALSE(white.isEmpty());
+             EXPECT_EQ(red.right() - white.right(), 2);
+             EXPECT_EQ(white.top() - red.top(), 2);
+         }},
+        {"4", 15, "after each heading in box 1 its own red at size 15 comes back",
+         [](frmPR& w) {
+             const plat::Canvas& c = w.picCommentBox[1]->C();
+             EXPECT_EQ(c.ForeColor(), plat::kRed);
+             EXPECT_EQ(c.Font().size, 15);
+             EXPECT_TRUE(
+                 geotest::BoxHasColorInRows(*w.picCommentBox[1], 0, c.Height() - 1, plat::kRed))
+                 << "the rule printed in red";
+         }},
+        {"4", 16, "the wipe clears the window's rows; box 1 slides up nine rows; a rule in box 2",
+         [](frmPR& w) {
+             EXPECT_TRUE(geotest::CellBlank(w, 5, 2)) << "Extra! Extra! wiped";
+             EXPECT_TRUE(geotest::CellBlank(w, 8, 2));
+             EXPECT_EQ(geotest::BoxAt(w, *w.picCommentBox[1]).top(), RowTop(5));
+             EXPECT_TRUE(geotest::BoxHasColorInRows(*w.picCommentBox[1], 0, 60, plat::kBlack))
+                 << "box 1 keeps its heading";
+             EXPECT_TRUE(HasRuleAcross(*w.picCommentBox[2], plat::kBlack));
+         }},
+        {"5", 16, "a line in red and a colour code last one line or piece; the fore colour stays",
+         [](frmPR& w) {
+             EXPECT_TRUE(geotest::CellHas(w, 9, 1, plat::kWhite));
+             EXPECT_TRUE(geotest::CellHas(w, 10, 1, plat::kCyan));
+             EXPECT_TRUE(geotest::CellHas(w, 11, 1, plat::kRed));
+             EXPECT_FALSE(geotest::CellHas(w, 11, 1, plat::kCyan));
+             EXPECT_TRUE(geotest::CellHas(w, 12, 1, plat::kCyan));
+             EXPECT_TRUE(geotest::CellHas(w, 13, 1, plat::kCyan));
+             EXPECT_TRUE(geotest::CellHas(w, 13, 6, plat::kYellow));
+             EXPECT_TRUE(geotest::CellHas(w, 13, 28, plat::kCyan)) << "\"are OK\" cyan again";
+             EXPECT_TRUE(geotest::CellHas(w, 15, 1, plat::kWhite));
+         }},
+        {"5", 19, "text over the drawn box stands in blue bands",
+         [](frmPR&) {
+             const QRect inside = InsideBox(8);
+             EXPECT_FALSE(InkIn(inside, plat::kBlue).isEmpty());
+             EXPECT_FALSE(InkIn(inside, plat::kBlack).isEmpty());
+         }},
+        {"5", 23, "after SetDontEraseBackground the text stands on the box itself",
+         [](frmPR&) {
+             const QRect inside = InsideBox(11);
+             EXPECT_TRUE(InkIn(inside, plat::kBlue).isEmpty());
+             EXPECT_FALSE(InkIn(inside, plat::kBlack).isEmpty());
+         }},
+        {"6", 3, "what was drawn through gCtrl while box 1 was hidden shows when it is shown",
+         [&drawnBox](frmPR& w) {
+             drawnBox = geotest::BoxAt(w, *w.picCommentBox[1]);
+             EXPECT_EQ(gCtrl, w.picCommentBox[1]);
+             EXPECT_TRUE(plat::IsVisible(w.picCommentBox[1]));
+             EXPECT_TRUE(geotest::BoxPixelNear(*w.picCommentBox[1], 27, 10, plat::kRed));
+             EXPECT_TRUE(geotest::BoxPixelNear(*w.picCommentBox[1], 27, 14, plat::kRed));
+             EXPECT_TRUE(geotest::BoxHasColorInRows(*w.picCommentBox[1], 30, 45, plat::kBlack));
+         }},
+        {"6", 4, "box 1 up ten rows, then right 25 columns",
+         [&drawnBox](frmPR& w) {
+             EXPECT_EQ(geotest::BoxAt(w, *w.picCommentBox[1]).topLeft() - drawnBox.topLeft(),
+                       QPoint(25 * 16, -10 * 25));
+         }},
+        {"6", 20, "the box shrunk to its text and the one at its prepared size",
+         [](frmPR& w) {
+             EXPECT_EQ(geotest::BoxAt(w, *w.picCommentBox[1]).size(), QSize(15 * 16, 112));
+             const QRect shrunk = geotest::BoxAt(w, *w.picCommentBox[2]);
+             EXPECT_EQ(shrunk.width(), gpicCommentBoxPrintInfo(2, PrintInfoColumn::MaxX) + 9);
+             EXPECT_EQ(shrunk.height(), gpicCommentBoxPrintInfo(2, PrintInfoColumn::MaxY) + 11);
+             EXPECT_LT(shrunk.width(), 15 * 16);
+             EXPECT_LT(shrunk.height(), 6 * 25);
+         }},
+        {"6", 26, "the title band half a row higher",
+         [](frmPR&) {
+             for (int n = 0; n < 40; ++n) {
+                 // Inside row 2.5's band and above where row 3's begins.
+                 EXPECT_EQ(geotest::PanelPixel(ColLeft(n + 1) + 1, 24), plat::kWhite) << n;
+             }
+         }},
+        {"7", 13, "gallery images 1 and 2 show stored pictures 4 and 5",
+         [](frmPR& w) {
+             for (int i : {1, 2}) {
+                 SCOPED_TRACE(i);
+                 plat::PictureBox& image = *w.picGalleryImage[size_t(i)];
+                 const QImage picture = res::MakeGalleryPicture(i + 3);
+                 EXPECT_TRUE(plat::IsVisible(&image));
+                 EXPECT_TRUE(image.Border());
+                 EXPECT_EQ(image.C().Image().convertToFormat(picture.format()), picture);
+             }
+         }},
+        {"8", 2, "the mixture table with its top at row 14",
+         [](frmPR& w) {
+             EXPECT_TRUE(plat::IsVisible(w.picPrintCellBox));
+             EXPECT_EQ(geotest::BoxAt(w, *w.picPrintCellBox).top(), RowTop(14));
+         }},
+        {"8", 11, "only the last entry of the list is cyan",
+         [](frmPR& w) {
+             for (int row = 9; row <= 15; ++row) {
+                 EXPECT_EQ(geotest::CellHas(w, row, 3, plat::kCyan), row == 15) << row;
+                 EXPECT_TRUE(geotest::CellHas(w, row, 3, plat::kCyan) ||
+                             geotest::CellHas(w, row, 3, plat::kWhite))
+                     << row;
+             }
+         }},
+        {"8", 12, "the two values centred in the first two cells",
+         [](frmPR& w) {
+             for (int i : {1, 2}) {
+                 SCOPED_TRACE(i);
+                 const plat::Canvas& c = w.picPrintCell[size_t(i)]->C();
+                 const QRect ink = InkIn(c, plat::kBlack);
+                 ASSERT_FALSE(ink.isEmpty());
+                 EXPECT_NEAR(ink.center().x(), c.Width() / 2.0, 2);
+             }
+             EXPECT_TRUE(InkIn(w.picPrintCell[3]->C(), plat::kBlack).isEmpty()) << "cell 3 empty";
+         }},
+        {"8", 13, "the table moved down 2.5 rows: 62 pixels, the half to even",
+         [](frmPR& w) { EXPECT_EQ(geotest::BoxAt(w, *w.picPrintCellBox).top(), RowTop(14) + 62); }},
+    };
+    int ran = 0;
+    for (const char* topic : {"4", "5", "6", "7", "8"}) {
+        RunTopic(topic, [&](int n, LessonRobot& r) {
+            for (const Check& c : checks)
+                if (c.topic == std::string(topic) && c.pause == n) {
+                    SCOPED_TRACE(std::string("topic ") + topic + ": " + c.what);
+                    c.check(r.Window());
+                    ++ran;
+                }
+        });
+        EXPECT_EQ(gCtrl, nullptr) << "released when the lesson is left";
+    }
+    EXPECT_EQ(ran, int(checks.size())) << "every check met its pause";
+}
+
+TEST(DocumentationPictures, TheOrderOfOperationsAndABrightIdea) {
+    // 4: a red heading over four black lines, on white.
+    const QImage order = res::MakeGalleryPicture(4);
+    ASSERT_EQ(order.size(), QSize(221, 88));
+    EXPECT_EQ(ImagePixel(order, 0, 0), plat::kWhite);
+    EXPECT_EQ(ImagePixel(order, 220, 87), plat::kWhite);
+    EXPECT_GT(CountIn(order, QRect(0, 0, 221, 22), plat::kRed), 80);
+    EXPECT_EQ(CountIn(order, QRect(0, 24, 221, 64), plat::kRed), 0);
+    EXPECT_EQ(CountIn(order, QRect(0, 0, 221, 22), plat::kBlack), 0);
+    // Each line of black in a band of its own.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 22; y < 88; ++y) {
+        const bool black = CountIn(order, QRect(0, y, 221, 1), plat::kBlack) > 0;
+        bands += black && !inBand;
+        inBand = black;
+    }
+    EXPECT_EQ(bands, 4);
+    // 5: the bulb beside the head is lit.
+    const QImage idea = res::MakeGalleryPicture(5);
+    ASSERT_EQ(idea.size(), QSize(125, 125));
+    EXPECT_GT(CountIn(idea, QRect(86, 16, 29, 29), plat::kYellow), 400) << "the bulb's light";
+    EXPECT_EQ(CountIn(idea, QRect(0, 40, 80, 60), plat::kYellow), 0) << "none on the man";
 }
 
 TEST_F(Documentation, ThePrintIntoTheHiddenFigureBoxLeavesTheScreenAsItWas) {

@@ -26,8 +26,8 @@ using DocumentationWalk = geotest::LessonTest;
 TEST_F(DocumentationWalk, EveryTopicTheViewerAndTheBrowser) {
     // The menu answers in turn, with the pauses each topic runs through.
     const std::vector<std::pair<std::string, int>> topics = {
-        {"0", 33},  {"1", 18}, {"2", 15},  {"3", 15}, {"9", 35},
-        {"10", 11}, {"12", 9}, {"13", 20}, {"14", 0}, {"11", 27}};
+        {"0", 33}, {"1", 18},  {"2", 15}, {"3", 15},  {"4", 16}, {"5", 27}, {"6", 28}, {"7", 22},
+        {"8", 13}, {"9", 35},  {"10", 11}, {"12", 9}, {"13", 20}, {"14", 0}, {"11", 27}};
     constexpr int kBrowserLines = 26;
 
     const auto start = std::chrono::steady_clock::now();
