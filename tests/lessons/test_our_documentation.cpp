@@ -157,10 +157,11 @@ TEST_F(Documentation, ANumberRoundsToItsChoiceAndAHalfToTheEvenOne) {
         const char* answer;
         int titleColumns;  // the title line of the topic that runs
     };
-    // Topic 1's title has 35 columns, topic 2's 17, topic 3's 29; topic 0
-    // has none.
+    // Topic 1's title has 35 columns, topic 2's 17, topic 3's 29, topics 4
+    // to 8 27, 24, 40, 34 and 17; topic 0 has none.
     for (const Case c :
-         {Case{"0.3", 35}, Case{"15.7", 35}, Case{"2.5", 17}, Case{"3.4", 29}, Case{"0", 0}}) {
+         {Case{"0.3", 35}, Case{"15.7", 35}, Case{"2.5", 17}, Case{"3.4", 29}, Case{"0", 0},
+          Case{"3.5", 27}, Case{"5", 24}, Case{"6", 40}, Case{"7", 34}, Case{"8", 17}}) {
         SCOPED_TRACE(c.answer);
         geotest::dialogs().Clear();
         LessonRobot robot;
@@ -645,8 +646,9 @@ TEST_F(Documentation, TopicsFourToEightShowWhatTheirCallsDraw) {
              EXPECT_TRUE(plat::IsVisible(w.picPrintCellBox));
              EXPECT_EQ(geotest::BoxAt(w, *w.picPrintCellBox).top(), RowTop(14));
          }},
-        {"8", 11, "only the last entry of the list is cyan",
+        {"8", 11, "the strip cleared the code line; only the last entry of the list is cyan",
          [](frmPR& w) {
+             EXPECT_TRUE(InkIn(QRect(0, RowTop(21), 672, 3 * 25), plat::kYellow).isEmpty());
              for (int row = 9; row <= 15; ++row) {
                  EXPECT_EQ(geotest::CellHas(w, row, 3, plat::kCyan), row == 15) << row;
                  EXPECT_TRUE(geotest::CellHas(w, row, 3, plat::kCyan) ||
