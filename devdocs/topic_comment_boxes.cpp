@@ -14,7 +14,6 @@
 #include "output/headings.h"
 #include "output/movers.h"
 #include "output/notation.h"
-#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"
@@ -25,7 +24,6 @@ namespace {
 
 using les::Pause;
 using plat::kBlack;
-using plat::kBlue;
 using plat::kCyan;
 using plat::kRed;
 using plat::kWhite;
@@ -33,20 +31,14 @@ using plat::kYellow;
 
 const std::string kTitle = "Using picCommentBox() - to show comments";
 
-// The theorem the boxes show: a red name, a line break, and a, b and c
-// each followed by character 145. The comment boxes leave that character to
-// their font, so it is not drawn as an exponent 2.
-const std::string kSquared = out::ExponentDigit(2);
-const std::string kTheorem = "The \\rPythagorean Theorem\\z states the following: \ra" + kSquared +
-                             " + b" + kSquared + " = c" + kSquared;
 // The code line that builds it; "/r" and "/z" stand for the colour codes.
 const std::string kTheoremCode =
     "ps$ = \"The /rPythagorean Theorem/z states the following: \" + Chr$(13) + \"a\" + "
     "Chr$(145) + \" + b\" + Chr$(145) + \" = c\" + Chr$(145)";
 
-void Screen(bool skip = true) {
+void Screen() {
     TitledScreen(kTitle, false);
-    if (skip) isSkipLines();
+    isSkipLines();
 }
 
 void BulletItem(float row, plat::Color colr, const std::string& text) {
@@ -55,22 +47,8 @@ void BulletItem(float row, plat::Color colr, const std::string& text) {
     WordWrapIndent(text, 3);
 }
 
-// A light yellow box of blue text at size 12 with the theorem: at its
-// prepared size, or shrunk to the text before it is shown.
 void TheoremBox(int indx, float row, float col, float height, bool shrink) {
-    picCommentBoxPrepare2(indx, row, col, 15, height, kLightYellow, kBlue, 12, 0);
-    if (shrink) {
-        picCommentBoxWordWrap0(indx, kTheorem);
-    } else {
-        picCommentBoxWordWrap(indx, kTheorem);
-    }
-    picCommentBoxShow(indx);
-}
-
-// A cyan box across the window for code, black at `size`.
-void CodeBox(int indx, float row, float height, int size) {
-    picCommentBoxPrepare2(indx, row, 0.5, 40, height, kCyan, kBlack, size, 0);
-    picCommentBoxShow(indx);
+    NoteBox(indx, row, col, 15, height, kTheoremNote, shrink);
 }
 
 // A not-equal sign drawn by hand in a box prepared in another font, while
@@ -219,6 +197,18 @@ void Screen5() {
     Pause();
 }
 
+// The code of a theorem box, its caption at captionRow and the code in box
+// indx from boxRow.
+void TheoremBoxCode(int indx, float captionRow, float boxRow, const std::string& which,
+                    const std::string& prepare, const std::string& last) {
+    Locate(captionRow, 1);
+    WordWrap("Here's the code for the " + which + " box:");
+    CodeBox(indx, boxRow, 4.6f, 10);
+    picCommentBoxWordWrapIndent(indx, prepare, 3);
+    picCommentBoxWordWrapIndent(indx, kTheoremCode, 3);
+    picCommentBoxWordWrap(indx, last);
+}
+
 // The two boxes side by side and the code of each; the code keeps the row
 // it was written with.
 void Screen6() {
@@ -226,21 +216,13 @@ void Screen6() {
     TheoremBox(1, 4.7f, 1, 4.5, false);
     TheoremBox(2, 4.7f, 20, 6, true);
     Pause();
-    Locate(9.2, 1);
-    WordWrap("Here's the code for the first box:");
-    CodeBox(3, 10.4f, 4.6f, 10);
-    picCommentBoxWordWrapIndent(
-        3, "picCommentBoxPrepare2 1, 5, 1, 15, 4.5, RGB(255, 255, 224), vbBlue, 12, 0", 3);
-    picCommentBoxWordWrapIndent(3, kTheoremCode, 3);
-    picCommentBoxWordWrap(3, "picCommentBoxWordWrap 1, ps$ : picCommentBoxShow 1");
+    TheoremBoxCode(3, 9.2f, 10.4f, "first",
+                   "picCommentBoxPrepare2 1, 5, 1, 15, 4.5, RGB(255, 255, 224), vbBlue, 12, 0",
+                   "picCommentBoxWordWrap 1, ps$ : picCommentBoxShow 1");
     Pause();
-    Locate(15, 1);
-    WordWrap("Here's the code for the second box:");
-    CodeBox(4, 16.1f, 4.6f, 10);
-    picCommentBoxWordWrapIndent(
-        4, "picCommentBoxPrepare2 2, 5, 20, 15, 6, RGB(255, 255, 224), vbBlue, 12, 0", 3);
-    picCommentBoxWordWrapIndent(4, kTheoremCode, 3);
-    picCommentBoxWordWrap(4, "\\rpicCommentBoxWordWrap0\\z 2, ps$ : picCommentBoxShow 2");
+    TheoremBoxCode(4, 15, 16.1f, "second",
+                   "picCommentBoxPrepare2 2, 5, 20, 15, 6, RGB(255, 255, 224), vbBlue, 12, 0",
+                   "\\rpicCommentBoxWordWrap0\\z 2, ps$ : picCommentBoxShow 2");
     Pause();
     Locate(21, 1);
     WordWrap(

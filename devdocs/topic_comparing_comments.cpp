@@ -51,13 +51,6 @@ void WhenToUse(float row, float firstItemRow) {
     Locate(firstItemRow, 1);
 }
 
-// A light yellow box of blue text, shrunk to its text.
-void ShrunkBox(int indx, float row, float col, float width, const std::string& text) {
-    picCommentBoxPrepare2(indx, row, col, width, 6, kLightYellow, kBlue, 12, 0);
-    picCommentBoxWordWrap0(indx, text);
-    picCommentBoxShow(indx);
-}
-
 void Screen1() {
     TitledScreen(kTitle);
     WordWrap("i have 3 different ways to show comments, reminders, etc.:");
@@ -100,10 +93,7 @@ void Screen2() {
     Pause();
     Locate(18, 1);
     WordWrap("\\cpicCommentBox()\rexample\\z");
-    const std::string squared = out::ExponentDigit(2);
-    ShrunkBox(2, 18, 20, 15,
-              "The \\rPythagorean Theorem\\z states the following: \ra" + squared + " + b" +
-                  squared + " = c" + squared);
+    NoteBox(2, 18, 20, 15, 6, kTheoremNote, true);
     Pause();
 }
 
@@ -169,9 +159,10 @@ void Screen5() {
     Pause();
     BulletItem(10, "Just like the lblNotes() control, you can change the text in program code.");
     Pause();
-    ShrunkBox(1, 12.3f, 1, 19, "Don't forget: do \\rmultiplication\\z before \\raddition\\z.");
+    NoteBox(1, 12.3f, 1, 19, 6, "Don't forget: do \\rmultiplication\\z before \\raddition\\z.",
+            true);
     Pause();
-    ShrunkBox(2, 12.3f, 21, 19, "Don't forget: do \\rdivision\\z before \\raddition\\z.");
+    NoteBox(2, 12.3f, 21, 19, 6, "Don't forget: do \\rdivision\\z before \\raddition\\z.", true);
     Pause();
     WhenToUse(15.5, 16.5);
     Item("to show comments/reminders specific to a problem");

@@ -4,6 +4,7 @@
 // until the next screen.
 #include <string>
 
+#include "devdocs/topic_steps.h"
 #include "devdocs/topics.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
@@ -33,8 +34,6 @@ using plat::kBlack;
 using plat::kBlue;
 using plat::kRed;
 using plat::kWhite;
-
-const std::string kSquared = out::ExponentDigit(2);
 
 // A line in a font of its own at the lesson cursor of row `row`.
 void FontLine(double row, const std::string& text, const std::string& font, int size) {
@@ -142,12 +141,7 @@ void ScreenOne() {
                 kBlack);
     Pause();
 
-    picCommentBoxPrepare2(1, 3, 1, 15, 6, kLightYellow, kBlue, 12, 0);
-    picCommentBoxWordWrap(1,
-                          "The \\rPythagorean Theorem\\z states the following: \r"
-                          "a" +
-                              kSquared + " + b" + kSquared + " = c" + kSquared);
-    picCommentBoxShow(1);
+    NoteBox(1, 3, 1, 15, 6, kTheoremNote, false);
     Pause();
 
     picCommentBoxPrepare2(2, 10, 5, 20, 6, kLightYellow, kBlue, 12, 0);

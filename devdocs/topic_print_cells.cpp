@@ -141,8 +141,7 @@ void Screen4() {
     WordWrap(
         "Here's the code that produced the print cell box at the bottom, and does the "
         "movement.");
-    picCommentBoxPrepare2(1, 8, 0.5, 40, 5.5, kCyan, kBlack, 11, 0);
-    picCommentBoxShow(1);
+    CodeBox(1, 8, 5.5, 11);
     picCommentBoxWordWrap(1, "picPrintCellBoxPrepare1 14");
     picCommentBoxWordWrap(1, "picPrintCellBoxShow");
     for (const std::string& line :

@@ -35,11 +35,10 @@ void SectionHeading(const std::string& text, float row) {
 
 const std::string kLessonScreen = "Lesson Screen - frmPR.pnlLesson";
 
-// Code in cyan comment box 1, 40 columns wide, from row `row`; a listing
-// shows "/y" and "/z" where the code has its colour codes.
-void CodeBox(float row, float height, std::initializer_list<std::string> lines) {
-    picCommentBoxPrepare2(1, row, 0.5, 40, height, kCyan, kBlack, 10, 0);
-    picCommentBoxShow(1);
+// The listing of what the screen showed, in comment box 1; "/y" and "/z"
+// stand where the code has its colour codes.
+void CodeListing(float row, float height, std::initializer_list<std::string> lines) {
+    CodeBox(1, row, height, 10);
     for (const std::string& line : lines) picCommentBoxWordWrap(1, line);
 }
 
@@ -154,7 +153,7 @@ void Screen5() {
     SetColor(kWhite);
     isPrint("(new screen)");
     isPrint("Forecolor is white");
-    CodeBox(
+    CodeListing(
         17, 6.5,
         {"GoSub 1600", "isPrint \"Forecolor is white\"", "SetColor vbCyan",
          "isPrint \"Forecolor is cyan\"", "isColorPrint \"i'm red just for this line\", vbRed",
@@ -192,9 +191,10 @@ void Screen7() {
     Locate(9, 6);
     WordWrapIndentNarrow(kReminder, 6, 34);
     Pause();
-    CodeBox(13, 4,
-            {"isDrawBoxFilled 8, 5, 11, 35, RGB(128, 255, 255)", "SetColor vbBlack", "Locate 9, 6",
-             "WordWrapIndentNarrow \"Don't forget to simplify before solving!\", 6, 34"});
+    CodeListing(
+        13, 4,
+        {"isDrawBoxFilled 8, 5, 11, 35, RGB(128, 255, 255)", "SetColor vbBlack", "Locate 9, 6",
+         "WordWrapIndentNarrow \"Don't forget to simplify before solving!\", 6, 34"});
     Pause();
     Locate(18, 1);
     SetColor(kWhite);
@@ -220,10 +220,10 @@ void Screen8() {
     Locate(15.5, 1);
     SetColor(kWhite);
     WordWrap("Here's the code that produced the box and the printing in the box:");
-    CodeBox(18, 5,
-            {"isDrawBoxFilled 8, 5, 11, 35, RGB(128, 255, 255)", "SetDontEraseBackground",
-             "SetColor vbBlack", "Locate 9, 6",
-             "WordWrapIndentNarrow \"Don't forget to simplify before solving!\", 6, 34"});
+    CodeListing(18, 5,
+                {"isDrawBoxFilled 8, 5, 11, 35, RGB(128, 255, 255)", "SetDontEraseBackground",
+                 "SetColor vbBlack", "Locate 9, 6",
+                 "WordWrapIndentNarrow \"Don't forget to simplify before solving!\", 6, 34"});
     Pause();
 }
 

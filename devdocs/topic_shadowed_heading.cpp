@@ -171,8 +171,7 @@ void Screen6() {
     picCommentBoxMove(1, -9, 0, "V", 50);
     Locate(11.5, 1);
     WordWrap("Here's the code that produced it:");
-    picCommentBoxPrepare2(2, 13, 0.5, 40, 10.5, kCyan, kBlack, 10, 0);
-    picCommentBoxShow(2);
+    CodeBox(2, 13, 10.5, 10);
     for (const char* line : {
              "picCommentBoxPrepare2 1, 15, -1, 36, 6.7, RGB(128, 255, 255), vbRed, 15, 0",
              "picCommentBoxShow 1",

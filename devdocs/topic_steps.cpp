@@ -1,6 +1,10 @@
 #include "devdocs/topic_steps.h"
 
+#include "devdocs/topics.h"
 #include "lessons/common/lesson_frame.h"
+#include "output/boxed_word_wrap.h"
+#include "output/comment_boxes.h"
+#include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 
@@ -26,6 +30,26 @@ void Legends(double row, double col, std::initializer_list<std::string> legends,
         isColorPrint(legend, colr);
         row += 1;
     }
+}
+
+const std::string kTheoremNote = "The \\rPythagorean Theorem\\z states the following: \ra" +
+                                 out::ExponentDigit(2) + " + b" + out::ExponentDigit(2) + " = c" +
+                                 out::ExponentDigit(2);
+
+void CodeBox(int indx, float row, float height, int fontSize) {
+    picCommentBoxPrepare2(indx, row, 0.5, 40, height, plat::kCyan, plat::kBlack, fontSize, 0);
+    picCommentBoxShow(indx);
+}
+
+void NoteBox(int indx, float row, float col, float width, float height, const std::string& text,
+             bool shrink) {
+    picCommentBoxPrepare2(indx, row, col, width, height, kLightYellow, plat::kBlue, 12, 0);
+    if (shrink) {
+        picCommentBoxWordWrap0(indx, text);
+    } else {
+        picCommentBoxWordWrap(indx, text);
+    }
+    picCommentBoxShow(indx);
 }
 
 }  // namespace docs

@@ -18,4 +18,16 @@ void Listing(std::initializer_list<std::string> lines);
 // Legends one row apart from (row, col), in colr.
 void Legends(double row, double col, std::initializer_list<std::string> legends, plat::Color colr);
 
+// Comment box indx across the window from `row`, cyan with black text at
+// fontSize, shown: where the topics list the code of what they showed.
+void CodeBox(int indx, float row, float height, int fontSize);
+// Comment box indx, light yellow with blue text at size 12, holding text:
+// at its prepared size, or shrunk to the text before it is shown.
+void NoteBox(int indx, float row, float col, float width, float height, const std::string& text,
+             bool shrink);
+// The theorem the comment-box examples show: a red name, a line break, and
+// a, b and c each followed by character 145, which the comment boxes leave
+// to their font, so it is not drawn as an exponent 2.
+extern const std::string kTheoremNote;
+
 }  // namespace docs
