@@ -22,29 +22,7 @@ namespace {
 using Col = PrintInfoColumn;
 
 // What differs between the wiper box and the comment-box family.
-class Family {
-  public:
-    virtual ~Family() = default;
-    // Mark-up expanded before anything else, at every call.
-    virtual std::string Prestep(const std::string& s) const = 0;
-    virtual double LastColumn() const = 0;
-    // The comment boxes keep every line of glued text one column short.
-    virtual bool ShortensGluedLines() const = 0;
-    virtual plat::Color DefaultColor() const = 0;
-    virtual plat::Canvas& Target() const = 0;
-    virtual double CursorColumn() const = 0;
-    // The column a line feed puts the cursor at.
-    virtual double LineStartColumn() const = 0;
-    virtual void LineFeed() const = 0;
-    virtual void PrintRun(const std::string& part) const = 0;
-    virtual void PrintExponent(const std::string& part) const = 0;
-    // The cursor moves right by n character cells.
-    virtual void Advance(int n) const = 0;
-    // The family's "s" routine, through which every nested pass runs.
-    virtual void WrapStaying(const std::string& s) const = 0;
-    // Checks made before an outer pass.
-    virtual void CheckReady() const {}
-};
+using Family = out::BoxedWrapTarget;
 
 class WiperFamily final : public Family {
   public:
@@ -279,7 +257,7 @@ class OuterPassScope {
         gWordWrapLevel = 0;
         gWordWrapGlued = 0;
         gWordWrapSegmentIsExponent = 0;
-        if (out::LessonWindowLoaded()) f_.Target().SetForeColor(d_);
+        if (f_.TargetLoaded()) f_.Target().SetForeColor(d_);
     }
     OuterPassScope(const OuterPassScope&) = delete;
     OuterPassScope& operator=(const OuterPassScope&) = delete;
@@ -352,6 +330,14 @@ void picCommentBoxWordWrap0(int indx, const std::string& s) {
 }
 
 namespace out {
+
+bool BoxedWrapTarget::TargetLoaded() const {
+    return LessonWindowLoaded();
+}
+
+void BoxedWordWrap(const BoxedWrapTarget& target, const std::string& s) {
+    Wrap(target, s);
+}
 
 void ResetBoxedWordWrap() {
     gWordWrapGlued = 0;

@@ -4,6 +4,8 @@
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "platform/controls.h"
+#include "platform/fatal.h"
+#include "platform/units.h"
 
 namespace out {
 
@@ -26,6 +28,46 @@ std::vector<TextRun> SplitTextRuns(std::string_view s, bool (*isDrawn)(int code)
     return runs;
 }
 
+void DrawTextRuns(plat::PictureBox& box, const std::string& s, int x, const int y,
+                  bool (*isDrawn)(int code),
+                  const std::function<void(int code, int x)>& drawSpecial) {
+    plat::Canvas& c = box.C();
+    for (const TextRun& run : SplitTextRuns(s, isDrawn)) {
+        if (run.code == 0) {
+            for (int i = 0; i < run.length; ++i) {
+                c.TextOut(x, y, std::string_view(s).substr(size_t(run.start + i), 1));
+                x += gColWidth;
+            }
+        } else {
+            drawSpecial(run.code, x);
+            x += gColWidth;
+        }
+        box.Refresh();
+    }
+}
+
+void PrintByCharacters(const CharWrapTarget& t, std::string s) {
+    double room = t.columns - t.cursorColumn() + 1;
+    while (!s.empty() && double(s.size()) > room) {
+        // A target without columns would never take a character.
+        plat::Check(t.columns >= 1);
+        // With the cursor past the last column there is no room on its line.
+        const long long k = plat::RoundHalfEven(room);
+        if (k > 0) {
+            t.textOut(s.substr(0, size_t(k)));
+            s.erase(0, size_t(k));
+        }
+        t.lineFeed();
+        room = t.columns;
+    }
+    t.textOut(s);
+    if (gStayOnLine == 1) {
+        t.advance(int(s.size()));
+    } else {
+        t.lineFeed();
+    }
+}
+
 }  // namespace out
 
 void isTextOut(const std::string& s) {
@@ -41,20 +83,7 @@ void isTextOut(const std::string& s) {
         gBrush = plat::Brush{};
     }
 
-    int x = gPrintX;
     const int y = gPrintY;
-    for (const out::TextRun& run : out::SplitTextRuns(s, IsDrawnSpecialCode)) {
-        if (run.code == 0) {
-            // One character per cell: every character takes exactly one
-            // column, whatever advance the font would give it.
-            for (int i = 0; i < run.length; ++i) {
-                c.TextOut(x, y, std::string_view(s).substr(size_t(run.start + i), 1));
-                x += gColWidth;
-            }
-        } else {
-            isDrawSpecialChar(run.code, x, y);
-            x += gColWidth;
-        }
-        panel.Refresh();
-    }
+    out::DrawTextRuns(panel, s, gPrintX, y, IsDrawnSpecialCode,
+                      [y](int code, int x) { isDrawSpecialChar(code, x, y); });
 }

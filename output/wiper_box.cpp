@@ -39,38 +39,28 @@ void LineFeed() {
 
 // One line without character 13, broken between any two characters after
 // column gwbColumns.
-void PrintLine(std::string s) {
-    wbUpdateTextPos();
-    double room = gwbColumns - double(gwbCurCol) + 1;
-    // With the cursor beyond the last column a text starts on the next line;
-    // an empty text takes no room anywhere.
-    while (!s.empty() && double(s.size()) > room) {
-        // A box without columns would never take a character.
-        plat::Check(gwbColumns >= 1);
-        const long long k = plat::RoundHalfEven(room);
-        if (k > 0) {
-            wbisTextOut(s.substr(0, size_t(k)));
-            s.erase(0, size_t(k));
-        }
-        LineFeed();
-        room = gwbColumns;
-    }
-    wbisTextOut(s);
-    if (gStayOnLine == 1) {
-        gwbPrintX = out::ToInt16(double(gwbPrintX) + double(s.size()) * gColWidth);
-    } else {
-        LineFeed();
-    }
+void PrintLine(const std::string& s) {
+    const out::CharWrapTarget wiper{
+        .cursorColumn =
+            [] {
+                wbUpdateTextPos();
+                return double(gwbCurCol);
+            },
+        .columns = gwbColumns,
+        .textOut = wbisTextOut,
+        .lineFeed = LineFeed,
+        .advance =
+            [](int cells) {
+                gwbPrintX = out::ToInt16(double(gwbPrintX) + double(cells) * gColWidth);
+            }};
+    out::PrintByCharacters(wiper, s);
 }
 
-// Where wbisPrintExponent1 puts a character of each size, relative to the
-// cursor (rows down, columns right); 11 and 13 print in place.
-struct ExponentPlace {
-    int fontSize;  // 0: the size stays
-    double dRow;
-    double dCol;
-};
-ExponentPlace PlaceFor(int size) {
+}  // namespace
+
+namespace out {
+
+ExponentPlace ExponentPlaceFor(int size) {
     switch (size) {
         case 10:
             return {10, 0.05, 0.05};
@@ -84,10 +74,6 @@ ExponentPlace PlaceFor(int size) {
             return {0, 0, 0};
     }
 }
-
-}  // namespace
-
-namespace out {
 
 plat::PictureBox& WiperBox() {
     plat::PictureBox* box = Surfaces().picWiperBox;
@@ -246,21 +232,10 @@ void wbisTextOut(const std::string& s) {
     surface.infinityDy = 0;
     surface.infinitySize = 16;
 
-    int x = gwbPrintX;
     const int y = gwbPrintY;
-    for (const out::TextRun& run : out::SplitTextRuns(s, IsDrawnSpecialCode)) {
-        if (run.code == 0) {
-            // One character per cell, whatever advance the font would give.
-            for (int i = 0; i < run.length; ++i) {
-                c.TextOut(x, y, std::string_view(s).substr(size_t(run.start + i), 1));
-                x += gColWidth;
-            }
-        } else {
-            out::DrawSpecialCharOn(surface, run.code, x, y);
-            x += gColWidth;
-        }
-        box.Refresh();
-    }
+    out::DrawTextRuns(box, s, gwbPrintX, y, IsDrawnSpecialCode, [&surface, y](int code, int x) {
+        out::DrawSpecialCharOn(surface, code, x, y);
+    });
 }
 
 void wbisPrintExponent1(const std::string& s, int size) {
@@ -273,7 +248,7 @@ void wbisPrintExponent1(const std::string& s, int size) {
         const double p = s[i] == 'p' ? 0.2 : 0;
         wbUpdateTextPos();
         const double row = gwbCurRow, col = gwbCurCol;
-        const ExponentPlace place = PlaceFor(size);
+        const out::ExponentPlace place = out::ExponentPlaceFor(size);
         if (size == 14 && code > 128) {
             // Lowered, as the character 128 places below it.
             wbSetFontSize(14);

@@ -79,6 +79,16 @@ void wbRestoreEraseBackground();
 
 namespace out {
 
+// Where the raised characters of a size go, relative to the cursor (rows
+// down, columns right), and the font size they print in; 11 and 13 print in
+// place at the size they find (fontSize 0). Every box printer uses it.
+struct ExponentPlace {
+    int fontSize;
+    double dRow;
+    double dCol;
+};
+ExponentPlace ExponentPlaceFor(int size);
+
 // The wiper box of the loaded lesson window (its absence is a caller's error).
 plat::PictureBox& WiperBox();
 

@@ -1,9 +1,24 @@
 #include "lessons/completedproofs/frm_geo_utility.h"
 
 #include <memory>
+#include <string>
 
+#include "lessons/completedproofs/reason_symbol.h"
+#include "lessons/completedproofs/utility_printer.h"
+#include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/utilities.h"
+#include "platform/units.h"
+
+namespace {
+
+// The inside of a window of 8000 x 3790 twips with a title bar and fixed
+// borders at 96 dots per inch, pinned so that the explanation wraps at 30
+// columns whatever the window manager's frame.
+constexpr int kInsideWidth = 527;
+constexpr int kInsideHeight = 223;
+
+}  // namespace
 
 frmGeoUtility::frmGeoUtility() : plat::Form("frmGeoUtility") {
     SetCaption("Reasons - Explanations");
@@ -20,15 +35,32 @@ frmGeoUtility::frmGeoUtility() : plat::Form("frmGeoUtility") {
     plat::MoveTwips(cmdClose, 6600, 120, 1095, 375);
     plat::BringToFront(cmdClose);
     cmdClose->onClick = [this] { Unload(); };
+    onActivate = [this] { Form_Activate(); };
 }
 
 void frmGeoUtility::Form_Load() {
-    SetOuterSizeTwips(8000, 3790);
+    SetClientSizeTwips(kInsideWidth * plat::kTwipsPerPixel, kInsideHeight * plat::kTwipsPerPixel);
     CenterForm(*this);
     // The picture box fills the window's inside.
     plat::MoveTwips(picUtility, 0, 0, plat::WidthTwips(Content()), plat::HeightTwips(Content()));
     plat::BringToFront(cmdClose);
     out::AttachUtilityPicture(picUtility);
+    gpicUtilityBackColor = plat::kWhite;
+}
+
+// Every showing prints the heading, its bar and the explanation afresh.
+void frmGeoUtility::Form_Activate() {
+    picUtility->SetBackColor(plat::kWhite);
+    picUtility->C().Cls();
+    gpicUtilityColumns = picUtility->C().Width() / gColWidth - 2;
+    picUtilityLocate(1, 1);
+    picUtilitySetColor(plat::kRed);
+    picUtilityWordWrap("Statement #" + std::to_string(gExplainStatementNum) + " - Reason");
+    // Columns 1 to 31 whatever the column count: one past the text at 30.
+    picUtilityisDrawHorizLine(1.75f, 1, 31, 2);
+    picUtilitySetColor(plat::kBlack);
+    picUtilityLocate(2.5, 1);
+    picUtilityWordWrap(gExplainText);
 }
 
 void frmGeoUtility::Form_Unload() {

@@ -16,6 +16,8 @@ class frmGeoUtility : public plat::Form {
   protected:
     void Form_Load() override;
     void Form_Unload() override;
+    // Runs at every showing.
+    void Form_Activate();
 
   private:
     bool unloaded_ = false;
