@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,9 +183,12 @@ TEST_F(UtilityPrinter, ColourCodesColourTheirPiecesAndTheDefaultComesBack) {
     }
 }
 
-TEST_F(UtilityPrinter, AColourLetterOutsideTheSetEndsTheProgram) {
+// A caller's errors.
+TEST_F(UtilityPrinter, AColourLetterOutsideTheSetOrARaisedSizeOutside10To15EndsTheProgram) {
     EXPECT_THROW(picUtilityWordWrap("ab \\qcd"), plat::ProgramEnded);
     EXPECT_EQ(gWordWrapLevel, 0);
+    for (int size : {9, 16})
+        EXPECT_THROW(picUtilityisPrintExponent1("2", size), plat::ProgramEnded);
 }
 
 // --- the print that breaks by characters
@@ -501,6 +505,18 @@ TEST_F(ExplanationFromTheLesson, TheSymbolShowsTheTextAndCloseReturnsToTheSameWa
     robot.Run("Reason Wait");
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(pauses, 2) << "the same wait again after Close";
+}
+
+TEST_F(ExplanationFromTheLesson, TheWalkOpensEachExplanationOnce) {
+    const auto opened = [] {
+        return std::ranges::count(geotest::modals().shown, std::string("frmGeoUtility"));
+    };
+    const auto before = opened();
+    geotest::LessonRobot robot;
+    robot.UseConceptAndExampleWalk();
+    robot.Run("Reason Wait");
+    EXPECT_EQ(opened() - before, 1);
+    EXPECT_EQ(robot.Actions(), 3) << "symbol, Close, CONTINUE";
 }
 
 }  // namespace

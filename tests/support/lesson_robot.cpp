@@ -335,8 +335,12 @@ void LessonRobot::UseConceptAndExampleWalk() {
     struct Walk {
         bool endPressed = false;
         int lastChoice = 0;
+        bool symbolClicked = false;  // at the wait just before
     };
     auto walk = std::make_shared<Walk>();
+    // The explanation of every highlighted reason is opened once, read and
+    // closed.
+    OnModal("frmGeoUtility", [this](plat::Form& form) { PressIn(form, "Close"); });
     OnMessage(kAnotherExample, [this] {
         // The first example is walked to its end and followed by another;
         // the second is cut short with END EXAMPLE and leads to practice.
@@ -349,6 +353,12 @@ void LessonRobot::UseConceptAndExampleWalk() {
                 r.ClickNav(5);
                 return true;
             }
+            if (!walk->symbolClicked && Shown(r.Window().picGeoProof1, r.Window())) {
+                walk->symbolClicked = true;
+                r.ClickReasonSymbol();
+                return true;
+            }
+            walk->symbolClicked = false;
             r.ClickContinue();
             return true;
         }

@@ -76,7 +76,9 @@ class LessonRobot {
     // The walk of the concept screens and the examples: CONTINUE through the
     // concept screens (choice boxes clicked in turn), the first example
     // CONTINUEd to its end and "Yes" to another one, the second ended with
-    // END EXAMPLE and "No"; at the practice problem back to the menu.
+    // END EXAMPLE and "No"; at the practice problem back to the menu. A
+    // shown reason symbol is clicked once before CONTINUE, and an explanation
+    // window it opens is closed.
     void UseConceptAndExampleWalk();
     // The same walk on into the practice problems: answer C, "See
     // Explanation of Problem", CONTINUE through it, then "Leave Lesson".
