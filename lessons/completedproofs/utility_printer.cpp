@@ -31,6 +31,15 @@ int WrapLineStartX() {
     return out::ToInt16(gpicUtilityLeftMargin + gColWidth * (double(gIndentCol) - 1) * gIndentOn);
 }
 
+double CursorColumn() {
+    picUtilityUpdateTextPos();
+    return gpicUtilityCurCol;
+}
+
+void AdvanceCells(int cells) {
+    gpicUtilityPrintX = out::ToInt16(double(gpicUtilityPrintX) + double(cells) * gColWidth);
+}
+
 // The print's own line feed: no indent and no extra spacing.
 void PrintLineFeed() {
     gpicUtilityPrintX = gpicUtilityLeftMargin;
@@ -50,10 +59,7 @@ class UtilityTarget final : public out::BoxedWrapTarget {
     plat::Color DefaultColor() const override { return gpicUtilityForeColor; }
     plat::Canvas& Target() const override { return Picture().C(); }
     bool TargetLoaded() const override { return out::LoadedUtilityPicture() != nullptr; }
-    double CursorColumn() const override {
-        picUtilityUpdateTextPos();
-        return gpicUtilityCurCol;
-    }
+    double CursorColumn() const override { return ::CursorColumn(); }
     double LineStartColumn() const override {
         return double(WrapLineStartX() - gpicUtilityLeftMargin) / gColWidth + 1;
     }
@@ -66,9 +72,7 @@ class UtilityTarget final : public out::BoxedWrapTarget {
     void PrintExponent(const std::string& part) const override {
         picUtilityisPrintExponent1(part, 14);
     }
-    void Advance(int n) const override {
-        gpicUtilityPrintX = out::ToInt16(double(gpicUtilityPrintX) + double(n) * gColWidth);
-    }
+    void Advance(int n) const override { AdvanceCells(n); }
     void WrapStaying(const std::string& s) const override { picUtilityWordWraps(s); }
     // The last column comes from the window's showing.
     void CheckReady() const override { plat::Check(LastColumn() >= 1); }
@@ -77,15 +81,11 @@ class UtilityTarget final : public out::BoxedWrapTarget {
 // One line without character 13, broken between any two characters after
 // the last column.
 void PrintLine(const std::string& s) {
-    const out::CharWrapTarget window{.cursorColumn =
-                                         [] {
-                                             picUtilityUpdateTextPos();
-                                             return double(gpicUtilityCurCol);
-                                         },
+    const out::CharWrapTarget window{.cursorColumn = CursorColumn,
                                      .columns = gpicUtilityColumns,
                                      .textOut = picUtilityisTextOut,
                                      .lineFeed = PrintLineFeed,
-                                     .advance = [](int cells) { UtilityTarget().Advance(cells); }};
+                                     .advance = AdvanceCells};
     out::PrintByCharacters(window, s);
 }
 
