@@ -67,6 +67,15 @@ class UtilityPrinter : public ::testing::Test {
     }
     plat::Canvas& C() { return pic->C(); }
     QImage Image() { return C().Image().copy(); }
+    // A cleared box with the lines drawn one by one from column 1 of rows 1,
+    // 2, ...: what a printer's output is held against.
+    void DrawLines(const std::vector<std::string>& lines) {
+        C().Cls();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            picUtilityLocate(double(i + 1), 1);
+            picUtilityisTextOut(lines[i]);
+        }
+    }
 
     plat::PictureBox* pic = nullptr;
 };
@@ -110,11 +119,7 @@ TEST_F(UtilityPrinter, TheWordWrapBreaksAtBlanksWithinTheLastColumn) {
     };
     for (const BreakCase& k : cases) {
         SCOPED_TRACE(k.name);
-        C().Cls();
-        for (size_t i = 0; i < k.lines.size(); ++i) {
-            picUtilityLocate(double(i + 1), 1);
-            picUtilityisTextOut(k.lines[i]);
-        }
+        DrawLines(k.lines);
         for (const Raised& r : k.raised) {
             picUtilityLocate(r.row, r.col);
             picUtilityisPrintExponent1(r.ch, 14);
@@ -211,11 +216,7 @@ TEST_F(UtilityPrinter, ThePrintBreaksAfterTheLastColumnWithoutExtraSpacing) {
     gpicUtilityExtraLineSpacing = 6;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        C().Cls();
-        for (size_t i = 0; i < k.rows.size(); ++i) {
-            picUtilityLocate(double(i + 1), 1);
-            picUtilityisTextOut(k.rows[i]);
-        }
+        DrawLines(k.rows);
         const QImage expected = Image();
         C().Cls();
         picUtilityLocate(1, k.startCol);
