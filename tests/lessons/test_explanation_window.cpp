@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -401,7 +402,10 @@ TEST_F(ExplanationWindow, HeadingBarAndTextAt30Columns) {
         EXPECT_GT(Ink(c, 16, 71, 32, 96, plat::kBlack), 0) << "the second line";
         EXPECT_EQ(Ink(c, 0, 96, 527, c.Height()), 0) << "two lines";
         EXPECT_EQ(gpicUtilityPrintY, 42 + 2 * 25);
+        // Close at the top right, in front of the picture.
         EXPECT_TRUE(w.cmdClose->isVisible());
+        EXPECT_EQ(w.cmdClose->geometry(), QRect(440, 8, 73, 25));
+        EXPECT_EQ(w.Content()->childAt(470, 20), w.cmdClose);
         first = c.Image().copy();
     });
     EXPECT_EQ(out::LoadedUtilityPicture(), nullptr) << "Close unloads the window";
