@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <set>
 
+#include "lessons/completedproofs/completed_proofs.h"
 #include "lessons/completedproofs/frm_geo_utility.h"
 #include "lessons/completedproofs/reason_explanations.h"
 #include "lessons/completedproofs/reason_symbol.h"
+#include "output/engine_state.h"
 #include "output/legacy_plot.h"
 #include "output/special_chars.h"
+#include "platform/dialogs.h"
 #include "resources/gallery_pictures.h"
 #include "tests/lessons/lesson_fixture.h"
 
@@ -147,12 +153,11 @@ TEST_F(CompletedProofsLesson, TheSymbolInTheInstructionsEndsThePauseAndOpensNoWi
     });
     robot.Then("Pause", [](LessonRobot& r) {
         frmPR& w = r.Window();
-        // The column heading after the instructions were wiped.
+        // GIVEN and PROVE (rows 3 to 7) where the instructions were wiped.
         EXPECT_FALSE(plat::IsVisible(w.picGeoProof1));
         EXPECT_EQ(gExplainRequested, 0);
-        for (int row = 3; row <= 9; ++row) EXPECT_TRUE(CellBlank(w, row, 1)) << row;
-        EXPECT_TRUE(CellHas(w, 10, 4, plat::kWhite));   // STATEMENTS
-        EXPECT_TRUE(CellHas(w, 10, 25, plat::kWhite));  // REASONS
+        for (int row : {3, 4, 5, 7}) EXPECT_TRUE(CellHas(w, row, 8, plat::kWhite)) << row;
+        for (int row : {6, 8, 9, 10, 11}) EXPECT_TRUE(CellBlank(w, row, 8)) << row;
         r.ClickNav(3);
     });
     robot.Run(kTitle, kUnit, kRow);
@@ -268,6 +273,244 @@ TEST_F(CompletedProofsLesson, TheExplanationTableHoldsItsTextsByProofAndStatemen
         EXPECT_NE(gReasonExplanations[size_t(p.proof)][size_t(p.statement)].find(p.text),
                   std::string::npos)
             << p.proof << ", " << p.statement;
+}
+
+// --- the seven proofs
+
+// What a run of all seven proofs saw, proof by proof.
+struct ProofSeen {
+    int continues = 0;  // waits ended with CONTINUE, instructions to completion
+    bool completed = false;
+    bool lastReasonInverted = false, lastStatementInverted = true, symbolShown = true;
+    bool ruleWhole = false;
+    std::vector<std::string> explanations;  // in the order of the steps
+    std::vector<int> spacings;
+    bool symbolBackAfterClose = true;
+};
+
+// Most of the cells of the box (rows of lines, columns c1 to c2) white: an
+// inverted box of blue panel.
+bool Inverted(const std::vector<les::ProofLine>& lines, double c1, double c2) {
+    for (const les::ProofLine& line : lines)
+        if (CountInRow(line.row, c1, c2, plat::kWhite) < (c2 - c1 + 1) * 16 * 21 / 2) return false;
+    return true;
+}
+
+// The column rule at column 20 white on every pixel row from under the
+// headings down to its end row or the panel's bottom.
+bool ColumnRuleWhole(double endRow) {
+    const int bottom = std::min(int(gTopMargin + gRowHeight * (endRow - 2)), 588);
+    for (int y = int(gTopMargin + gRowHeight * 9) + 6; y <= bottom; ++y) {
+        bool white = false;
+        for (int x = 326; x <= 330; ++x) white = white || geotest::PanelPixel(x, y) == plat::kWhite;
+        if (!white) return false;
+    }
+    return true;
+}
+
+// Every proof from the menu to its completion message, the symbol of every
+// reason clicked once and its window closed.
+std::map<int, ProofSeen> RunAllProofs() {
+    std::map<int, ProofSeen> seen;
+    int nextBox = 1;
+    std::set<std::pair<int, int>> opened;
+    bool justClosed = false;
+    LessonRobot robot;
+    robot.OnModal("frmGeoUtility", [&](plat::Form& window) {
+        ProofSeen& s = seen[gExplainProofNum];
+        s.explanations.push_back(gExplainText);
+        s.spacings.push_back(gpicUtilityExtraLineSpacing);
+        justClosed = true;
+        robot.PressIn(window, "Close");
+    });
+    robot.OnMessage("The proof is now complete.", [&] {
+        const les::CompletedProof& proof = les::CompletedProofTable(gScreen - 2);
+        const les::ProofStep& last = proof.steps.back();
+        ProofSeen& s = seen[gScreen - 2];
+        s.completed = true;
+        s.lastReasonInverted = Inverted(last.reason, 24, 38);
+        s.lastStatementInverted = Inverted(last.statement, 4, 18);
+        s.symbolShown = plat::IsVisible(robot.Window().picGeoProof1);
+        s.ruleWhole = ColumnRuleWhole(proof.ruleEndRow);
+        return int(plat::kOk);
+    });
+    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
+        if (kind == "Choice") {
+            r.ClickChoice(nextBox++);
+            return true;
+        }
+        if (gScreen < 3) {
+            r.ClickContinue();
+            return true;
+        }
+        const bool symbol = plat::IsVisible(r.Window().picGeoProof1) && gExplainProofNum > 0;
+        if (justClosed) {
+            seen[gScreen - 2].symbolBackAfterClose &= symbol;
+            justClosed = false;
+        }
+        if (symbol && opened.insert({gExplainProofNum, gExplainStatementNum}).second) {
+            r.ClickReasonSymbol();
+            return true;
+        }
+        ++seen[gScreen - 2].continues;
+        r.ClickContinue();
+        return true;
+    });
+    robot.Run(kTitle, kUnit, kRow);
+    EXPECT_EQ(nextBox, 9) << "every box clicked, Leave Lesson last";
+    EXPECT_TRUE(robot.Menu().shown);
+    return seen;
+}
+
+TEST_F(CompletedProofsLesson, EveryProofStepsToItsCompletionWithEachReasonExplained) {
+    const std::map<int, ProofSeen> seen = RunAllProofs();
+    // The waits from the viewing instructions to the completion message:
+    // five before the steps, then a pause and a reason pause per step.
+    const int waits[] = {17, 15, 15, 17, 19, 19, 23};
+    for (int p = 1; p <= les::kCompletedProofCount; ++p) {
+        SCOPED_TRACE("proof " + std::to_string(p));
+        const les::CompletedProof& proof = les::CompletedProofTable(p);
+        ASSERT_EQ(seen.count(p), 1u);
+        const ProofSeen& s = seen.at(p);
+        EXPECT_EQ(int(proof.steps.size()) * 2 + 5, waits[p - 1]);
+        EXPECT_EQ(s.continues, waits[p - 1]);
+        EXPECT_TRUE(s.completed);
+        EXPECT_TRUE(s.lastReasonInverted);
+        EXPECT_FALSE(s.lastStatementInverted);
+        EXPECT_FALSE(s.symbolShown);
+        EXPECT_TRUE(s.ruleWhole) << "down to row " << proof.ruleEndRow;
+        EXPECT_TRUE(s.symbolBackAfterClose);
+        ASSERT_EQ(s.explanations.size(), proof.steps.size());
+        for (size_t n = 1; n <= proof.steps.size(); ++n) {
+            EXPECT_EQ(s.explanations[n - 1], gReasonExplanations[size_t(p)][n]) << n;
+            const int spacing = p == 6 && n == 3 ? 6 : p == 7 && n == 4 ? 5 : 0;
+            EXPECT_EQ(s.spacings[n - 1], spacing) << n;
+        }
+    }
+    EXPECT_EQ(gpicUtilityExtraLineSpacing, 0);
+}
+
+// Runs proof p from its square and calls `atWait` at its waits (from 1)
+// until it returns false; then back to the menu.
+void RunProofUntil(int p, const std::function<bool(LessonRobot&, int wait)>& atWait) {
+    int wait = 0;
+    LessonRobot robot;
+    robot.SetPolicy([&](LessonRobot& r, const std::string&) {
+        if (gScreen != p + 2) {
+            if (wait > 0) return false;  // the proof ended early
+            r.ClickScreenSquare(p + 2);
+            return true;
+        }
+        if (atWait(r, ++wait))
+            r.ClickContinue();
+        else
+            r.ClickNav(3);
+        return true;
+    });
+    robot.Run(kTitle, kUnit, kRow);
+}
+
+// Black within the box's pixels (x1, y1)-(x2, y2).
+bool BlackIn(const plat::Canvas& c, int x1, int y1, int x2, int y2) {
+    for (int y = std::max(y1, 0); y <= std::min(y2, c.Height() - 1); ++y)
+        for (int x = std::max(x1, 0); x <= std::min(x2, c.Width() - 1); ++x)
+            if (c.Pixel(x, y) == plat::kBlack) return true;
+    return false;
+}
+
+// Graph box 1 beside GIVEN and PROVE: hidden until the figure is complete,
+// then its lines and labels in black, the box's font size 8 again.
+TEST_F(CompletedProofsLesson, EachFigureIsShownCompleteBesideGivenAndProve) {
+    for (int p = 1; p <= les::kCompletedProofCount; ++p) {
+        SCOPED_TRACE("proof " + std::to_string(p));
+        const les::CompletedProof& proof = les::CompletedProofTable(p);
+        bool checked = false;
+        RunProofUntil(p, [&](LessonRobot& r, int wait) {
+            plat::PictureBox& box = *r.Window().picGraph2D[1];
+            if (wait < 3) {
+                EXPECT_FALSE(plat::IsVisible(&box)) << "at wait " << wait;
+                return true;
+            }
+            EXPECT_TRUE(CellHas(r.Window(), 3, 1, plat::kWhite)) << "GIVEN";
+            checked = true;
+            if (!proof.figure) {
+                EXPECT_FALSE(plat::IsVisible(&box));
+                return false;
+            }
+            EXPECT_TRUE(plat::IsVisible(&box));
+            EXPECT_EQ(BoxAt(r.Window(), box), QRect(464, 30, 160, 125));
+            const plat::Canvas& c = box.C();
+            for (const auto& stroke : proof.figure->strokes)
+                for (size_t i = 1; i < stroke.size(); ++i)
+                    EXPECT_TRUE(geotest::BoxPixelNear(box, (stroke[i - 1].x + stroke[i].x) / 2,
+                                                      (stroke[i - 1].y + stroke[i].y) / 2,
+                                                      plat::kBlack))
+                        << "line " << i << " of a stroke";
+            for (const auto& [label, at] : proof.figure->labels) {
+                const int x = c.ToPixelX(at.x), y = c.ToPixelY(at.y);
+                EXPECT_TRUE(BlackIn(c, x, y, x + 10, y + 16)) << "label " << label;
+            }
+            EXPECT_EQ(c.Font().size, 8);
+            EXPECT_EQ(c.Font().name, "MS Sans Serif");
+            EXPECT_EQ(c.DrawWidth(), proof.figure->drawWidth);
+            return false;
+        });
+        EXPECT_TRUE(checked);
+    }
+}
+
+// Leaving at any wait of a proof: no completion message, the main menu.
+TEST_F(CompletedProofsLesson, ReturnToMenuAtAnyWaitOfAProofLeavesWithoutCompleting) {
+    for (int p : {5, 7}) {
+        const int waits = int(les::CompletedProofTable(p).steps.size()) * 2 + 5;
+        for (int leaveAt = 1; leaveAt <= waits; ++leaveAt) {
+            SCOPED_TRACE("proof " + std::to_string(p) + ", wait " + std::to_string(leaveAt));
+            geotest::dialogs().shown.clear();
+            RunProofUntil(p, [leaveAt](LessonRobot&, int wait) { return wait < leaveAt; });
+            EXPECT_EQ(run::LoadedLessonWindow(), nullptr);
+            EXPECT_TRUE(geotest::dialogs().shown.empty());
+        }
+    }
+}
+
+// Where a scroll leaves the steps: a step exactly on row 12 (compared with
+// its statement printed there), the next step printed right below, nothing
+// below its last line, the column rule whole.
+TEST_F(CompletedProofsLesson, AfterEachScrollAStepStandsExactlyOnRow12) {
+    struct Case {
+        int proof, step;  // the first step printed after the scroll
+        int onRow12;      // the step the scroll brought to row 12
+        int blankFrom;    // first row without text after the new step
+    };
+    const Case cases[] = {{2, 5, 2, 20}, {3, 4, 3, 20}, {5, 5, 2, 21}, {5, 7, 3, 23},
+                          {6, 4, 3, 17}, {7, 5, 4, 17}, {7, 8, 5, 21}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("proof " + std::to_string(k.proof) + ", step " + std::to_string(k.step));
+        const les::CompletedProof& proof = les::CompletedProofTable(k.proof);
+        // The pause of the new step: 5 waits, then two per earlier step.
+        const int pauseOfStep = 5 + 2 * (k.step - 1) + 1;
+        bool checked = false;
+        RunProofUntil(k.proof, [&](LessonRobot& r, int wait) {
+            if (wait < pauseOfStep) return true;
+            checked = true;
+            frmPR& w = r.Window();
+            const les::ProofStep& step = proof.steps[size_t(k.step - 1)];
+            const std::string& moved = proof.steps[size_t(k.onRow12 - 1)].statement[0].text;
+            // Columns 1 to 18 of row 12, left of the rule.
+            const QRect statementColumns(0, 0, 16 + 18 * 16, 29);
+            EXPECT_EQ(
+                geotest::PanelRows(12, 12).copy(statementColumns),
+                geotest::PrintedRows({{.row = 12, .text = moved}}, 12, 12).copy(statementColumns));
+            EXPECT_TRUE(CellBlank(w, 11, 1));
+            EXPECT_TRUE(Inverted(step.statement, 4, 18));
+            for (int row = k.blankFrom; row <= 22; ++row)
+                for (int col : {1, 10, 21, 30})
+                    EXPECT_TRUE(CellBlank(w, row, col)) << row << ", " << col;
+            EXPECT_TRUE(ColumnRuleWhole(proof.ruleEndRow));
+            return false;
+        });
+        EXPECT_TRUE(checked);
+    }
 }
 
 }  // namespace
