@@ -74,9 +74,7 @@ class LessonRobot {
     using Policy = std::function<bool(LessonRobot&, const std::string& kind)>;
     void SetPolicy(Policy policy);
     // The walk of the concept screens and the examples: CONTINUE through the
-    // concept screens (choice boxes clicked in turn, on each screen the
-    // explanation behind the first reason symbol beside a reason opened and
-    // closed), the first example
+    // concept screens (choice boxes clicked in turn), the first example
     // CONTINUEd to its end and "Yes" to another one, the second ended with
     // END EXAMPLE and "No"; at the practice problem back to the menu. A
     // shown reason symbol is clicked once before CONTINUE, and an explanation
