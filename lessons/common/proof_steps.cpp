@@ -7,6 +7,7 @@
 #include "output/figures.h"
 #include "output/movers.h"
 #include "output/textgrid.h"
+#include "output/word_wrap.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -109,6 +110,45 @@ void ShowProofMenu() {
     plat::SetVisible(Window().cmdNavigate[2], false);
 }
 
+void ShowGivenProveAndPlan(const ProofOpening& opening) {
+    for (const ProofText& line : opening.givenAndProve) PrintAt(line.row, line.col, line.text);
+    if (opening.figure) {
+        const ProofFigure& f = *opening.figure;
+        picGraph2DPrepare(1, 3, 28, 10, 5);
+        plat::PictureBox& box = GraphBox(1);
+        plat::Canvas& c = box.C();
+        c.SetScale(-10, 10, 10, -10);
+        c.SetFillStyle(plat::FillStyle::Transparent);
+        c.SetDrawWidth(f.drawWidth);
+        c.SetFontSize(8);
+        c.SetFontName("MS Sans Serif");
+        c.SetForeColor(plat::kBlack);
+        for (const std::vector<FigurePoint>& path : f.paths) {
+            // A path of fewer than two points is a fault of its table.
+            plat::Check(path.size() >= 2);
+            c.Line(path[0].x, path[0].y, path[1].x, path[1].y);
+            for (size_t i = 2; i < path.size(); ++i) c.LineTo(path[i].x, path[i].y);
+        }
+        for (const FigureLabel& l : f.labels) ctrlPrint(box, l.text, l.x, l.y, plat::kBlack, 10);
+        plat::SetVisible(&box, true);
+    }
+    Pause();
+
+    Locate(kHeadingRow, 1);
+    isPrint("PLAN");
+    isDrawBoxInverse(kHeadingRow, 1, kHeadingRow, 4);
+    for (size_t i = 0; i < opening.plan.paragraphs.size(); ++i) {
+        if (i > 0) isSkipLines();
+        const std::string& text = opening.plan.paragraphs[i];
+        if (opening.plan.rightCol == 0)
+            WordWrap38(text);
+        else
+            WordWrapNarrow(text, opening.plan.rightCol);
+    }
+    Pause();
+    WipeToRow(kHeadingRow);
+}
+
 void ProofColumnHeading(const ProofColumns& columns, double ruleEndRow) {
     Locate(kHeadingRow, 4);
     isPrint("STATEMENTS");
@@ -138,6 +178,10 @@ void RunProofSteps(const std::vector<ProofStep>& steps, const ProofColumns& colu
         reasonWait(int(i) + 1, step);
         if (i + 1 < steps.size()) Highlight(step.reason, columns.reasonFirst, columns.reasonLast);
     }
+}
+
+void PlainReasonPause(int, const ProofStep&) {
+    Pause();
 }
 
 void ProofComplete() {

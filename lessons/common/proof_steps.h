@@ -6,6 +6,7 @@
 // them with its own columns and its own wait while a reason is highlighted
 // (with the reason symbol, or a plain pause).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,43 @@ struct ProofStep {
     int explanationSpacing = 0;
 };
 
+// A line of the given or prove block, each at its own place.
+struct ProofText {
+    double row = 0, col = 0;
+    std::string text;
+};
+
+// A figure beside the given block in figure box 1 (10 columns by 5 rows at
+// row 3, column 28), x and y from -10 to 10, y upwards; black on white.
+struct FigurePoint {
+    double x = 0, y = 0;
+};
+struct FigureLabel {
+    std::string text;
+    double x = 0, y = 0;  // the label's top-left corner
+};
+struct ProofFigure {
+    int drawWidth = 1;
+    // Each path one line through its points, every part from where the
+    // one before ended.
+    std::vector<std::vector<FigurePoint>> paths;
+    std::vector<FigureLabel> labels;
+};
+
+// The plan under the inverted "PLAN": paragraphs with an empty row between
+// them, wrapped at column 38, or narrower when `rightCol` says so.
+struct ProofPlan {
+    std::vector<std::string> paragraphs;
+    int rightCol = 0;  // 0: the usual 38 columns
+};
+
+// What a proof shows before its columns.
+struct ProofOpening {
+    std::vector<ProofText> givenAndProve{};
+    std::optional<ProofFigure> figure{};  // none for some proofs
+    ProofPlan plan{};
+};
+
 // The wait while the reason of step n (from 1) is highlighted.
 using ReasonWait = std::function<void(int n, const ProofStep& step)>;
 
@@ -54,6 +92,10 @@ using ReasonWait = std::function<void(int n, const ProofStep& step)>;
 // statement of proof 3 as a picture) and Leave Lesson (box 8); the screen
 // squares without CONTINUE, as only a box or the navigation answers it.
 void ShowProofMenu();
+
+// The given and prove blocks and the figure, a pause; the plan, a pause;
+// then the plan is wiped away up to row 10, leaving the rest.
+void ShowGivenProveAndPlan(const ProofOpening& opening);
 
 // "STATEMENTS" and "REASONS" on row 10, the rule under them, the column rule
 // down to `ruleEndRow`; then a pause.
@@ -63,6 +105,8 @@ void ProofColumnHeading(const ProofColumns& columns, double ruleEndRow);
 // highlight goes, except after the last step.
 void RunProofSteps(const std::vector<ProofStep>& steps, const ProofColumns& columns,
                    double ruleEndRow, const ReasonWait& reasonWait);
+// The wait while a reason is highlighted, when it has no symbol beside it.
+void PlainReasonPause(int n, const ProofStep& step);
 // "The proof is now complete." in a message box.
 void ProofComplete();
 
