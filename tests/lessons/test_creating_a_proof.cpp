@@ -22,7 +22,11 @@ using les::ProofStep;
 
 // Reached by its key alone: no unit, no row.
 constexpr const char* kKey = "CREATING A PROOF";
-const les::ProofColumns& kColumns = les::kCreatingProofColumns;
+// The columns as a student sees them: reasons from column 22, the
+// highlights over columns 4 to 19 and 25 to 39 (the step numbers outside).
+constexpr double kReasonColumn = 22;
+constexpr double kStatementHighlight[] = {4, 19};
+constexpr double kReasonHighlight[] = {25, 39};
 
 // The panel's pixels of isDrawBoxInverse's box over text rows r1 to r2 and
 // columns c1 to c2, both corners included.
@@ -32,12 +36,12 @@ QRect BoxPixels(double r1, double c1, double r2, double c2) {
                  QPoint(round(16 + 16 * c2), round(25 * r2 - 17)));
 }
 QRect StatementBox(const ProofStep& s) {
-    return BoxPixels(s.statement.front().row, kColumns.statementFirst, s.statement.back().row,
-                     kColumns.statementLast);
+    return BoxPixels(s.statement.front().row, kStatementHighlight[0], s.statement.back().row,
+                     kStatementHighlight[1]);
 }
 QRect ReasonBox(const ProofStep& s) {
-    return BoxPixels(s.reason.front().row, kColumns.reasonFirst, s.reason.back().row,
-                     kColumns.reasonLast);
+    return BoxPixels(s.reason.front().row, kReasonHighlight[0], s.reason.back().row,
+                     kReasonHighlight[1]);
 }
 
 // The lines of the two columns as the steps leave them: a move up takes the
@@ -68,7 +72,7 @@ struct ColumnsModel {
     void Add(const ProofStep& step) {
         for (const les::ProofLine& l : step.statement) statements.push_back({l.row, 1, l.text});
         for (const les::ProofLine& l : step.reason)
-            reasons.push_back({l.row, kColumns.reason, l.text});
+            reasons.push_back({l.row, kReasonColumn, l.text});
     }
 };
 
@@ -76,8 +80,8 @@ struct ColumnsModel {
 // 25: as shown, and as `lines` alone print with `inverted` inverted as the
 // highlight inverts it (the colour's inverse, blue turned white).
 constexpr int kPanelTop12 = 5 + 25 * 10;
-const QRect kStatementColumn(16, kPanelTop12, 316, 25 * 14 + 4);
-const QRect kReasonColumn(352, kPanelTop12, 304, 25 * 14 + 4);
+const QRect kStatementsRect(16, kPanelTop12, 316, 25 * 14 + 4);
+const QRect kReasonsRect(352, kPanelTop12, 304, 25 * 14 + 4);
 void ExpectColumn(const QRect& column, const std::vector<TextLine>& lines, const QRect& inverted,
                   const char* what) {
     QImage expected = geotest::PrintedRows(lines, 12, 25);
@@ -120,9 +124,8 @@ TEST_F(CreatingAProofLesson, EveryProofStepsFromItsBoxToTheClosingMessage) {
             const plat::DialogShown& shown = geotest::dialogs().shown.back();
             EXPECT_EQ(shown.title, "Examples of Completed Proofs");
             EXPECT_EQ(shown.style, plat::kOkOnly) << "OK only, no icon";
-            ExpectColumn(kStatementColumn, model.statements, {}, "the statements");
-            ExpectColumn(kReasonColumn, model.reasons, ReasonBox(proof.steps.back()),
-                         "the reasons");
+            ExpectColumn(kStatementsRect, model.statements, {}, "the statements");
+            ExpectColumn(kReasonsRect, model.reasons, ReasonBox(proof.steps.back()), "the reasons");
             return int(plat::kOk);
         });
         robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
@@ -143,6 +146,12 @@ TEST_F(CreatingAProofLesson, EveryProofStepsFromItsBoxToTheClosingMessage) {
                     blocks.push_back({t.row, t.col, t.text});
                 EXPECT_TRUE(geotest::PanelRows(3, 9) == geotest::PrintedRows(blocks, 3, 9))
                     << "the given and prove blocks alone above the columns";
+                // "REASONS" from column 26: its first letter, and nothing in
+                // column 25 above the rule under the headings.
+                EXPECT_TRUE(geotest::CellHas(w, 10, 26, plat::kWhite));
+                for (int y = 209; y < 229; ++y)
+                    for (int x = 400; x < 416; ++x)
+                        EXPECT_EQ(w.pnlLesson->C().Pixel(x, y), plat::kBlue) << x << ", " << y;
             }
             if (pauses >= 5) {
                 const size_t i = size_t(pauses - 5) / 2;
@@ -156,9 +165,9 @@ TEST_F(CreatingAProofLesson, EveryProofStepsFromItsBoxToTheClosingMessage) {
                     EXPECT_LT(step.statement.front().row, model.End() + 0.5);
                     EXPECT_LE(std::max(step.statement.back().row, step.reason.back().row), 22);
                     model.Add(step);
-                    ExpectColumn(kStatementColumn, model.statements, StatementBox(step),
+                    ExpectColumn(kStatementsRect, model.statements, StatementBox(step),
                                  "the statements");
-                    ExpectColumn(kReasonColumn, model.reasons, {}, "the reasons");
+                    ExpectColumn(kReasonsRect, model.reasons, {}, "the reasons");
                     // The column rule whole down to its end (or the panel's).
                     const plat::Canvas& panel = w.pnlLesson->C();
                     for (double row = 10; row <= proof.ruleEndRow && row < 25; row += 0.5)
@@ -166,8 +175,8 @@ TEST_F(CreatingAProofLesson, EveryProofStepsFromItsBoxToTheClosingMessage) {
                                   plat::kWhite)
                             << "the column rule at row " << row;
                 } else {
-                    ExpectColumn(kStatementColumn, model.statements, {}, "the statements");
-                    ExpectColumn(kReasonColumn, model.reasons, ReasonBox(step), "the reasons");
+                    ExpectColumn(kStatementsRect, model.statements, {}, "the statements");
+                    ExpectColumn(kReasonsRect, model.reasons, ReasonBox(step), "the reasons");
                 }
             }
             r.ClickContinue();
