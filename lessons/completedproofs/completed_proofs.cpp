@@ -37,7 +37,7 @@ std::string Expand(const std::string& s) {
 }
 
 void ExpandAll(CompletedProof& proof) {
-    for (PlacedText& t : proof.givenAndProve) t.text = Expand(t.text);
+    for (ProofText& t : proof.givenAndProve) t.text = Expand(t.text);
     for (std::string& paragraph : proof.plan) paragraph = Expand(paragraph);
     for (ProofStep& step : proof.steps) {
         for (ProofLine& line : step.statement) line.text = Expand(line.text);
@@ -84,11 +84,11 @@ std::array<CompletedProof, kCompletedProofCount> MakeProofs() {
                            {6, 1, "PROVE:"},
                            {6, 8, "m{angle}1 = m{angle}3."}},
          .figure = ProofFigure{.drawWidth = 1,
-                               .strokes = kCrossingLines,
-                               .labels = {{"1", {-0.5, 3.5}},
-                                          {"2", {-3.5, 0.5}},
-                                          {"3", {-0.5, -2.5}},
-                                          {"4", {2.5, 0.5}}}},
+                               .paths = kCrossingLines,
+                               .labels = {{"1", -0.5, 3.5},
+                                          {"2", -3.5, 0.5},
+                                          {"3", -0.5, -2.5},
+                                          {"4", 2.5, 0.5}}},
          .plan = {"To show that m{angle}1 = m{angle}3, we show that they have the same "
                   "supplement.  The sum of all pairs of supplements is the same, 180{degree}.  "
                   "So, after subtracting the common angle, we are left with m{angle}1 = "
@@ -120,14 +120,14 @@ std::array<CompletedProof, kCompletedProofCount> MakeProofs() {
                            {5, 1, "PROVE:"},
                            {5, 8, "m{angle}acd = m{angle}bce."}},
          .figure = ProofFigure{.drawWidth = 2,
-                               .strokes = {{{-7, -7}, {0, 7}, {7, -7}, {-7, -7}},
-                                           {{7, -7}, {-2.2, 2.9}},
-                                           {{7, -7}, {-4.8, -2.5}}},
-                               .labels = {{"b", {-8.5, -7}},
-                                          {"a", {-0.5, 9.8}},
-                                          {"c", {8, -7}},
-                                          {"d", {-3.9, 4.4}},
-                                          {"e", {-6.4, -1}}}},
+                               .paths = {{{-7, -7}, {0, 7}, {7, -7}, {-7, -7}},
+                                         {{7, -7}, {-2.2, 2.9}},
+                                         {{7, -7}, {-4.8, -2.5}}},
+                               .labels = {{"b", -8.5, -7},
+                                          {"a", -0.5, 9.8},
+                                          {"c", 8, -7},
+                                          {"d", -3.9, 4.4},
+                                          {"e", -6.4, -1}}},
          .plan = {"To show that {angle}acd = {angle}bce, we use angle addition and subtract "
                   "equivalent expressions from both sides.  That leaves us with what we need to "
                   "prove."},
@@ -188,12 +188,11 @@ std::array<CompletedProof, kCompletedProofCount> MakeProofs() {
                            {6, 8, "supplementary."},
                            {8, 1, "PROVE:"},
                            {8, 8, "a {perp} b."}},
-         .figure = ProofFigure{.drawWidth = 1,
-                               .strokes = kCrossingLines,
-                               .labels = {{"1", {-0.5, 3.5}},
-                                          {"2", {-0.5, -2.5}},
-                                          {"a", {-9, 8.8}},
-                                          {"b", {8, 8.8}}}},
+         .figure =
+             ProofFigure{
+                 .drawWidth = 1,
+                 .paths = kCrossingLines,
+                 .labels = {{"1", -0.5, 3.5}, {"2", -0.5, -2.5}, {"a", -9, 8.8}, {"b", 8, 8.8}}},
          .plan = {"To show that a {perp} b, we need to show that one angle is 90{degree}.  We "
                   "can show this by using the definition of supplementary angles and "
                   "substitution."},
@@ -224,8 +223,8 @@ std::array<CompletedProof, kCompletedProofCount> MakeProofs() {
                            {5, 1, "PROVE:"},
                            {5, 8, "{angle}a {cong} {angle}c."}},
          .figure = ProofFigure{.drawWidth = 1,
-                               .strokes = {{{-7, -7}, {0, 7}, {7, -7}, {-7, -7}}},
-                               .labels = {{"a", {-8.5, -7}}, {"b", {-0.5, 9.5}}, {"c", {8, -7}}}},
+                               .paths = {{{-7, -7}, {0, 7}, {7, -7}, {-7, -7}}},
+                               .labels = {{"a", -8.5, -7}, {"b", -0.5, 9.5}, {"c", 8, -7}}},
          .plan = {"Our plan of attack will be to draw a segment from b to the midpoint of "
                   "{a}{c}.  This will divide {triangle}abc into two triangles.",
                   "We will then show that the two triangles are congruent and that {angle}a "
@@ -267,12 +266,11 @@ std::array<CompletedProof, kCompletedProofCount> MakeProofs() {
                            {6, 8, "{a}{b} {cong} {c}{d}."},
                            {7, 8, "{b}{c} {cong} {a}{d}."},
                            {8, 8, "{angle}b {cong} {angle}d."}},
-         .figure = ProofFigure{.drawWidth = 1,
-                               .strokes = {{{-7, 7}, {4, 7}, {7, -7}, {-4, -7}, {-7, 7}}},
-                               .labels = {{"b", {-8.5, 8.5}},
-                                          {"c", {5, 8.5}},
-                                          {"d", {8, -7.2}},
-                                          {"a", {-5.5, -7.2}}}},
+         .figure =
+             ProofFigure{
+                 .drawWidth = 1,
+                 .paths = {{{-7, 7}, {4, 7}, {7, -7}, {-4, -7}, {-7, 7}}},
+                 .labels = {{"b", -8.5, 8.5}, {"c", 5, 8.5}, {"d", 8, -7.2}, {"a", -5.5, -7.2}}},
          .plan = {"The plan for this proof will be to draw the diagonal {a}{c} and then show "
                   "that the resulting two triangles are congruent.",
                   "The proof can be completed since all the corresponding parts of congruent "

@@ -21,28 +21,8 @@ constexpr ProofColumns kCompletedProofColumns{.reasonsHeading = 25,
                                               .reasonFirst = 24,
                                               .reasonLast = 38};
 
-// Text at a cell of the panel.
-struct PlacedText {
-    double row = 0, col = 0;
-    std::string text;
-};
-
-struct FigurePoint {
-    double x = 0, y = 0;
-};
-
-// A figure in graph box 1 (x from -10 to 10, y from -10 up to 10), drawn
-// hidden and shown complete.
-struct ProofFigure {
-    int drawWidth = 1;
-    // Each stroke a line from its first point on through the others.
-    std::vector<std::vector<FigurePoint>> strokes;
-    // Labels with their top-left corner at the point.
-    std::vector<std::pair<std::string, FigurePoint>> labels;
-};
-
 struct CompletedProof {
-    std::vector<PlacedText> givenAndProve;
+    std::vector<ProofText> givenAndProve;
     std::optional<ProofFigure> figure;
     // Paragraphs of the plan, an empty line between them.
     std::vector<std::string> plan;

@@ -4,24 +4,17 @@
 // explanation of it.
 #include <string>
 
-#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/common/proof_steps.h"
 #include "lessons/completedproofs/completed_proofs.h"
 #include "lessons/completedproofs/reason_explanations.h"
 #include "lessons/completedproofs/reason_symbol.h"
-#include "output/ctrl_print.h"
 #include "output/engine_state.h"
-#include "output/figures.h"
 #include "output/legacy_plot.h"
 #include "output/special_chars.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
-#include "platform/canvas.h"
 #include "platform/color.h"
-#include "platform/controls.h"
-#include "platform/fatal.h"
-#include "runner/figure_boxes.h"
 
 namespace les::examples_of_completed_proofs {
 namespace {
@@ -121,27 +114,6 @@ void ExamplesOfCompletedProofs::ShowViewingInstructions() {
     gExtraLineSpacing = 0;
 }
 
-// Drawn into the hidden box and shown complete.
-void DrawFigure(const ProofFigure& figure) {
-    picGraph2DPrepare(1, 3, 28, 10, 5);
-    plat::PictureBox& box = GraphBox(1);
-    plat::Canvas& c = box.C();
-    c.SetScale(-10, 10, 10, -10);
-    c.SetFillStyle(plat::FillStyle::Transparent);
-    c.SetDrawWidth(figure.drawWidth);
-    c.SetFontSize(8);
-    c.SetFontName("MS Sans Serif");
-    c.SetForeColor(plat::kBlack);
-    for (const std::vector<FigurePoint>& stroke : figure.strokes) {
-        plat::Check(stroke.size() >= 2);
-        c.Line(stroke[0].x, stroke[0].y, stroke[1].x, stroke[1].y);
-        for (size_t i = 2; i < stroke.size(); ++i) c.LineTo(stroke[i].x, stroke[i].y);
-    }
-    for (const auto& [label, at] : figure.labels)
-        ctrlPrint(box, label, at.x, at.y, plat::kBlack, 10);
-    plat::SetVisible(&box, true);
-}
-
 void ExamplesOfCompletedProofs::ShowProof(int p) {
     const CompletedProof& proof = CompletedProofTable(p);
     PlaceCursor(3, 1);
@@ -150,22 +122,9 @@ void ExamplesOfCompletedProofs::ShowProof(int p) {
     ShowReasonSymbol(9.4, 14.3, 0, 0, false);
     WipeToRow(3);
 
-    for (const PlacedText& t : proof.givenAndProve) PrintAt(t.row, t.col, t.text);
-    if (proof.figure) DrawFigure(*proof.figure);
-    Pause();
-
-    PrintAt(10, 1, "PLAN");
-    isDrawBoxInverse(10, 1, 10, 4);
-    for (size_t i = 0; i < proof.plan.size(); ++i) {
-        if (i > 0) isSkipLines();
-        if (proof.narrowPlan)
-            WordWrapNarrow(proof.plan[i], 37);
-        else
-            WordWrap38(proof.plan[i]);
-    }
-    Pause();
-    // The highlight of PLAN goes with the wipe.
-    WipeToRow(10);
+    ShowGivenProveAndPlan({.givenAndProve = proof.givenAndProve,
+                           .figure = proof.figure,
+                           .plan = {proof.plan, proof.narrowPlan ? 37 : 0}});
 
     ProofColumnHeading(kCompletedProofColumns, proof.ruleEndRow);
     RunProofSteps(proof.steps, kCompletedProofColumns, proof.ruleEndRow, ReasonWithSymbol(p));
