@@ -440,15 +440,15 @@ TEST_F(CompletedProofsLesson, EachFigureIsShownCompleteBesideGivenAndProve) {
             EXPECT_TRUE(plat::IsVisible(&box));
             EXPECT_EQ(BoxAt(r.Window(), box), QRect(464, 30, 160, 125));
             const plat::Canvas& c = box.C();
-            for (const auto& stroke : proof.figure->strokes)
+            for (const auto& stroke : proof.figure->paths)
                 for (size_t i = 1; i < stroke.size(); ++i)
                     EXPECT_TRUE(geotest::BoxPixelNear(box, (stroke[i - 1].x + stroke[i].x) / 2,
                                                       (stroke[i - 1].y + stroke[i].y) / 2,
                                                       plat::kBlack))
                         << "line " << i << " of a stroke";
-            for (const auto& [label, at] : proof.figure->labels) {
-                const int x = c.ToPixelX(at.x), y = c.ToPixelY(at.y);
-                EXPECT_TRUE(BlackIn(c, x, y, x + 10, y + 16)) << "label " << label;
+            for (const les::FigureLabel& label : proof.figure->labels) {
+                const int x = c.ToPixelX(label.x), y = c.ToPixelY(label.y);
+                EXPECT_TRUE(BlackIn(c, x, y, x + 10, y + 16)) << "label " << label.text;
             }
             EXPECT_EQ(c.Font().size, 8);
             EXPECT_EQ(c.Font().name, "MS Sans Serif");
