@@ -146,6 +146,7 @@ int AskQuestion(Question q) {
         picAnswerShowChoices(q.choiceMode, q.choices, q.order, q.correctChoice);
     }
     if (gLessonTestReviewNum > 0 || gChapterTestReviewNum > 0) {
+        if (q.onlyShownInReviewExplanation && gLessonMode == 12) return 0;
         run::ShowTestProbReview();
         return 0;
     }
@@ -250,11 +251,11 @@ void LessonFrame::Run() {
     plat::RandomSeedFromClock();
     EntryAfterSeed();
     SetupLessonMode();
-    if (gLessonMode == 9)
+    if (gLessonMode == 9 && !Info().noConceptScreens)
         ConceptScreens();
     else if (IsProblemMode(gLessonMode))
         Info().conceptOnly ? EndOfProblem() : ProblemSection();
-    else if (IsExplanationMode(gLessonMode))
+    else if (IsExplanationMode(gLessonMode) || gLessonMode == 9)
         Info().conceptOnly ? EndOfExplanation() : SolutionSection();
     else
         plat::EndProgram();

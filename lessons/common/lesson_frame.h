@@ -65,7 +65,8 @@ void WaitForStudent();
 int WaitForChoice();
 // Shows the question's answer boxes and waits for the student's click, which
 // is judged; gives the box clicked. Under a test review it shows the review
-// window instead and gives 0.
+// window instead and gives 0 (in the explanation of a reviewed unit-test
+// item, for a question marked so, only the boxes).
 int AskQuestion(Question question);
 // The result window with its choices only (after an explanation).
 void OfferOptions();
@@ -125,6 +126,9 @@ struct LessonInfo {
     // and the previous lesson left them; every pass of the menu runs in
     // lesson mode 9, so that every pause is a concept-screen pause.
     bool ownMenu = false;
+    // A problem bank without concept screens: the concept mode runs the
+    // explanation section like the explanation modes.
+    bool noConceptScreens = false;
 
     std::string Key() const;
     // gLessonTitle: the caption, or the title when there is none.
@@ -201,6 +205,7 @@ class Lesson : public LessonFrame {
         double explanationBannerOffset = 0;
         bool menuResetsFigureBox = false;
         bool ownMenu = false;
+        bool noConceptScreens = false;
         std::vector<Screen> screens{};
     };
     static const Declaration& Declared() {
@@ -215,7 +220,8 @@ class Lesson : public LessonFrame {
                                      .explanationBannerOffset = Declared().explanationBannerOffset,
                                      .menuResetsFigureBox = Declared().menuResetsFigureBox,
                                      .caption = Declared().caption,
-                                     .ownMenu = Declared().ownMenu};
+                                     .ownMenu = Declared().ownMenu,
+                                     .noConceptScreens = Declared().noConceptScreens};
         return info;
     }
 

@@ -19,6 +19,9 @@ struct Question {
     // `order`; otherwise the frame shows the choices and shuffles the order.
     bool boxesFilled = false;
     Order order{};
+    // In the explanation of a reviewed unit-test item the boxes are shown
+    // again and nothing is asked (no review window, no wait).
+    bool onlyShownInReviewExplanation = false;
 };
 
 }  // namespace les

@@ -456,8 +456,8 @@ struct UnitTestTaken {
     std::map<int, int> explanationPauses;  // by reviewed item
 };
 
-// A unit test as a student takes it: three problems per lesson, every item
-// answered, the first results window looked at, the items of the script
+// A unit test as a student takes it: three problems per lesson (unit 10
+// starts at once, without the start window), every item answered, the first results window looked at, the items of the script
 // reviewed with their explanations, then Continue.
 inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& script) {
     UnitTestTaken taken;
@@ -476,7 +476,11 @@ inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& scri
             item.number = gChapterTestProbNum;
             item.key = run::UpperKey(gChapterTestItems[size_t(item.number)][1]);
             item.seed = run::SeedFromText(gChapterTestItems[size_t(item.number)][2]);
-            EXPECT_EQ(gLessonTitle, CaptionOf(item.key)) << "item " << item.number;
+            // The unit-10 bank takes its caption from the item's family.
+            EXPECT_EQ(gLessonTitle, item.key == "CHAPTER10TEST"
+                                        ? gChapterTestItems[size_t(item.number)][5]
+                                        : CaptionOf(item.key))
+                << "item " << item.number;
             item.answered = script.answer(item);
             r.ClickAnswer(item.answered);
             return true;

@@ -21,6 +21,15 @@ const ClosingCase kClosingCases[] = {
     {"Some Basic Facts", 2, 2, 4, 6, 21},
     // 1.5 rows under the row after its last text (rows 18 to 20).
     {"Why We Need a Formal Proof", 10, 1, 3, 6, 22.5},
+    // 1.5 rows under the row after the last text (rows 3 to 6).
+    {"What is a Proof?", 10, 2, 6, 2, 8.5},
+    // 1.5 rows under the row after the last text (row 9).
+    {"Proofs in Everyday Situations", 10, 3, 6, 3, 11.5},
+    // On the first whole row after one blank row under the last text (rows
+    // 19 to 21).
+    {"Why We Need Definitions", 10, 4, 5, 8, 23},
+    // 1.5 rows under the row after the last text (rows 3 to 5).
+    {"Properties and Postulates", 10, 5, 6, 2, 7.5},
 };
 
 class ClosingBox : public geotest::LessonTest, public ::testing::WithParamInterface<ClosingCase> {};
@@ -32,7 +41,8 @@ TEST_P(ClosingBox, ItsTopOnTheLessonsRowCentredAcrossThePanel) {
         seen = true;
         ASSERT_TRUE(plat::IsVisible(w.picCommentBox[2]));
         const QRect box = geotest::BoxAt(w, *w.picCommentBox[2]);
-        EXPECT_EQ(box.top(), std::lround(gTopMargin + gRowHeight * (c.boxRow - 2)));
+        // Half a pixel rounds to even, as everywhere at the platform boundary.
+        EXPECT_EQ(box.top(), std::lrint(gTopMargin + gRowHeight * (c.boxRow - 2)));
         // Centred by whole columns of the grid: (41 - width) / 2 columns
         // before it.
         const double centre = gLeftMargin + gColWidth * 20.5;

@@ -473,7 +473,8 @@ void LessonRobot::UseUnitTestWalk() {
     });
     SetPolicy([](LessonRobot& r, const std::string& kind) {
         if (kind == "Answer" && gLessonMode == 10) {
-            r.ClickAnswer(3);
+            // C, or B where a problem shows two boxes only.
+            r.ClickAnswer(Shown(r.Window().picAnswer[3], r.Window()) ? 3 : 2);
             return true;
         }
         if (kind == "Pause") {

@@ -87,8 +87,9 @@ class LessonRobot {
     // of each problem (the first one with its explanation), Continue, and
     // back to the menu from the concept screen that follows.
     void UseLessonTestWalk();
-    // A unit test from its start window: "2" per lesson, Begin, answer C to
-    // every item, review item 1, Continue.
+    // A unit test from its start window, where it has one: "2" per lesson,
+    // Begin, answer C to every item (B where only two boxes show), review
+    // item 1, Continue.
     void UseUnitTestWalk();
     // At every wait, before acting: the lesson window as the screen shows it
     // must equal a fresh render of its widgets, or the run fails naming the

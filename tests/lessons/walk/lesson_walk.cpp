@@ -47,22 +47,27 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-// Units 1 to 9 whose unit tests draw only on registered lessons.
+// Units 1 to 9 whose unit tests draw only on registered lessons, and unit
+// 10 once its own bank is registered.
 std::vector<int> WalkedUnits() {
     cat::ResetCatalogue();
     InitPackageData();
     RegisterEverything();
     const std::vector<std::string> keys = run::RegisteredKeys();
+    auto registered = [&keys](const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
     std::vector<int> units;
     for (int u = 1; u <= gUnitCount && u <= 9; ++u) {
         bool all = gLessonCount[size_t(u)] > 1;
         for (int l = 1; l < gLessonCount[size_t(u)]; ++l) {
             if (gNoUnitTestProbs[size_t(u)][size_t(l)] == 1) continue;
             const std::string key = run::UpperKey(gLessonMenuTitle[size_t(u)][size_t(l)]);
-            all = all && std::find(keys.begin(), keys.end(), key) != keys.end();
+            all = all && registered(key);
         }
         if (all) units.push_back(u);
     }
+    if (registered("CHAPTER10TEST")) units.push_back(10);
     run::ResetDispatch();
     cat::ResetCatalogue();
     return units;
