@@ -23,8 +23,8 @@ const ClosingCase kClosingCases[] = {
     {"Why We Need a Formal Proof", 10, 1, 3, 6, 22.5},
     // 1.5 rows under the row after the last text (rows 3 to 6).
     {"What is a Proof?", 10, 2, 6, 2, 8.5},
-    // 1.5 rows under the row after the last text (row 9).
-    {"Proofs in Everyday Situations", 10, 3, 6, 3, 11.5},
+    // 1.5 rows under the row after the last text (rows 9 and 10).
+    {"Proofs in Everyday Situations", 10, 3, 6, 3, 12.5},
     // On the first whole row after one blank row under the last text (rows
     // 19 to 21).
     {"Why We Need Definitions", 10, 4, 5, 8, 23},
