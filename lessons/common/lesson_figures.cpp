@@ -2,6 +2,7 @@
 
 #include "lessons/common/lesson_frame.h"
 #include "output/textgrid.h"
+#include "output/word_wrap.h"
 #include "platform/fatal.h"
 #include "resources/picture_holders.h"
 #include "runner/frm_pr.h"
@@ -33,6 +34,11 @@ void LabelAt(plat::Canvas& c, const std::string& s, double x, double y) {
 void PrintAt(double row, double col, const std::string& s) {
     Locate(row, col);
     isPrint(s);
+}
+
+void SkipAndWrap(const std::string& s) {
+    isSkipLines();
+    WordWrap38(s);
 }
 
 void RequireStoredPicture(int picture, int width, int height) {

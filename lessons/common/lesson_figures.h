@@ -18,6 +18,8 @@ plat::Canvas& ShowCleared(plat::PictureBox& box);
 void LabelAt(plat::Canvas& c, const std::string& s, double x, double y);
 // Text printed at a cell of the lesson panel.
 void PrintAt(double row, double col, const std::string& s);
+// An empty row, then the paragraph wrapped at column 38.
+void SkipAndWrap(const std::string& s);
 // Ends the program, naming the picture, when stored picture `picture` is
 // missing or not width x height pixels: a lesson never asks about a figure
 // it cannot show.

@@ -42,11 +42,6 @@ void WipeTo(double k) {
     Locate(k, 1);
 }
 
-void SkipAndWrap(const std::string& s) {
-    isSkipLines();
-    WordWrap38(s);
-}
-
 // A numbered step whose wrapped lines continue under its text.
 void SkipAndStep(const std::string& s) {
     isSkipLines();

@@ -64,11 +64,6 @@ void ShowNote(std::initializer_list<NoteLine> lines) {
     plat::SetVisible(&NoteBox(), true);
 }
 
-void SkipAndWrap(const char* s) {
-    isSkipLines();
-    WordWrap38(s);
-}
-
 void WrapIn(plat::Color colr, const std::string& s) {
     SetColor(colr);
     WordWrap38(s);

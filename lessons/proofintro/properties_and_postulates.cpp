@@ -4,6 +4,7 @@
 // property under its yellow heading. Concept screens only.
 #include <string>
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/headings.h"
 #include "output/special_chars.h"
@@ -72,11 +73,6 @@ const CongruenceProperty kCongruenceProperties[] = {
      "If " + Congruent(AngleOf("A"), AngleOf("B")) + " and " +
          Congruent(AngleOf("B"), AngleOf("C")) + ", then " + Congruent(AngleOf("A"), AngleOf("C"))},
 };
-
-void SkipAndWrap(const char* s) {
-    isSkipLines();
-    WordWrap38(s);
-}
 
 void Postulate(const char* s) {
     isSkipLines();

@@ -1,6 +1,7 @@
 // What Is a Proof?: the prover and the provee, proofs that must convince
 // and be unemotional, the three parts of a mathematical theorem and how the
 // statements of a proof are justified. Concept screens only.
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/figures.h"
 #include "output/textgrid.h"
@@ -8,11 +9,6 @@
 
 namespace les::what_is_a_proof {
 namespace {
-
-void SkipAndWrap(const char* s) {
-    isSkipLines();
-    WordWrap38(s);
-}
 
 class WhatIsAProof : public Lesson<WhatIsAProof> {
   public:

@@ -4,6 +4,7 @@
 // them. Concept screens only.
 #include <initializer_list>
 
+#include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/boxed_word_wrap.h"
 #include "output/delay_anim.h"
@@ -27,11 +28,6 @@ void Invert(const Cells& c) {
 void MoveHighlight(const Cells& from, const Cells& to) {
     Invert(from);
     Invert(to);
-}
-
-void SkipAndWrap(const char* s) {
-    isSkipLines();
-    WordWrap38(s);
 }
 
 void SkipAndIndent(const char* s, float indentCol) {

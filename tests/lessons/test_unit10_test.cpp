@@ -151,8 +151,11 @@ TEST_F(Unit10Bank, AnItemNamingNoProblemOfTheBankEndsWithAMessage) {
 
 class Unit10Test : public geotest::LessonTest {};
 
-TEST_F(Unit10Test, TenItemsAnsweredRightTwoReviewedWithTheirExplanationsAndRecorded) {
+// Every item reviewed with its explanation covers the ten problems, each
+// screen as the student sees it.
+TEST_F(Unit10Test, TenItemsAnsweredRightEachReviewedWithItsExplanationAndRecorded) {
     LessonRobot robot;
+    robot.CheckScreenAtEveryWait();
     const size_t recordsBefore = gSessionRecords.size();
     std::map<int, int> numbers, rightBoxes;
     geotest::UnitTestScript script{.unit = 10, .menuRow = 8};
@@ -163,7 +166,7 @@ TEST_F(Unit10Test, TenItemsAnsweredRightTwoReviewedWithTheirExplanationsAndRecor
             if (c.number == number) rightBoxes[item.number] = RightBox(c, item.seed);
         return rightBoxes[item.number];
     };
-    script.review = {2, 10};
+    script.review = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     script.atFirstResults = [&](frmChapterTestResults& w,
                                 const std::map<int, geotest::UnitTestItem>&) {
         for (int n = 1; n <= 10; ++n) {
@@ -177,9 +180,12 @@ TEST_F(Unit10Test, TenItemsAnsweredRightTwoReviewedWithTheirExplanationsAndRecor
     EXPECT_EQ(taken.items.size(), 10u);
     for (const std::string& shown : geotest::modals().shown)
         EXPECT_NE(shown, "frmChapterTestStart") << "unit 10 starts at once";
-    EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
-    EXPECT_GT(taken.explanationPauses.at(2), 0);
-    EXPECT_GT(taken.explanationPauses.at(10), 0);
+    EXPECT_EQ(taken.resultsShown, 11) << "the results, then again after each explanation";
+    // The reprinted problem (problem 2 goes straight on), then the steps.
+    const std::map<int, int> pausesOfProblem = {{1, 5}, {2, 1}, {3, 8}, {4, 2},  {5, 3},
+                                                {6, 2}, {7, 2}, {8, 2}, {13, 4}, {14, 4}};
+    for (const auto& [item, number] : numbers)
+        EXPECT_EQ(taken.explanationPauses.at(item), pausesOfProblem.at(number)) << number;
     geotest::ExpectUnitTestRecord(robot, recordsBefore, 10, 8, 10, 10);
 }
 
