@@ -6,6 +6,7 @@
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
@@ -14,6 +15,9 @@
 namespace {
 
 std::function<void(double)> gDelayObserver;
+
+// When the running animation's next step is due; below 0 while none paces.
+double gStepDue = -1;
 
 // Pixel values are 16-bit in the lesson code; beyond that is a caller's error.
 int Pixel16(double v) {
@@ -129,6 +133,14 @@ AnimatingScope::~AnimatingScope() {
     if (saved_ != 1) EnableAnimSpeed();
 }
 
+PacedSteps::PacedSteps() : outer_(gStepDue < 0) {
+    if (outer_) gStepDue = plat::Counter();
+}
+
+PacedSteps::~PacedSteps() {
+    if (outer_) gStepDue = -1;
+}
+
 BusyPointerScope::BusyPointerScope() {
     plat::SetBusyPointer(true);
 }
@@ -150,7 +162,21 @@ void Delay(double& seconds) {
     if (!(seconds >= 0.002)) seconds = 0.002;
     plat::DelayingScope delaying;
     if (gDelayObserver) gDelayObserver(seconds);
-    plat::WaitSeconds(seconds);
+    if (gStepDue < 0 || plat::VirtualClock()) {
+        plat::WaitSeconds(seconds);
+        return;
+    }
+    // Timers count whole milliseconds and end after their time, never
+    // before: aimed half a millisecond early, a step ends about when due.
+    constexpr double kHalfTick = 0.0005;
+    const double now = plat::Counter();
+    gStepDue += seconds;
+    if (gStepDue - kHalfTick > now) {
+        plat::WaitSeconds(gStepDue - kHalfTick - now);
+    } else {
+        if (gStepDue < now - seconds) gStepDue = now;
+        plat::DoEvents();
+    }
 }
 
 void Delay(double&& seconds) {
@@ -174,12 +200,14 @@ void Anim(double rp, double cp, double wd, double ht, double dr, double ds, doub
     const int irp = out::ToInt16(rp), icp = out::ToInt16(cp), iwd = out::ToInt16(wd),
               iht = out::ToInt16(ht), idr = out::ToInt16(dr), ids = out::ToInt16(ds),
               isp = out::ToInt16(sp), ier = out::ToInt16(er);
+    out::PacedSteps paced;  // from the call: the set-up is part of the time line
     out::AnimatingScope animating;
     AnimWorker(irp, icp, iwd, iht, idr, ids, ier, isp);
 }
 
 void Anim2(double rp, double cp, double wd, double ht, double dr, double ds, double sp, double er) {
     const int idr = out::ToInt16(dr), isp = out::ToInt16(sp), ier = out::ToInt16(er);
+    out::PacedSteps paced;  // from the call: the set-up is part of the time line
     out::AnimatingScope animating;
     Anim2Worker(float(rp), float(cp), float(wd), float(ht), idr, float(ds), ier, isp);
 }
@@ -189,6 +217,7 @@ void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp
            std::optional<double> dsMult) {
     const int idr1 = out::ToInt16(dr1), idr2 = out::ToInt16(dr2), isp = out::ToInt16(sp),
               ier = out::ToInt16(er);
+    out::PacedSteps paced;  // from the call: the set-up is part of the time line
     out::AnimatingScope animating;
     Anim3Worker(float(rp1), float(cp1), float(wd1), float(ht1), idr1, float(rp2), float(cp2),
                 float(wd2), float(ht2), idr2, float(ds), ier, isp, dsMult);
@@ -199,6 +228,7 @@ namespace {
 // The loop shared by AnimWorker and Anim2Worker: n steps of one block.
 void RunBlock(Block b, int dr, int n, int er, int sp) {
     out::BusyPointerScope busy;
+    out::PacedSteps paced;
     double delay = out::PixelDelay(sp);
     const out::VacatedLine mode = out::AnimMode(dr, er);
     if (mode == out::VacatedLine::None) return;
@@ -235,6 +265,7 @@ void Anim3Worker(float rp1, float cp1, float wd1, float ht1, int dr1, float rp2,
     const bool sameAxis = (Vertical(dr1) && Vertical(dr2)) || (Horizontal(dr1) && Horizontal(dr2));
     if (!sameAxis) plat::EndProgram();
     out::BusyPointerScope busy;
+    out::PacedSteps paced;
     Block b1 = PanelBlock(rp1, cp1, wd1, ht1, 6);
     Block b2 = PanelBlock(rp2, cp2, wd2, ht2, 6);
     // Rounded here, unlike Anim2Worker: ds 1.5 gives 38 rows, not 37.

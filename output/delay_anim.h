@@ -14,7 +14,8 @@ class PictureBox;
 
 // Waits at least `seconds` while events are delivered. A value below 0.002 is
 // raised to 0.002, in the caller's variable too. gDelaying is 1 during the
-// wait and gets its previous value back afterwards.
+// wait and gets its previous value back afterwards. While an
+// out::PacedSteps lives, the wait ends when the step is due instead.
 void Delay(double& seconds);
 void Delay(double&& seconds);
 
@@ -76,6 +77,23 @@ class AnimatingScope {
 
   private:
     int saved_;
+};
+
+// While it lives, the Delays of an animation's steps keep one time line:
+// each wait ends when its step is due (the sum of the delays so far), so a
+// wait that overshot is made up by a shorter next one and the whole takes
+// the sum of its delays. A step more than one delay late starts the line
+// afresh rather than rushing the steps after it. Only the outermost of
+// nested ones counts; on the virtual clock every Delay waits its own length.
+class PacedSteps {
+  public:
+    PacedSteps();
+    ~PacedSteps();
+    PacedSteps(const PacedSteps&) = delete;
+    PacedSteps& operator=(const PacedSteps&) = delete;
+
+  private:
+    bool outer_;
 };
 
 // The hourglass while it lives; the default pointer afterwards.

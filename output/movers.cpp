@@ -35,6 +35,7 @@ void Slide(QWidget& w, double rows, double cols, std::string& first, double sp) 
     // The screen's twips per pixel, as they are.
     const double tx = plat::kTwipsPerPixel, ty = plat::kTwipsPerPixel;
     if (rows == 0 && cols == 0) plat::EndProgram();
+    out::PacedSteps paced;
     auto horizontal = [&] {
         const long long n = plat::RoundHalfEven(std::abs(cols) * gColWidth);
         const double step = cols < 0 ? -tx : tx;
@@ -121,6 +122,7 @@ void AnimWithControlWorker(QWidget& ctrl, float rp, float cp, float wd, float ht
     const int w = out::ToInt16(double(wd) * gColWidth);
     const int h = out::ToInt16(double(ht) * gRowHeight);
     const int n = out::ToInt16(double(ds) * (dr <= 2 ? gRowHeight : gColWidth));
+    out::PacedSteps paced;
     for (int i = 1; i <= n && out::LessonWindowLoaded(); ++i) {
         AnimStep(i, y, x, w, h, dr, er, sp);
         ctrlMoveStep(ctrl, letter, 0);

@@ -34,10 +34,11 @@ void DrawTextRuns(plat::PictureBox& box, const std::string& s, int x, const int 
     plat::Canvas& c = box.C();
     for (const TextRun& run : SplitTextRuns(s, isDrawn)) {
         if (run.code == 0) {
-            for (int i = 0; i < run.length; ++i) {
-                c.TextOut(x, y, std::string_view(s).substr(size_t(run.start + i), 1));
-                x += gColWidth;
-            }
+            // One character per cell: every character takes exactly one
+            // column, whatever advance the font would give it.
+            c.TextOutCells(x, y, std::string_view(s).substr(size_t(run.start), size_t(run.length)),
+                           gColWidth);
+            x += run.length * gColWidth;
         } else {
             drawSpecial(run.code, x);
             x += gColWidth;

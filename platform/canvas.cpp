@@ -686,11 +686,14 @@ void FillPixels(Canvas& canvas, Rect r, Color c) {
 }
 
 // Text with the top-left of its first cell at (x, y); fixed-pitch faces are
-// set one character per cell so that every cell is exactly the advance wide.
+// set one character per cell so that every cell is exactly the advance wide,
+// and so is any face given a cell width.
 void DrawText(Canvas& canvas, const FontSpec& font, int x, int y, std::string_view bytes, Color fg,
-              std::optional<Color> bg) {
+              std::optional<Color> bg, int cell = 0) {
     if (bytes.empty() || canvas.Width() == 0 || canvas.Height() == 0) return;
-    const int width = FontTextWidth(font, bytes), height = FontTextHeight(font);
+    const int advance = cell > 0 ? cell : FixedPitchAdvance(font);
+    const int height = FontTextHeight(font);
+    const int width = cell > 0 ? cell * int(bytes.size()) : FontTextWidth(font, bytes);
     if (bg) FillPixels(canvas, {x, y, x + width - 1, y + height - 1}, *bg);
     // Glyphs may reach past their cells (italics, the symbol faces): a
     // margin of one text height takes in whatever they touch.
@@ -701,7 +704,6 @@ void DrawText(Canvas& canvas, const FontSpec& font, int x, int y, std::string_vi
     p.setPen(QColor::fromRgb(ToQ(canvas.Monochrome() ? MonoOf(fg) : fg)));
     const QString text = FontText(font, bytes);
     const int baseline = y + FontAscent(font);
-    const int advance = FixedPitchAdvance(font);
     if (advance > 0) {
         for (qsizetype i = 0; i < text.size(); ++i) {
             p.drawText(QPoint(x + int(i) * advance, baseline), QString(text[i]));
@@ -735,6 +737,17 @@ double Canvas::TextHeight(std::string_view) const {
 void Canvas::TextOut(int x, int y, std::string_view bytes) {
     DrawText(*this, font_, x, y, bytes, fore_,
              bkMode_ == BkMode::Opaque ? std::optional<Color>(bkColor_) : std::nullopt);
+}
+
+void Canvas::TextOutCells(int x, int y, std::string_view bytes, int cellWidth) {
+    if (bkMode_ == BkMode::Opaque || cellWidth <= 0) {
+        // Each character's background is its own advance wide and may cover
+        // the glyph before it: character by character, as they come.
+        for (size_t i = 0; i < bytes.size(); ++i)
+            TextOut(x + int(i) * cellWidth, y, bytes.substr(i, 1));
+        return;
+    }
+    DrawText(*this, font_, x, y, bytes, fore_, std::nullopt, cellWidth);
 }
 
 // ------------------------------------------------------------ GDI subset

@@ -193,6 +193,9 @@ class Canvas {
     // Text colour of TextOut: ForeColor, as the picture box sets its DC.
     // (x, y) is the top-left of the character cell.
     void TextOut(int x, int y, std::string_view bytes);
+    // As TextOut one character at a time, each in a cell cellWidth pixels
+    // wide whatever the face's own advance.
+    void TextOutCells(int x, int y, std::string_view bytes, int cellWidth);
     void FillRect(int left, int top, int right, int bottom, const Brush& brush);
     // Outline with the selected pen, inside with the selected brush.
     void Polygon(const std::vector<Point>& points);

@@ -63,6 +63,7 @@ struct Measures {
     int ascent = 0;
     int height = 0;
     int fixedAdvance = 0;
+    bool symbolName = false;  // asked for as "Symbol"
     bool symbolTwin = false;  // the resolved face is the symbol-encoded twin
 };
 
@@ -72,7 +73,25 @@ std::map<MeasureKey, Measures>& Cache() {
     return cache;
 }
 
+const Measures& CachedMeasuresOf(const FontSpec& fontSpec);
+
+// Text is drawn a run at a time in one face, and every run asks for its
+// measures several times: the face asked for last is found without building
+// its key.
+struct LastAsked {
+    FontSpec spec;
+    const Measures* measures = nullptr;
+};
+LastAsked gLastAsked;
+
 const Measures& MeasuresOf(const FontSpec& fontSpec) {
+    if (gLastAsked.measures && gLastAsked.spec == fontSpec) return *gLastAsked.measures;
+    const Measures& m = CachedMeasuresOf(fontSpec);
+    gLastAsked = {fontSpec, &m};
+    return m;
+}
+
+const Measures& CachedMeasuresOf(const FontSpec& fontSpec) {
     MeasureKey key{Lower(fontSpec.name), fontSpec.size,      fontSpec.bold,
                    fontSpec.italic,      fontSpec.underline, fontSpec.strikethrough};
     auto& cache = Cache();
@@ -101,7 +120,8 @@ const Measures& MeasuresOf(const FontSpec& fontSpec) {
         m.drawFont.setPixelSize(std::max(1, int(RoundHalfEven(px * 25.0 / 27.0))));
         m.ascent = int(RoundHalfEven(px * 23.0 / 27.0));
     }
-    if (IsSymbolName(fontSpec.name)) {
+    m.symbolName = IsSymbolName(fontSpec.name);
+    if (m.symbolName) {
         m.symbolTwin = QFontInfo(m.font).family().startsWith(QLatin1String("Standard Symbols"));
         // The twin's ascent is far below the Windows face's (about one em),
         // and text is placed by its top: use the Windows ascent so that pi,
@@ -133,8 +153,8 @@ QFont DrawingQFont(const FontSpec& fontSpec) {
 QString FontText(const FontSpec& fontSpec, std::string_view bytes) {
     QString text;
     text.reserve(qsizetype(bytes.size()));
-    const bool symbol = IsSymbolName(fontSpec.name);
-    const Measures* m = symbol ? &MeasuresOf(fontSpec) : nullptr;
+    const Measures* m = &MeasuresOf(fontSpec);
+    const bool symbol = m->symbolName;
     for (char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
         char32_t cp = 0;
@@ -156,6 +176,7 @@ void InstallFontSubstitutes() {
         QFont::insertSubstitution(QString::fromLatin1(t.windowsName),
                                   QString::fromLatin1(t.family));
     }
+    gLastAsked.measures = nullptr;
     Cache().clear();
 }
 
