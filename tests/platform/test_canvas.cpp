@@ -607,6 +607,44 @@ TEST(CanvasText, TransparentLeavesTheCellOpaqueFillsIt) {
     EXPECT_EQ(o.Pixel(0, h), kBlue);
 }
 
+// A run set in cells at once must leave exactly the pixels of its
+// characters drawn one call each, cell after cell: faces whose own advance
+// is the cell, is narrower or wider, with glyphs that reach into the next
+// cell, and an opaque background that covers part of the glyph before it.
+TEST(CanvasText, CellsAtOnceEqualOneCallPerCharacter) {
+    struct Case {
+        plat::FontSpec font;
+        BkMode mode;
+        int cell;
+    };
+    const Case cases[] = {
+        {{"Courier New", 20, true}, BkMode::Transparent, 16},
+        {{"Courier New", 14, true}, BkMode::Transparent, 16},
+        {{"Arial", 20, true, true}, BkMode::Transparent, 16},
+        {{"Times New Roman", 24, false, true}, BkMode::Transparent, 9},
+        {{"Symbol", 16, true}, BkMode::Transparent, 16},
+        {{"Arial", 20, true, true}, BkMode::Opaque, 9},
+    };
+    const std::string text =
+        "W/iM\xB7\xAE"
+        "fj_";
+    for (const Case& k : cases) {
+        Canvas once(220, 60, kBlue), each(220, 60, kBlue);
+        for (Canvas* c : {&once, &each}) {
+            c->SetFont(k.font);
+            c->SetForeColor(kWhite);
+            c->SetBkColor(kRed);
+            c->SetBkMode(k.mode);
+        }
+        once.TextOutCells(5, 12, text, k.cell);
+        for (size_t i = 0; i < text.size(); ++i)
+            each.TextOut(5 + int(i) * k.cell, 12, std::string_view(text).substr(i, 1));
+        EXPECT_FALSE(Inked(once, kBlue).empty()) << k.font.name;
+        EXPECT_TRUE(once.Image() == each.Image())
+            << k.font.name << " " << k.font.size << " cell " << k.cell;
+    }
+}
+
 TEST(CanvasText, PrintMovesTheCurrentPosition) {
     Canvas c(200, 100);
     c.SetFont({"Courier New", 20, true});
