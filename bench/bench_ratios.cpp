@@ -5,8 +5,8 @@
 //   drawing the same 14 lines of text (goal <= 1.3);
 // - a screen of the same size with special characters against the plain
 //   screen, both through isPrint (goal <= 2);
-// - a "Turbo" animation against the sum of the delays it requested (goal:
-//   within 3 %);
+// - an animation at each speed, "Turbo" first, against the sum of the
+//   delays it requested (goal: within 3 %);
 // - the program's whole process from start to the main menu, with a roster
 //   and on the first start in an empty folder, against a bare window of the
 //   menu's size started the same way (goal <= 1.25).
@@ -111,14 +111,15 @@ void BM_SpecialScreenOverPlainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_SpecialScreenOverPlainScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// A row moved down two rows and back at "Turbo" (100 steps), against the
-// delays it asked for.
-void BM_TurboAnimationOverRequestedDelays(benchmark::State& state) {
+// A row moved down two rows and back (100 steps) at "Turbo", "Faster" and
+// "Slower" (the speed's delay unit in milliseconds), against the delays it
+// asked for.
+void BM_AnimationOverRequestedDelays(benchmark::State& state) {
     LoadLessonWindow();
     run::LessonWindow().Show();
     double requested = 0, taken = 0;
     out::SetDelayObserver([&requested](double seconds) { requested += seconds; });
-    gAnimDelayUnit = 0;
+    gAnimDelayUnit = double(state.range(0)) / 1000.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         Anim(5, 1, 40, 1, 2, 2, 50, 1);
@@ -130,10 +131,14 @@ void BM_TurboAnimationOverRequestedDelays(benchmark::State& state) {
     state.counters["requested_ms"] = requested * 1000 / double(state.iterations());
     state.counters["ratio"] = taken / requested;
 }
-BENCHMARK(BM_TurboAnimationOverRequestedDelays)
+BENCHMARK(BM_AnimationOverRequestedDelays)
+    ->ArgName("unit_ms")
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(20);
+    ->Iterations(5);
 
 // --- start-up as a whole process
 
