@@ -174,7 +174,11 @@ void Delay(double& seconds) {
     if (gStepDue - kHalfTick > now) {
         plat::WaitSeconds(gStepDue - kHalfTick - now);
     } else {
-        if (gStepDue < now - seconds) gStepDue = now;
+        // Late steps are caught up without waits; after a stall (a window
+        // moved, the machine paused) the line starts afresh instead of
+        // rushing a long way of steps.
+        constexpr double kStall = 0.1;
+        if (gStepDue < now - kStall) gStepDue = now;
         plat::DoEvents();
     }
 }

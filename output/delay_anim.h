@@ -82,8 +82,8 @@ class AnimatingScope {
 // While it lives, the Delays of an animation's steps keep one time line:
 // each wait ends when its step is due (the sum of the delays so far), so a
 // wait that overshot is made up by a shorter next one and the whole takes
-// the sum of its delays. A step more than one delay late starts the line
-// afresh rather than rushing the steps after it. Only the outermost of
+// the sum of its delays. A step more than 0.1 s late starts the line afresh
+// rather than rushing the steps after it. Only the outermost of
 // nested ones counts; on the virtual clock every Delay waits its own length.
 class PacedSteps {
   public:
