@@ -27,6 +27,8 @@ struct KnownLesson {
     int explanationPauses;
 };
 const std::map<std::string, KnownLesson> kKnown = {
+    // The statement asked, then each box's verdict in box A's place.
+    {"INTERESTING FACTS ABOUT TRIANGLES", {geotest::StatementRightBox, 7}},
     // The question, two texts, the proportion, one more text, three values
     // printed and moved, the rearranged proportion and the result.
     {"SIMILAR TRIANGLES",
