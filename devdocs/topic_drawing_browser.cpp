@@ -17,7 +17,7 @@
 #include "output/figures.h"
 #include "output/notation.h"
 #include "output/overlays.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "runner/frm_pr.h"
 

@@ -16,7 +16,7 @@
 #include "output/figures.h"
 #include "output/headings.h"
 #include "output/nonsable_wrap.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/wiper_box.h"
 #include "output/word_wrap.h"

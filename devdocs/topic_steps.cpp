@@ -4,7 +4,7 @@
 #include "lessons/common/lesson_frame.h"
 #include "output/boxed_word_wrap.h"
 #include "output/comment_boxes.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 

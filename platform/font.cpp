@@ -79,13 +79,13 @@ const Measures& CachedMeasuresOf(const FontSpec& fontSpec);
 // measures several times: the face asked for last is found without building
 // its key.
 struct LastAsked {
-    FontSpec spec;
+    FontSpec face;
     const Measures* measures = nullptr;
 };
 LastAsked gLastAsked;
 
 const Measures& MeasuresOf(const FontSpec& fontSpec) {
-    if (gLastAsked.measures && gLastAsked.spec == fontSpec) return *gLastAsked.measures;
+    if (gLastAsked.measures && gLastAsked.face == fontSpec) return *gLastAsked.measures;
     const Measures& m = CachedMeasuresOf(fontSpec);
     gLastAsked = {fontSpec, &m};
     return m;

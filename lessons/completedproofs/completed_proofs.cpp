@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/fatal.h"
 
 namespace les {

@@ -11,7 +11,7 @@
 #include "lessons/completedproofs/reason_symbol.h"
 #include "output/engine_state.h"
 #include "output/legacy_plot.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/color.h"

@@ -1,6 +1,6 @@
 #include "lessons/completedproofs/reason_explanations.h"
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 
 std::array<std::array<std::string, kLastStatement + 1>, kLastProof + 1> gReasonExplanations;
 

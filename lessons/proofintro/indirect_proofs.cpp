@@ -10,7 +10,7 @@
 #include "lessons/common/lesson_frame.h"
 #include "output/ctrl_print.h"
 #include "output/figures.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/color.h"

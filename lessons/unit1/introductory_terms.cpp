@@ -10,7 +10,7 @@
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
 #include "output/movers.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"

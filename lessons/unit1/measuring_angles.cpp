@@ -13,7 +13,7 @@
 #include "output/movers.h"
 #include "output/notation.h"
 #include "output/overlays.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 
 namespace les::measuring_angles {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 
 namespace les::rays_and_angles {
 

@@ -1,6 +1,6 @@
 #include "lessons/unit1/types_of_angles_problems.h"
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/utilities.h"
 
 namespace les::types_of_angles {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/fatal.h"
 
 namespace les::parallel_lines {

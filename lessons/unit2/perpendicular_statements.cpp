@@ -1,6 +1,6 @@
 #include "lessons/unit2/perpendicular_statements.h"
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/fatal.h"
 
 namespace les::perpendicular_lines {

@@ -14,7 +14,7 @@
 #include "output/brackets.h"
 #include "output/delay_anim.h"
 #include "output/figures.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/utilities.h"
 #include "output/word_wrap.h"

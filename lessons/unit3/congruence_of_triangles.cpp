@@ -10,7 +10,7 @@
 #include "lessons/unit3/congruence_problem.h"
 #include "output/figures.h"
 #include "output/notation.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"

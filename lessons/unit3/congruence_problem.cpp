@@ -1,6 +1,6 @@
 #include "lessons/unit3/congruence_problem.h"
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/fatal.h"
 
 namespace les::congruence_of_triangles {

@@ -13,7 +13,7 @@
 #include "lessons/unit3/triangle_figures.h"
 #include "output/headings.h"
 #include "output/notation.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/fatal.h"
 
 namespace les::review_problems {

@@ -12,7 +12,7 @@
 #include "output/boxed_word_wrap.h"
 #include "output/figures.h"
 #include "output/movers.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/wiper_box.h"
 #include "output/word_wrap.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/utilities.h"
 
 namespace les {

@@ -1,6 +1,6 @@
 #include "lessons/unit6/arc_problem.h"
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/utilities.h"
 #include "platform/fatal.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/utilities.h"
 #include "platform/fatal.h"
 

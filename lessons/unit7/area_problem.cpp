@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/utilities.h"
 #include "platform/fatal.h"
 

@@ -17,7 +17,7 @@
 #include "output/engine_state.h"
 #include "output/figures.h"
 #include "output/movers.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/wiper_box.h"
 #include "output/word_wrap.h"

@@ -14,7 +14,7 @@
 #include "output/exponents.h"
 #include "output/movers.h"
 #include "output/notation.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/wiper_box.h"
 #include "output/word_wrap.h"

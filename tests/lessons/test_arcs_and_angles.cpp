@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/fatal.h"
 #include "runner/frm_correct.h"
 #include "tests/lessons/lesson_fixture.h"

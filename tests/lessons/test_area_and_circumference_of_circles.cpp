@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "tests/lessons/unit7_problems.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "lessons/completedproofs/reason_symbol.h"
 #include "output/engine_state.h"
 #include "output/legacy_plot.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/dialogs.h"
 #include "resources/gallery_pictures.h"
 #include "tests/lessons/lesson_fixture.h"

@@ -18,7 +18,7 @@
 #include "lessons/completedproofs/utility_printer.h"
 #include "output/drawn_chars.h"
 #include "output/engine_reset.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/word_wrap.h"
 #include "resources/glyph_sheet.h"
 #include "tests/lessons/lesson_fixture.h"

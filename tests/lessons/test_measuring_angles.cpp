@@ -9,7 +9,7 @@
 #include <set>
 
 #include "lessons/unit1/measuring_angles_problem.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/random.h"
 #include "records/layouts.h"
 #include "records/saving.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "runner/frm_correct.h"
 #include "tests/lessons/unit2_problems.h"
 

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "platform/fatal.h"
 #include "records/saving.h"

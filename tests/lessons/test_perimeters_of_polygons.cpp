@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "runner/answer_text.h"
 #include "tests/lessons/unit7_problems.h"
 

@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "resources/gallery_pictures.h"
 #include "resources/picture_holders.h"

@@ -17,7 +17,7 @@
 #include "lessons/completedproofs/reason_explanations.h"
 #include "lessons/completedproofs/reason_symbol.h"
 #include "output/lesson_surfaces.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "tests/lessons/lesson_fixture.h"
 
 namespace {

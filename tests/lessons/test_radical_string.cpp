@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lessons/unit5/radical_string.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "lessons/unit1/rays_and_angles_problem.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/random.h"
 #include "records/layouts.h"
 #include "records/saving.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "output/overlays.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "platform/fatal.h"
 #include "tests/lessons/unit4_problems.h"
 

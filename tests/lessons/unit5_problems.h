@@ -1,8 +1,8 @@
 #pragma once
 // What the unit-5 lessons pose for a seed, with the box that is right, for
 // the tests of those lessons and of the unit-5 test.
+#include "lessons/unit5/fixed_angle_triangle_problem.h"
 #include "lessons/unit5/missing_side_problem.h"
-#include "lessons/unit5/special_triangle_problem.h"
 #include "platform/random.h"
 #include "runner/seeds.h"
 #include "tests/lessons/unit1_problems.h"

@@ -1,10 +1,10 @@
-#include "lessons/unit5/special_triangle_problem.h"
+#include "lessons/unit5/fixed_angle_triangle_problem.h"
 
 #include <cmath>
 
 #include "lessons/unit5/radical_string.h"
 #include "output/legacy_plot.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/utilities.h"
 #include "platform/fatal.h"
 

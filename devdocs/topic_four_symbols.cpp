@@ -7,7 +7,7 @@
 #include "devdocs/topics.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/engine_state.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
 #include "runner/frm_pr.h"

@@ -13,7 +13,7 @@
 #include "lessons/unit5/radical_string.h"
 #include "output/ctrl_print.h"
 #include "output/legacy_plot.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/utilities.h"
 #include "platform/fatal.h"
 #include "tests/lessons/unit5_problems.h"

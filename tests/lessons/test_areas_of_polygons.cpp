@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "output/boxed_word_wrap.h"
-#include "output/special_chars.h"
+#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/wiper_box.h"
 #include "output/word_wrap.h"
