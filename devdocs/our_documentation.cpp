@@ -108,7 +108,7 @@ class OurDocumentation : public les::Lesson<OurDocumentation> {
             case 16:
                 les::LeaveLesson();
             default:
-                if (const Topic topic = kTopics[size_t(*choice)]) topic();
+                kTopics[size_t(*choice)]();
         }
     }
 };
