@@ -9,7 +9,9 @@
 //   delays it requested (goal: within 3 %);
 // - the program's whole process from start to the main menu, with a roster
 //   and on the first start in an empty folder, against a bare window of the
-//   menu's size started the same way (goal <= 1.25).
+//   menu's size started the same way (goal <= 1.25). Beside it, the same
+//   windows drawn by plain Qt: "standin_ratio" is what Qt alone needs over
+//   the bare window, "over_standin" what the program adds to that.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -147,14 +149,15 @@ std::string ProgramPath() {
 }
 
 // Runs a program to its end; its output is dropped.
-double RunProcess(const std::string& path, const std::vector<std::string>& env) {
+double RunProcess(const std::string& path, const std::vector<std::string>& env,
+                  const std::string& arg = {}) {
     std::vector<std::string> envStrings = env;
     for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& s : envStrings) envp.push_back(s.data());
     envp.push_back(nullptr);
-    std::string arg0 = path;
-    char* argv[] = {arg0.data(), nullptr};
+    std::string arg0 = path, arg1 = arg;
+    char* argv[] = {arg0.data(), arg1.empty() ? nullptr : arg1.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -188,7 +191,7 @@ void StartToMenuOverBareWindow(benchmark::State& state, bool roster) {
         std::ofstream(folder / "STUDENTS.DAT", std::ios::binary) << MakeStudentRecord("Robin", 1);
         RunProcess(program, env);  // the first start's files are made once
     }
-    double start = 0, bare = 0;
+    double start = 0, bare = 0, standin = 0;
     for (auto _ : state) {
         if (!roster) {
             state.PauseTiming();
@@ -198,11 +201,15 @@ void StartToMenuOverBareWindow(benchmark::State& state, bool roster) {
         }
         start += RunProcess(program, env);
         bare += RunProcess(GEO_BARE_WINDOW_PATH, env);
+        standin += RunProcess(GEO_START_WINDOWS_PATH, env, roster ? "" : "first");
     }
     std::filesystem::remove_all(folder);
     state.counters["start_ms"] = start * 1000 / double(state.iterations());
     state.counters["bare_ms"] = bare * 1000 / double(state.iterations());
     state.counters["ratio"] = start / bare;
+    state.counters["standin_ms"] = standin * 1000 / double(state.iterations());
+    state.counters["standin_ratio"] = standin / bare;
+    state.counters["over_standin"] = start / standin;
 }
 
 void BM_StartToMenuWithRosterOverBareWindow(benchmark::State& state) {
