@@ -706,10 +706,18 @@ void PictureBox::Refresh() {
     repaintChanged();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     int b = inset();
-    p.drawImage(b, b, C().Image());
+    // Controls on the picture leave a region of many rectangles to paint; the
+    // picture is copied one rectangle at a time, since Qt blends an image
+    // into a region of many rectangles span by span on worker threads, which
+    // is slower than the copy and waits for free cores.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(b, b, C().Image());
+    }
+    p.setClipping(false);
     if (border_) {
         p.setPen(Qt::black);
         p.setBrush(Qt::NoBrush);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -743,6 +744,46 @@ TEST_F(ControlsTest, PictureBoxDrawingReachesTheScreenAtTheNextDelivery) {
         plat::DoEvents();
         EXPECT_EQ(geotest::ScreenDiffersFromWidgets(f), "") << c.what;
     }
+}
+
+// Boxes on a picture leave it a region of many rectangles to paint: the
+// picture shows whole around them, when shown and after a drawing that runs
+// under them, and the boxes stay on top.
+TEST_F(ControlsTest, PictureUnderOtherBoxesShowsWholeAroundThem) {
+    Form f("frmUnder");
+    f.Content()->resize(120, 60);
+    plat::PictureBox p(f.Content(), "pic");
+    p.MovePixels(5, 5, 100, 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) p.C().SetPixel(x, y, plat::Rgb(2 * x, 4 * y, 128));
+    plat::PictureBox a(&p, "a"), b(&p, "b");
+    a.MovePixels(10, 10, 20, 10);
+    b.MovePixels(50, 25, 30, 15);
+    a.SetBackColor(plat::kBlue);
+    b.SetBackColor(plat::kBlue);
+    f.Show();
+    plat::DoEvents();
+
+    // Around the boxes: the pattern, or one colour once it is painted over.
+    auto shownDiffers = [&](std::optional<plat::Color> outside) -> std::string {
+        const QImage shown = f.screen()->grabWindow(f.winId()).toImage();
+        const QPoint origin = p.mapTo(&f, QPoint(0, 0));
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool under = a.geometry().contains(x, y) || b.geometry().contains(x, y);
+                const plat::Color want =
+                    under ? plat::kBlue : outside.value_or(plat::Rgb(2 * x, 4 * y, 128));
+                const QRgb got = shown.pixel(origin + QPoint(x, y));
+                if (plat::Rgb(qRed(got), qGreen(got), qBlue(got)) != want)
+                    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        return {};
+    };
+    EXPECT_EQ(shownDiffers(std::nullopt), "");
+    p.C().BoxFill(0, 0, 99, 49, plat::kGreen);
+    plat::DoEvents();
+    EXPECT_EQ(shownDiffers(plat::kGreen), "");
 }
 
 TEST_F(ControlsTest, PictureBoxClickIsPressAndReleaseInsideInScaleUnits) {
