@@ -154,14 +154,9 @@ void ScreenOne() {
 
     // The same four codes, first as the panel's own print shows them in its
     // font, then as the engine draws them.
-    const std::string four = kRaisedMinus + " " + kMultiplication + " " + kDot + " " + kPi;
-    plat::PictureBox& panel = *les::Window().pnlLesson;
-    panel.C().SetCurrentX(12);
-    panel.C().SetCurrentY(20);
-    panel.C().Print(four, true);
-    panel.Refresh();
+    FontGlyphsAt(12, 20, kFourCodes);
     Locate(5, 1);
-    isPrint(four);
+    isPrint(kFourCodes);
     Pause();
 }
 

@@ -7,10 +7,8 @@
 #include "devdocs/topics.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/engine_state.h"
-#include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
-#include "runner/frm_pr.h"
 
 namespace docs {
 namespace {
@@ -69,8 +67,6 @@ void Screen3() {
 }
 
 void Screen4() {
-    const std::string four =
-        out::kRaisedMinus + " " + out::kMultiplication + " " + out::kDot + " " + out::kPi;
     TitledScreen(kTitle);
     WordWrap(
         "The code in \\ySUB isTextOut\\z and \\ySUB wbisTextOut\\z draws the 4 characters "
@@ -91,12 +87,8 @@ void Screen4() {
     // The panel's own print shows the font's own glyphs of the four codes,
     // right after "Old way: " on its row. (A fixed place would fall on the
     // paragraph above: the texts before it fill the rows down to 16.)
-    plat::PictureBox& panel = *les::Window().pnlLesson;
-    panel.C().SetCurrentX(rowX + int(oldWay.size()) * gColWidth);
-    panel.C().SetCurrentY(rowY);
-    panel.C().Print(four, true);
-    panel.Refresh();
-    WordWrap("New way: " + four);
+    FontGlyphsAt(rowX + int(oldWay.size()) * gColWidth, rowY, kFourCodes);
+    WordWrap("New way: " + kFourCodes);
     Pause();
     isSkipLines();
     WordWrap("To print the \"old way\" i used the Print method: \\yfrmPR.pnlLesson.Print\\z.");

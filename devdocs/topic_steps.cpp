@@ -7,6 +7,7 @@
 #include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
+#include "runner/frm_pr.h"
 
 namespace docs {
 
@@ -35,6 +36,17 @@ void Legends(double row, double col, std::initializer_list<std::string> legends,
 const std::string kTheoremNote = "The \\rPythagorean Theorem\\z states the following: \ra" +
                                  out::ExponentDigit(2) + " + b" + out::ExponentDigit(2) + " = c" +
                                  out::ExponentDigit(2);
+
+const std::string kFourCodes =
+    out::kRaisedMinus + " " + out::kMultiplication + " " + out::kDot + " " + out::kPi;
+
+void FontGlyphsAt(int x, int y, const std::string& text) {
+    plat::PictureBox& panel = *les::Window().pnlLesson;
+    panel.C().SetCurrentX(x);
+    panel.C().SetCurrentY(y);
+    panel.C().Print(text, true);
+    panel.Refresh();
+}
 
 void CodeBox(int indx, float row, float height, int fontSize) {
     picCommentBoxPrepare2(indx, row, 0.5, 40, height, plat::kCyan, plat::kBlack, fontSize, 0);

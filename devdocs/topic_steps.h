@@ -30,4 +30,12 @@ void NoteBox(int indx, float row, float col, float width, float height, const st
 // to their font, so it is not drawn as an exponent 2.
 extern const std::string kTheoremNote;
 
+// The four codes the engine draws instead of taking them from the font
+// (raised minus, multiplication sign, dot, pi), a blank between each two.
+extern const std::string kFourCodes;
+// text through the lesson panel's own print with its top left at pixel
+// (x, y): the font's own glyphs of those codes, where the engine's print
+// would draw them.
+void FontGlyphsAt(int x, int y, const std::string& text);
+
 }  // namespace docs
