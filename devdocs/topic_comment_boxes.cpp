@@ -87,25 +87,25 @@ void Screen1() {
     Locate(5, 1);
     WordWrapNarrow("It took quite a bit of code to do it.  See the box below.", 22);
     Pause();
-    CodeBox(2, 10, 12, 11);
-    for (const char* line : {
-             "picCommentBoxPrepare1 1, 15, 1, 11.5, 3.5, vbWhite, vbBlack, \"MS Sans Serif\", "
-             "True, False, 12",
-             "Set gCtrl = frmPR.picCommentBox(1)",
-             "gCtrl.Line (20, 10)-(35, 11), vbRed, BF",
-             "gCtrl.Line (20, 14)-(35, 15), vbRed, BF",
-             "gCtrl.DrawWidth = 2",
-             "gCtrl.Line (20, 20)-(35, 6), vbRed",
-             "gCtrl.DrawWidth = 1",
-             "gCtrl.CurrentX = 45",
-             "gCtrl.CurrentY = 5",
-             "gCtrl.Print \"means\"",
-             "gCtrl.CurrentX = 2",
-             "gCtrl.CurrentY = 30",
-             "gCtrl.Print QT$ + \"is not equal to\" + QT$",
-             "picCommentBoxShow 1",
-         })
-        picCommentBoxWordWrap(2, line);
+    CodeListing(
+        2, 10, 12, 11,
+        {
+            "picCommentBoxPrepare1 1, 15, 1, 11.5, 3.5, vbWhite, vbBlack, \"MS Sans Serif\", "
+            "True, False, 12",
+            "Set gCtrl = frmPR.picCommentBox(1)",
+            "gCtrl.Line (20, 10)-(35, 11), vbRed, BF",
+            "gCtrl.Line (20, 14)-(35, 15), vbRed, BF",
+            "gCtrl.DrawWidth = 2",
+            "gCtrl.Line (20, 20)-(35, 6), vbRed",
+            "gCtrl.DrawWidth = 1",
+            "gCtrl.CurrentX = 45",
+            "gCtrl.CurrentY = 5",
+            "gCtrl.Print \"means\"",
+            "gCtrl.CurrentX = 2",
+            "gCtrl.CurrentY = 30",
+            "gCtrl.Print QT$ + \"is not equal to\" + QT$",
+            "picCommentBoxShow 1",
+        });
     Pause();
 }
 

@@ -3,7 +3,6 @@
 // run of them with its code below, and text printed over a drawn box with
 // and without the background fill that every print of the lesson window
 // does first.
-#include <initializer_list>
 #include <string>
 
 #include "devdocs/topic_steps.h"
@@ -34,13 +33,6 @@ void SectionHeading(const std::string& text, float row) {
 }
 
 const std::string kLessonScreen = "Lesson Screen - frmPR.pnlLesson";
-
-// The listing of what the screen showed, in comment box 1; "/y" and "/z"
-// stand where the code has its colour codes.
-void CodeListing(float row, float height, std::initializer_list<std::string> lines) {
-    CodeBox(1, row, height, 10);
-    for (const std::string& line : lines) picCommentBoxWordWrap(1, line);
-}
 
 // A routine's name and what it does, on one line that wraps on.
 void RoutineEntry(float row, const std::string& name, const std::string& description) {
@@ -153,8 +145,9 @@ void Screen5() {
     SetColor(kWhite);
     isPrint("(new screen)");
     isPrint("Forecolor is white");
+    // "/y" and "/z" stand where the code has its colour codes.
     CodeListing(
-        17, 6.5,
+        1, 17, 6.5, 10,
         {"GoSub 1600", "isPrint \"Forecolor is white\"", "SetColor vbCyan",
          "isPrint \"Forecolor is cyan\"", "isColorPrint \"i'm red just for this line\", vbRed",
          "isPrint \"Forecolor is still cyan\"", "WordWrap \"But /yembedded color codes/z are OK\"",
@@ -192,7 +185,7 @@ void Screen7() {
     WordWrapIndentNarrow(kReminder, 6, 34);
     Pause();
     CodeListing(
-        13, 4,
+        1, 13, 4, 10,
         {"isDrawBoxFilled 8, 5, 11, 35, RGB(128, 255, 255)", "SetColor vbBlack", "Locate 9, 6",
          "WordWrapIndentNarrow \"Don't forget to simplify before solving!\", 6, 34"});
     Pause();
@@ -220,7 +213,7 @@ void Screen8() {
     Locate(15.5, 1);
     SetColor(kWhite);
     WordWrap("Here's the code that produced the box and the printing in the box:");
-    CodeListing(18, 5,
+    CodeListing(1, 18, 5, 10,
                 {"isDrawBoxFilled 8, 5, 11, 35, RGB(128, 255, 255)", "SetDontEraseBackground",
                  "SetColor vbBlack", "Locate 9, 6",
                  "WordWrapIndentNarrow \"Don't forget to simplify before solving!\", 6, 34"});

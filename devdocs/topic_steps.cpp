@@ -53,6 +53,12 @@ void CodeBox(int indx, float row, float height, int fontSize) {
     picCommentBoxShow(indx);
 }
 
+void CodeListing(int indx, float row, float height, int fontSize,
+                 std::initializer_list<std::string> lines) {
+    CodeBox(indx, row, height, fontSize);
+    for (const std::string& line : lines) picCommentBoxWordWrap(indx, line);
+}
+
 void NoteBox(int indx, float row, float col, float width, float height, const std::string& text,
              bool shrink) {
     picCommentBoxPrepare2(indx, row, col, width, height, kLightYellow, plat::kBlue, 12, 0);

@@ -21,6 +21,10 @@ void Legends(double row, double col, std::initializer_list<std::string> legends,
 // Comment box indx across the window from `row`, cyan with black text at
 // fontSize, shown: where the topics list the code of what they showed.
 void CodeBox(int indx, float row, float height, int fontSize);
+// The same box with the code lines in it, each wrapped from the box's left
+// edge.
+void CodeListing(int indx, float row, float height, int fontSize,
+                 std::initializer_list<std::string> lines);
 // Comment box indx, light yellow with blue text at size 12, holding text:
 // at its prepared size, or shrunk to the text before it is shown.
 void NoteBox(int indx, float row, float col, float width, float height, const std::string& text,
