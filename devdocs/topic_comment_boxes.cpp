@@ -41,12 +41,6 @@ void Screen() {
     isSkipLines();
 }
 
-void BulletItem(float row, plat::Color colr, const std::string& text) {
-    isDrawBullet(row, 1, colr);
-    Locate(row, 3);
-    WordWrapIndent(text, 3);
-}
-
 void TheoremBox(int indx, float row, float col, float height, bool shrink) {
     NoteBox(indx, row, col, 15, height, kTheoremNote, shrink);
 }
@@ -176,8 +170,7 @@ void Screen4() {
 
 void Screen5() {
     Screen();
-    PrintNiceHeading(0, "Extra! Extra!", 5, 1, "", true, false, 24, kYellow, kYellow, 0, 0);
-    Locate(7.5, 1);
+    Announcement("Extra! Extra!");
     WordWrap("The comment box SUBs got better again!");
     Pause();
     Locate(10.5, 1);

@@ -39,12 +39,6 @@ void Item(const std::string& text) {
     WordWrapIndent(out::kFilledBox + " " + text, 3);
 }
 
-void BulletItem(float row, const std::string& text) {
-    isDrawBullet(row, 1, kCyan);
-    Locate(row, 3);
-    WordWrapIndent(text, 3);
-}
-
 void WhenToUse(float row, float firstItemRow) {
     Locate(row, 1);
     WordWrap("When to use it:");
@@ -104,7 +98,7 @@ void Screen3() {
     isDrawBullet(7, 1, kCyan);
     Locate(7, 3);
     WordWrap("You can use fonts other than Sable");
-    BulletItem(9,
+    BulletItem(9, kCyan,
                "You can change the text in program code.  E.g., one problem might show "
                "\"Tom is t years old\" and another might show \"Sam is s years old\"");
     lblNotesPrepare(1, 13.6f, 13, " Tom is t years old ", kYellow, kRed, "Times New Roman", true,
@@ -132,7 +126,7 @@ void Screen4() {
     TitledScreen(kTitle);
     Locate(5, 1);
     WordWrap("\\cpicGalleryImage() control:\\z");
-    BulletItem(7,
+    BulletItem(7, kCyan,
                "Gives the ability to show any content, as elaborate as you want - text, pictures.");
     Pause();
     picGalleryImagePrepare(1, kOrderOfOperationsPicture, 11, 2.5, 1);
@@ -153,11 +147,13 @@ void Screen5() {
     TitledScreen(kTitle);
     Locate(4.5, 1);
     WordWrap("\\cpicCommentBox() control:\\z");
-    BulletItem(6, "You're limited to the Sable font, but you can display special characters.");
+    BulletItem(6, kCyan,
+               "You're limited to the Sable font, but you can display special characters.");
     Pause();
-    BulletItem(8, "You can mix colors, which is good for emphasis.");
+    BulletItem(8, kCyan, "You can mix colors, which is good for emphasis.");
     Pause();
-    BulletItem(10, "Just like the lblNotes() control, you can change the text in program code.");
+    BulletItem(10, kCyan,
+               "Just like the lblNotes() control, you can change the text in program code.");
     Pause();
     NoteBox(1, 12.3f, 1, 19, 6, "Don't forget: do \\rmultiplication\\z before \\raddition\\z.",
             true);
@@ -175,8 +171,7 @@ void Screen5() {
 
 void Screen6() {
     TitledScreen(kTitle);
-    PrintNiceHeading(0, "Conclusion:", 5, 1, "", true, false, 24, kYellow, kYellow, 0, 0);
-    Locate(7.5, 1);
+    Announcement("Conclusion:");
     WordWrap(
         "i showed some general guidelines for using each of the 3 methods.  But i'll "
         "probably learn from experience when to use each of them.");

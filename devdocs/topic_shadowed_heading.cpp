@@ -150,8 +150,7 @@ void Screen5() {
 void Screen6() {
     TitledScreen(kTitle, false);
     isSkipLines();
-    PrintNiceHeading(0, "Extra! Extra!", 5, 1, "", true, false, 24, kYellow, kYellow, 0, 0);
-    Locate(7.5, 1);
+    Announcement("Extra! Extra!");
     WordWrap(
         "We now have the ability to print several shadowed or unshadowed lines in a "
         "\\cpicCommentBox()\\z element.");

@@ -3,7 +3,9 @@
 #include "devdocs/topics.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/boxed_word_wrap.h"
+#include "output/brackets.h"
 #include "output/comment_boxes.h"
+#include "output/headings.h"
 #include "output/symbol_codes.h"
 #include "output/textgrid.h"
 #include "output/word_wrap.h"
@@ -31,6 +33,18 @@ void Legends(double row, double col, std::initializer_list<std::string> legends,
         isColorPrint(legend, colr);
         row += 1;
     }
+}
+
+void BulletItem(float row, plat::Color colr, const std::string& text) {
+    isDrawBullet(row, 1, colr);
+    Locate(row, 3);
+    WordWrapIndent(text, 3);
+}
+
+void Announcement(const std::string& text) {
+    PrintNiceHeading(0, std::string(text), 5, 1, "", true, false, 24, plat::kYellow, plat::kYellow,
+                     0, 0);
+    Locate(7.5, 1);
 }
 
 const std::string kTheoremNote = "The \\rPythagorean Theorem\\z states the following: \ra" +

@@ -17,6 +17,12 @@ void BlankRow();
 void Listing(std::initializer_list<std::string> lines);
 // Legends one row apart from (row, col), in colr.
 void Legends(double row, double col, std::initializer_list<std::string> legends, plat::Color colr);
+// A bullet in colr at column 1 of `row`, the text beside it from column 3,
+// its further lines indented to match.
+void BulletItem(float row, plat::Color colr, const std::string& text);
+// A yellow heading without a shadow at row 5, column 1; the text that
+// follows it starts at row 7.5.
+void Announcement(const std::string& text);
 
 // Comment box indx across the window from `row`, cyan with black text at
 // fontSize, shown: where the topics list the code of what they showed.
