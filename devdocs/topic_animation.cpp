@@ -100,10 +100,7 @@ void Screen3() {
     Pause();
     Bracket2(9.7f, 4.5f, 4.1f, 1, "R");
     isDrawArrowPointingLeftWithColor(9.5, 6, kYellow, 4);
-    Locate(9, 10);
-    isColorPrint("These define the", kYellow);
-    Locate(10, 10);
-    isColorPrint("rectangular area", kYellow);
+    Legends(9, 10, {"These define the", "rectangular area"}, kYellow);
     Pause();
     Pointer(12, "Direction: 1=U,2=D,3=L,4=R");
     Pause();

@@ -22,15 +22,6 @@ using plat::kRed;
 
 const std::string kTitle = "Ways of Printing Exponents";
 
-// The light cyan panel over rows 13 to 23 on which the code is listed in
-// black; the text keeps the panel's colour behind it until the next screen.
-void CodePanel() {
-    isDrawBoxFilled(13, 0.5f, 23, 40.2f, kLightCyan);
-    SetDontEraseBackground();
-    SetColor(kBlack);
-    Locate(13, 1);
-}
-
 // The rule under the listing; the note below it in red.
 void NoteBelowRule() {
     isDrawHorizLineWithColor(18, 1, 39.8f, 2, kBlack);
@@ -75,7 +66,7 @@ void Screen3() {
     isPrints("     x");
     isPrintExponent1("23", 10);
     Pause();
-    CodePanel();
+    CodePanel(13, 13);
     WordWrap("Here's the code that printed the expression on the left:");
     isSkipLines();
     WordWrap("isPrints \"     x\"");
@@ -96,7 +87,7 @@ void Screen4() {
     isSkipLines();
     isPrintExponentExpression("     x^a^x^b^ = x^a+b^", 12);
     Pause();
-    CodePanel();
+    CodePanel(13, 13);
     WordWrap("Here's the code that printed the expression above:");
     isSkipLines();
     // Printed as it stands: the carets show.
@@ -117,7 +108,7 @@ void Screen5() {
     isSkipLines();
     WordWrap("\\rPythagorean Theorem:\\z a^2^ + b^2^ = c^2^");
     Pause();
-    CodePanel();
+    CodePanel(13, 13);
     WordWrap("Here's the code that printed the expression above:");
     isSkipLines();
     // Printed as it stands: the backslashes and carets show.

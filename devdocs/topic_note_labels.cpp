@@ -143,10 +143,7 @@ void Screen7() {
     TitledScreen("Using lblNotes()", false);
     lblNotesPrepare(1, 2.5, 20, kSectionList, kWhite, kBlue, "", true, false, 10);
     lblNotesShow(1);
-    isDrawBoxFilled(7.4f, 0.5f, 23, 40.2f, kLightCyan);
-    SetDontEraseBackground();
-    SetColor(kBlack);
-    Locate(7.5, 1);
+    CodePanel(7.4f, 7.5);
     WordWrap("Here's the code that produced the \\rlblNotes()\\z control above:");
     BlankRow();
     Listing({"ps$=\"Select a section to see\"+Chr$(13)", "ps$=ps$+Chr$(13)",
@@ -154,13 +151,10 @@ void Screen7() {
              "ps$=ps$+\" 2. Displaying images\"+Chr$(13)", "ps$=ps$+\" 3. Leave lesson\"+Chr$(13)",
              "lblNotesPrepare 1, ", " 3, 20,", " ps$,", " vbWhite, vbBlue,", " \"\",", " True,",
              " False,", " 10"});
-    SetColor(kRed);
-    double row = 16.5;
-    for (const char* legend : {"r,c upr lft corner", "text to display", "backcolr, forecolr",
-                               "font;Def=MS San Serif", "bold?", "italic?", "font size"}) {
-        Locate(row++, 20);
-        isPrint(legend);
-    }
+    Legends(16.5, 20,
+            {"r,c upr lft corner", "text to display", "backcolr, forecolr", "font;Def=MS San Serif",
+             "bold?", "italic?", "font size"},
+            kRed);
     Pause();
 }
 

@@ -5,6 +5,7 @@
 #include "output/boxed_word_wrap.h"
 #include "output/brackets.h"
 #include "output/comment_boxes.h"
+#include "output/figures.h"
 #include "output/headings.h"
 #include "output/symbol_codes.h"
 #include "output/textgrid.h"
@@ -45,6 +46,13 @@ void Announcement(const std::string& text) {
     PrintNiceHeading(0, std::string(text), 5, 1, "", true, false, 24, plat::kYellow, plat::kYellow,
                      0, 0);
     Locate(7.5, 1);
+}
+
+void CodePanel(float top, double textRow) {
+    isDrawBoxFilled(top, 0.5f, 23, 40.2f, kLightCyan);
+    SetDontEraseBackground();
+    SetColor(plat::kBlack);
+    Locate(textRow, 1);
 }
 
 const std::string kTheoremNote = "The \\rPythagorean Theorem\\z states the following: \ra" +

@@ -23,6 +23,10 @@ void BulletItem(float row, plat::Color colr, const std::string& text);
 // A yellow heading without a shadow at row 5, column 1; the text that
 // follows it starts at row 7.5.
 void Announcement(const std::string& text);
+// A light cyan panel from row `top` to row 23 across the window, printed
+// in black from `textRow` on without erasing it behind the text; the panel
+// stays until the next screen.
+void CodePanel(float top, double textRow);
 
 // Comment box indx across the window from `row`, cyan with black text at
 // fontSize, shown: where the topics list the code of what they showed.
