@@ -29,10 +29,6 @@ struct AnglePair {
     }
 };
 
-int Draw(const RandomSource& random, int count) {
-    return int(random() * count);
-}
-
 AnglePair PickAnglePair(const RandomSource& random) {
     AnglePair p;
     do {

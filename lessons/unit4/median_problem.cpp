@@ -8,14 +8,6 @@
 namespace les::trapezoids {
 namespace {
 
-// Int(Rnd x count): 0 to count - 1 from a sound stream; a draw outside
-// that ends the program rather than index past a table.
-int Draw(const RandomSource& random, int count) {
-    const int drawn = int(random() * count);
-    plat::Check(drawn >= 0 && drawn < count);
-    return drawn;
-}
-
 // Whether box text `text` stands among entries 1 to 4 other than `skip`.
 bool Shown(const MedianProblem& p, const std::string& text, int skip) {
     for (int i = 1; i <= 4; ++i)

@@ -23,14 +23,6 @@ const std::string& kPar = out::kParallel;
 constexpr int kFirstStatement = 22;  // fact A; fact p (A = 1) at 21 + p
 constexpr int kFirstName = 35;       // figure 1; figure f at 34 + f
 
-// Int(Rnd x count): 0 to count - 1 from a sound stream; a draw outside
-// that ends the program rather than index past a table.
-int Draw(const RandomSource& random, int count) {
-    const int drawn = int(random() * count);
-    plat::Check(drawn >= 0 && drawn < count);
-    return drawn;
-}
-
 // A letter of a fact list, by its place from 1 as ShuffleOrder gives it.
 char LetterAt(const std::string& letters, int place) {
     plat::Check(place >= 1 && place <= int(letters.size()));

@@ -16,10 +16,6 @@ using out::kDegree;
 using out::kOneHalf;
 using out::kSquareRoot;
 
-int Draw(const RandomSource& random, int count) {
-    return int(random() * count);
-}
-
 std::string AngleDigit(int j) {
     return std::string(1, char('0' + j));
 }

@@ -9,10 +9,6 @@
 namespace les::general_right_triangles {
 namespace {
 
-int Draw(const RandomSource& random, int count) {
-    return int(random() * count);
-}
-
 double Cut(double length) {
     return std::floor(length * 1000) / 1000;
 }

@@ -12,10 +12,6 @@ namespace {
 
 const std::string& kHardBlank = out::kHardBlank;
 
-int Draw(const RandomSource& random, int count) {
-    return int(std::floor(random() * count));
-}
-
 // A measure of one decimal: a whole part of `lowest` to lowest + 2 and a
 // tenths digit that is 0 (chance 0.4) or one of 3 to 8.
 double DrawMeasure(const RandomSource& random, int lowest) {

@@ -10,10 +10,6 @@
 namespace les::perimeters_of_polygons {
 namespace {
 
-int Draw(const RandomSource& random, int count, int lowest) {
-    return int(std::floor(random() * count)) + lowest;
-}
-
 // A length of one decimal, cut: Int(x * 10) / 10.
 double CutTo1Place(double x) {
     return std::floor(x * 10) / 10;
@@ -78,21 +74,21 @@ std::string CutTo2Places(double x) {
 
 PerimeterProblem MakePerimeterProblem(const RandomSource& random) {
     PerimeterProblem p;
-    p.shape = Draw(random, 3, 1);
-    for (size_t k = 1; k <= 3; ++k) p.value[k] = Draw(random, 6, 5);
+    p.shape = Draw(random, 3) + 1;
+    for (size_t k = 1; k <= 3; ++k) p.value[k] = Draw(random, 6) + 5;
     switch (p.shape) {
         case kRectangle:
             p.value[3] = 2 * (p.value[1] + p.value[2]);
-            p.asked = Draw(random, 3, 1);
+            p.asked = Draw(random, 3) + 1;
             break;
         case kRegularPolygon:
-            p.asked = Draw(random, 3, 1);
+            p.asked = Draw(random, 3) + 1;
             p.value[3] = p.value[1] * p.value[2];
             break;
         default: {
-            p.asked = Draw(random, 4, 1);
-            p.apexOffset = Draw(random, 3, 2);
-            p.apexHeight = Draw(random, 5, 3);
+            p.asked = Draw(random, 4) + 1;
+            p.apexOffset = Draw(random, 3) + 2;
+            p.apexHeight = Draw(random, 5) + 3;
             const double b = p.value[1], a = p.apexOffset, h = p.apexHeight;
             p.value[2] = CutTo1Place(std::sqrt(h * h + (a - b) * (a - b)));
             p.value[3] = CutTo1Place(std::sqrt(h * h + a * a));

@@ -9,10 +9,6 @@
 namespace les::similar_triangles {
 namespace {
 
-int Draw(const RandomSource& random, int count) {
-    return int(std::floor(random() * count));
-}
-
 // The sought length from the other three, multiplication first, in single
 // precision.
 float Sought(const std::array<float, 5>& l, int sought) {

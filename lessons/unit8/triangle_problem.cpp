@@ -13,10 +13,6 @@ struct UnitWords {
 };
 constexpr UnitWords kUnits[] = {{"feet", "ft"}, {"meters", "m"}, {"yards", "yd"}};
 
-int Draw(const RandomSource& random, int count) {
-    return int(std::floor(random() * count));
-}
-
 // A wrong length of 20 to 99.999 with at most three decimals, held in single
 // precision.
 std::string RandomLength(const RandomSource& random, const std::string& unit) {
