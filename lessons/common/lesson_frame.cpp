@@ -208,6 +208,11 @@ void WipeToRow(double k) {
     WipeAndEraseWithLine("U", float(r), float(r - k), 75);
 }
 
+void WipeToRowAndLocate(double k) {
+    WipeToRow(k);
+    Locate(k, 1);
+}
+
 void ShowClosingBox(double row) {
     // Comment box 2; the text printed once, in blue.
     picCommentBoxWithNiceHeadingPrepare(2, 0xFFFFC0, "This concludes this lesson.", float(row), -1,

@@ -82,6 +82,8 @@ void MoveRowsUp(double row, double height, double dist, double speed);
 // and the row where the next text would start away upwards and clears row
 // k; what lies above row k and the boxes over the panel stay.
 void WipeToRow(double k);
+// WipeToRow, then printing goes on at row k, column 1.
+void WipeToRowAndLocate(double k);
 // The light-cyan box "This concludes this lesson." centred across the
 // panel with its top on `row`, where a concept-only lesson ends. The row is
 // the lesson's: each places it after its own last text.

@@ -36,12 +36,6 @@ void ExampleHeading(const std::string& text, double row) {
     isDrawBoxInverse(row, 1, row, double(text.size()));
 }
 
-// The text below row k swept away upwards; printing goes on at row k.
-void WipeTo(double k) {
-    WipeToRow(k);
-    Locate(k, 1);
-}
-
 // A numbered step whose wrapped lines continue under its text.
 void SkipAndStep(const std::string& s) {
     isSkipLines();
@@ -105,7 +99,7 @@ class IndirectProofs : public Lesson<IndirectProofs> {
         Pause();
         SkipAndStep("3) ~Therefore, we conclude that the hypothesis is true~.");
         Pause();
-        WipeTo(13);
+        WipeToRowAndLocate(13);
         WordWrap38("The method could also look like this:");
         SkipAndWrap("1) ~Assume the hypothesis is true~.");
         Pause();
@@ -209,7 +203,7 @@ class IndirectProofs : public Lesson<IndirectProofs> {
         SkipAndStep("2) There is a theorem that we do not prove here which states that if ac" + lt +
                     "ab in a triangle, then m" + kAngle + "abc" + lt + "m" + kAngle + "acb.");
         Pause();
-        WipeTo(13);
+        WipeToRowAndLocate(13);
         WordWrapIndentNarrow("2) Now m" + kAngle + "abc = 90" + kDegree + ", so 90" + kDegree +
                                  " < m" + kAngle + "acb.",
                              4, 38);
@@ -219,7 +213,7 @@ class IndirectProofs : public Lesson<IndirectProofs> {
         Pause();
         WordWrap("   So m" + kAngle + "bac < 0" + kDegree + ", which is not possible.");
         Pause();
-        WipeTo(13);
+        WipeToRowAndLocate(13);
         WordWrapIndentNarrow(
             "3) An angle measure cannot be negative, so we have reached a false statement.  So "
             "we conclude that ac is not less than ab--that is, " +
@@ -243,7 +237,7 @@ class IndirectProofs : public Lesson<IndirectProofs> {
         WordWrap38("   If m" + kAngle + "a " + kNotEqual + " m" + kAngle + "c,  then ab " +
                    kNotEqual + " bc.");
         Pause();
-        WipeTo(10);
+        WipeToRowAndLocate(10);
         WordWrap38("Another example is a circle with chords " + kBarA + kBarB + " and " + kBarC +
                    kBarD + ".");
         SkipAndWrap("\\cTheorem\\z");
@@ -251,7 +245,7 @@ class IndirectProofs : public Lesson<IndirectProofs> {
         SkipAndWrap("\\cContrapositive of the theorem\\z");
         WordWrap38("   If mArc ab " + kNotEqual + " mArc cd then ab " + kNotEqual + " cd.");
         Pause();
-        WipeTo(5);
+        WipeToRowAndLocate(5);
         WordWrap38(
             "We want to prove that if a theorem is true, then the contrapositive of that theorem "
             "is also true.");

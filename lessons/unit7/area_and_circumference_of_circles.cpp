@@ -31,13 +31,6 @@ constexpr plat::Color kLightCyan = plat::Rgb(192, 255, 255);
 const std::string& kPi = out::kPi;
 const std::string& kDot = out::kDot;
 
-// The text swept away up to row 3, where the next text starts; the figure
-// boxes stay.
-void WipeUp() {
-    WipeToRow(3);
-    Locate(3, 1);
-}
-
 // A label centred across the canvas with its top at y.
 void CentredLabel(plat::Canvas& c, const std::string& s, double y) {
     c.SetCurrentX(c.ScaleLeft() + (c.ScaleWidth() - c.TextWidth(s)) / 2);
@@ -148,23 +141,23 @@ class AreaAndCircumferenceOfCircles : public Lesson<AreaAndCircumferenceOfCircle
             "the methods that we used earlier to find area and perimeter do not apply.");
         DrawCircleFigure();
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38(
             "The term ~perimeter~ does not apply to circles.  The distance around a circle is "
             "referred to as its \\c~circumference~\\z.");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38(
             "There are no sides to a circle and the radius is the only measured quantity that "
             "defines a circle.  The diameter is two times the radius.  It is not an independent "
             "aspect of the circle.");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38(
             "So, we have no sides to add together to determine circumference.  And we cannot "
             "simply multiply the radius by itself to calculate area.");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38(
             "Let's learn, then, how to calculate the circumference of a circle.  Later we will "
             "learn how to calculate the area of a circle.");
@@ -223,7 +216,7 @@ class AreaAndCircumferenceOfCircles : public Lesson<AreaAndCircumferenceOfCircle
             "All circles are ~similar~.  In other words, the ratio of the circumferences of two "
             "circles is equal to the ratio of their diameters.");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         isPrint("c1/c2 = d1/d2.");
         Pause();
         isSkipLines();
@@ -231,7 +224,7 @@ class AreaAndCircumferenceOfCircles : public Lesson<AreaAndCircumferenceOfCircle
             "If we multiply both sides of the proportion by c2/d1 we obtain the following "
             "proportion:  c1/d1 = c2/d2.");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38(
             "Because the ratio of circumference to diameter is constant in all circles, we can "
             "calculate circumference by multiplying diameter by that constant.");
@@ -240,18 +233,18 @@ class AreaAndCircumferenceOfCircles : public Lesson<AreaAndCircumferenceOfCircle
         WordWrap38("This constant is called ~pi~ and is represented by the symbol " + kPi +
                    ".  Its value is approximately 3.14.");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38("These ratios and " + kPi +
                    " allow us to develop formulas for finding circumference(c) using diameter(d) "
                    "or radius(r):");
         isSkipLines();
         WordWrap38("c = " + kPi + "d, and since d = 2" + kDot + "r, c = 2" + kPi + "r");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38("If the smaller circle below has a diameter of 7, then its circumference = 7" +
                    kPi + ".");
         Pause();
-        WipeUp();
+        WipeToRowAndLocate(3);
         WordWrap38("If the larger circle has a radius of 7, then its circumference = 14" + kPi +
                    ".");
         Pause();

@@ -419,20 +419,17 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
                    kCong + " " + bo + ").  So, by Hypotenuse-Leg congruence, " + T + "aed" + HB +
                    kCong + HB + T + "boc.");
         Pause();
-        WipeToRow(13);
-        Locate(13, 1);
+        WipeToRowAndLocate(13);
         WordWrap38("Congruent polygons have equal areas, so the area of " + T +
                    "aed equals the area of " + T + "boc.");
         Pause();
-        WipeToRow(13);
-        Locate(13, 1);
+        WipeToRowAndLocate(13);
         WordWrap38("From the figure, we see that area of parallelogram abcd = area " + T +
                    "boc + area " + kTrap + "abod and area " + kRect + "aboe = area " + T +
                    "aed + area " + kTrap + "abod.  But " + T + "boc " + kCong + " " + T +
                    "aed, so area " + kPara + "abcd = area " + kRect + "aboe.");
         Pause();
-        WipeToRow(13);
-        Locate(13, 1);
+        WipeToRowAndLocate(13);
         WordWrap38("From the figure, cd = oc + do and eo = ed + do.  We know that ed = oc from " +
                    T + "aed " + kCong + " " + T +
                    "boc, so eo = oc + do = cd.  We conclude:  Area " + kRect + "aboe = area " +
@@ -472,28 +469,24 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
                    "bc.  All angles in a rectangle are right angles so " + T + "cba and " + T +
                    "adc are right triangles.");
         Pause();
-        WipeToRow(13);
-        Locate(13, 1);
+        WipeToRowAndLocate(13);
         WordWrap38(T + "adc and " + T +
                    "cba have the same hypotenuse, and both sets of legs are congruent because "
                    "opposite sides of a rectangle are congruent.  So, by SSS, " +
                    T + "adc " + kCong + " " + T + "cba.");
         Pause();
-        WipeToRow(13);
-        Locate(13, 1);
+        WipeToRowAndLocate(13);
         WordWrap38("Congruent polygons have equal areas, so the area of " + T +
                    "adc equals the area of " + T + "cba.  From the figure, the area of " + kRect +
                    "abcd = area " + T + "adc + area " + T + "cba.");
         Pause();
-        WipeToRow(13);
-        Locate(13, 1);
+        WipeToRowAndLocate(13);
         WordWrap38("Since area " + T + "cba = area " + T + "adc, we substitute " + T + "cba for " +
                    T + "adc to get area " + kRect + "abcd = area " + T + "cba + area " + T +
                    "cba = 2" + kDot + "area " + T + "cba.  But area " + kRect + "abcd = ad" + kDot +
                    "dc, so ad" + kDot + "dc = 2" + kDot + "area " + T + "cba.");
         Pause();
-        WipeToRow(13);
-        Locate(13, 1);
+        WipeToRowAndLocate(13);
         WordWrap38("Dividing both sides of the last equation by 2, we get area " + T +
                    "cba = " + kHalf + "(ad" + kDot +
                    "dc).  So the area of a right triangle equals " + kHalf + "(b" + kDot + "h).");
@@ -523,8 +516,7 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
                    "db).  By the distributive property, area " + T + "abc = " + kHalf +
                    "ad(dc+db).");
         Pause();
-        WipeToRow(14);
-        Locate(14, 1);
+        WipeToRowAndLocate(14);
         WordWrap38("From the figure, bc=cd+db.  Substituting bc for cd+db gives area " + T +
                    "abc = " + kHalf + "(ad" + kDot + "bc).");
         Pause();
@@ -543,14 +535,12 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
             T + "aob, " + T + "boc, " + T + "cod, " + T + "doe, and " + T +
             "eof all have the same area.");
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38(
             "Their bases are all the same length and their heights are the same (the distance "
             "from o to the base).");
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38("From the formula for area of a triangle (A = " + kHalf +
                    "bh), all five triangles have the same area.");
         Pause();
@@ -577,15 +567,13 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         isSkipLines();
         isPrint("Let's derive this formula.");
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38(
             "To derive the formula for the area of a trapezoid, divide the trapezoid into 2 "
             "triangles.  The area of the trapezoid is the sum of the areas of the triangles.");
         isDrawDiagonalLineWithColor(14, 29, 22, 7, 2, kWhite);
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38(
             "To find the area of the triangles, draw an altitude in each of the triangles.  Note "
             "that the bases are parallel, so both altitudes are the same length.");

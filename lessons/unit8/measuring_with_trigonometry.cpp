@@ -393,8 +393,7 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
                              .title = "30-60-90 Triangle",
                              .titleX = -5});
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         isPrint("sin 30" + kDeg + " = a/(2a) = 1/2");
         isPrint("cos 30" + kDeg + " = (a" + kRoot + "3)/(2a) = " + kRoot + "3/2");
         isPrint("tan 30" + kDeg + " = a/(a" + kRoot + "3) = 1/" + kRoot + "3");

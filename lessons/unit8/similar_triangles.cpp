@@ -298,8 +298,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
                    "BCA " + kCong + " " + A + "E, then we can say that " + T + "ABC" + HB + kSim +
                    HB + T + "ADE (the symbol for similarity is ~" + kSim + "~).");
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38("Since the triangles are similar, we can say that:");
         Locate(7, 15);
         PrintFraction("AB", "AD");
@@ -324,8 +323,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
             "proportional sides, and their included angles are congruent, then the triangles "
             "are similar.");
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38(
             "You have already seen that a segment connecting the midpoints of two sides of a "
             "triangle is parallel to the third side and is one-half its length.  Now, let's "
@@ -391,8 +389,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         isPrintSegmentName("rs", kWhite, 3);
         isPrint(".");
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38(
             "We conclude that the length of a segment connecting the midpoints of two sides of a "
             "triangle is " +
@@ -499,8 +496,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         isSkipLines();
         isSkipLines();
         Pause();
-        WipeToRow(3);
-        Locate(3, 1);
+        WipeToRowAndLocate(3);
         WordWrap38(
             "Note that since we can write a proportion, if three of the lengths are known, the "
             "fourth can be found.");
