@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "lessons/common/lesson_colors.h"
 #include "output/delay_anim.h"
 #include "output/engine_state.h"
 #include "output/figures.h"
@@ -215,8 +216,9 @@ void WipeToRowAndLocate(double k) {
 
 void ShowClosingBox(double row) {
     // Comment box 2; the text printed once, in blue.
-    picCommentBoxWithNiceHeadingPrepare(2, 0xFFFFC0, "This concludes this lesson.", float(row), -1,
-                                        "Arial", 0, 0, 16, plat::kBlue, plat::kWhite, 0, 6, 6, 3);
+    picCommentBoxWithNiceHeadingPrepare(2, kLightCyan, "This concludes this lesson.", float(row),
+                                        -1, "Arial", 0, 0, 16, plat::kBlue, plat::kWhite, 0, 6, 6,
+                                        3);
     picCommentBoxWithNiceHeadingShow(2);
 }
 

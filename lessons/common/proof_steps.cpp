@@ -1,5 +1,6 @@
 #include "lessons/common/proof_steps.h"
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/ctrl_print.h"
@@ -20,8 +21,6 @@
 
 namespace les {
 namespace {
-
-constexpr plat::Color kLightYellow = 0xC0FFFF;
 
 // The menu's boxes: 19 columns by 3.5 rows, four in each column. Box 3
 // shows its proof's statement as a picture.

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/boxed_word_wrap.h"
@@ -188,7 +189,7 @@ class ProofsInEverydaySituations : public Lesson<ProofsInEverydaySituations> {
     void Screen5() {
         Locate(3, 1);
         WrapIn(kCyan, kCaseFacts[1]);
-        wbPrepare(18.5, 38, 6.3, 0xFFFFC0, plat::kBlack);
+        wbPrepare(18.5, 38, 6.3, kLightCyan, plat::kBlack);
         wbShow();
         wbWipe();
         wbWordWrap(

@@ -5,6 +5,7 @@
 // bisect each other. Concept screens only; the menu's last box leaves.
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "output/delay_anim.h"
@@ -221,7 +222,7 @@ plat::Canvas& TheoremFigure(double row, bool diagonalAC, bool diagonalBD) {
 
 // The blue heading of a theorem screen in comment box 2.
 void TheoremHeading(const std::string& text, double col) {
-    picCommentBoxWithNiceHeadingPrepare(2, 0xFFFFC0, text, 2.7f, float(col), "Arial", 0, 0, 14,
+    picCommentBoxWithNiceHeadingPrepare(2, kLightCyan, text, 2.7f, float(col), "Arial", 0, 0, 14,
                                         kBlue, kWhite, 0, 6, 6, 3);
     picCommentBoxWithNiceHeadingShow(2);
 }

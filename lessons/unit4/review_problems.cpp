@@ -5,6 +5,7 @@
 // explanations give the reason for each fact or each step to the name.
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit4/quad_facts.h"
@@ -119,7 +120,7 @@ class ReviewProblemsAndExamples : public Lesson<ReviewProblemsAndExamples> {
             }
         }
         DrawFigure();
-        lblNotesPrepare(1, 13, 30, "  Figure not  \r\n drawn to scale ", 0xFFFFC0, plat::kBlue,
+        lblNotesPrepare(1, 13, 30, "  Figure not  \r\n drawn to scale ", kLightCyan, plat::kBlue,
                         "Arial", 1, 0, 10, "C");
         lblNotesShow(1);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit5/fixed_angle_triangle_problem.h"
@@ -35,8 +36,6 @@ const std::string& D = out::kDegree;
 const std::string& Root = out::kSquareRoot;
 const std::string& Half = out::kOneHalf;
 const std::string& Delta = out::kTriangle;
-
-constexpr plat::Color kLightCyan = 0xFFFFC0;
 
 void Label(int box, const std::string& s, double x, double y, plat::Color colr, double size) {
     ctrlPrint(GraphBox(box), s, x, y, colr, size);

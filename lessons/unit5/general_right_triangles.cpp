@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit5/missing_side_problem.h"
@@ -29,8 +30,6 @@ using plat::kBlue;
 using plat::kRed;
 using plat::kWhite;
 using plat::kYellow;
-
-constexpr plat::Color kLightYellow = 0xC0FFFF;
 
 // Where the problem figure writes a side's length (its top-left corner): a
 // longer length beside leg a starts further left.

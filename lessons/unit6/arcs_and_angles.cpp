@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit6/arc_problem.h"
@@ -116,7 +117,6 @@ struct MenuBox {
     plat::Color back;
     std::vector<const char*> lines;  // a theorem's lines, or one centred caption
 };
-constexpr plat::Color kLightYellow = 0xC0FFFF;
 const MenuBox kMenu[] = {
     {8.5,
      1.5,

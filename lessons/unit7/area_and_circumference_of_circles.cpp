@@ -3,6 +3,7 @@
 // its radius; problems give one measure of a circle and ask for another.
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit7/answer_layout.h"
@@ -25,8 +26,6 @@ using plat::kBlack;
 using plat::kCyan;
 using plat::kRed;
 using plat::kWhite;
-
-constexpr plat::Color kLightCyan = plat::Rgb(192, 255, 255);
 
 const std::string& kPi = out::kPi;
 const std::string& kDot = out::kDot;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit7/answer_layout.h"
@@ -35,9 +36,6 @@ using plat::kCyan;
 using plat::kRed;
 using plat::kWhite;
 using plat::kYellow;
-
-constexpr plat::Color kLightYellow = plat::Rgb(255, 255, 192);
-constexpr plat::Color kLightCyan = plat::Rgb(192, 255, 255);
 
 const std::string& T = out::kTriangle;
 const std::string& kCong = out::kCongruent;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit7/answer_layout.h"
@@ -33,8 +34,6 @@ using plat::kBlack;
 using plat::kCyan;
 using plat::kRed;
 using plat::kWhite;
-
-constexpr plat::Color kLightCyan = plat::Rgb(192, 255, 255);
 
 // The corners of the regular polygon lie on this circle of figure box 1.
 constexpr double kPolygonRadius = 7;

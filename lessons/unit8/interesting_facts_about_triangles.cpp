@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit8/triangle_statements.h"
@@ -36,8 +37,6 @@ using plat::kCyan;
 using plat::kRed;
 using plat::kWhite;
 using plat::kYellow;
-
-constexpr plat::Color kLightYellow = plat::Rgb(255, 255, 192);
 
 const std::string& kCong = out::kCongruent;
 const std::string& kPerp = out::kPerpendicular;

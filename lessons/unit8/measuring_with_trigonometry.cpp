@@ -6,6 +6,7 @@
 // altitude.
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit8/triangle_problem.h"
@@ -35,8 +36,6 @@ using plat::kBlue;
 using plat::kCyan;
 using plat::kRed;
 using plat::kWhite;
-
-constexpr plat::Color kLightCyan = plat::Rgb(192, 255, 255);
 
 const std::string& kTheta = out::kTheta;
 const std::string& kDeg = out::kDegree;

@@ -4,6 +4,7 @@
 // give three of the four lengths of that scene and ask for the fourth.
 #include <string>
 
+#include "lessons/common/lesson_colors.h"
 #include "lessons/common/lesson_figures.h"
 #include "lessons/common/lesson_frame.h"
 #include "lessons/unit8/proportion_problem.h"
@@ -30,7 +31,6 @@ using plat::kBlack;
 using plat::kCyan;
 using plat::kWhite;
 
-constexpr plat::Color kLightCyan = plat::Rgb(192, 255, 255);
 constexpr plat::Color kSilver = plat::Rgb(192, 192, 192);
 constexpr plat::Color kPoleGrey = plat::Rgb(127, 127, 127);
 
