@@ -22,7 +22,7 @@ bool IsRightKind(int kind) {
 std::string DrawChoiceText(int kind, const RandomSource& random, const Shuffle& shuffle) {
     if (kind == kSSA) {
         const Order order = shuffle(3, 2);
-        const int anglePick = 1 + int(random() * 2);
+        const int anglePick = 1 + Draw(random, 2);
         return MakeChoiceText(kind, order, anglePick);
     }
     return MakeChoiceText(kind, shuffle(3, 3));
@@ -67,10 +67,10 @@ CongruenceProblem MakeCongruenceProblem(const RandomSource& random, const Shuffl
     CongruenceProblem p;
     do {
         ++p.draws;
-        p.correctKind = int(random() * 3);
+        p.correctKind = Draw(random, 3);
         p.choices[1] = DrawChoiceText(p.correctKind, random, shuffle);
         for (size_t j = 2; j <= 5; ++j)
-            p.choices[j] = DrawChoiceText(kSSA + int(random() * 2), random, shuffle);
+            p.choices[j] = DrawChoiceText(kSSA + Draw(random, 2), random, shuffle);
     } while (AnyTwoEqual(p.choices));
     return p;
 }

@@ -189,7 +189,7 @@ ArcProblem MakeArcProblem(const RandomSource& random) {
     ArcProblem p;
     // Two tangents (type 6) have no figure: drawn again.
     do {
-        p.problemType = int(random() * kRecords) + 1;
+        p.problemType = Draw(random, kRecords) + 1;
         ++p.draws;
     } while (p.problemType == kRecords);
 

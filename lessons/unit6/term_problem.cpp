@@ -63,7 +63,7 @@ TermProblem MakeTermProblem(const RandomSource& random, const TermShuffle& shuff
     TermProblem p;
     // The semicircle and the two arcs have no figure of their own.
     do {
-        p.termIndex = int(random() * kTermCount) + 1;
+        p.termIndex = Draw(random, kTermCount) + 1;
     } while (p.termIndex == kSemicircle || p.termIndex == kMajorArc || p.termIndex == kMinorArc);
     p.correctChoice = float(random()) < 0.2f ? 5 : 1;
 

@@ -67,7 +67,7 @@ StatementProblem MakeStatementProblem(const RandomSource& random, const PairShuf
     const Order drawn = shuffle(kPairCount, 5);
     for (size_t k = 1; k <= 5; ++k) p.pairs[k] = drawn[k];
     p.askTrue = int(std::floor(2 * random())) == 1;
-    p.correctChoice = int(std::floor(random() * 5)) + 1;
+    p.correctChoice = Draw(random, 5) + 1;
     for (int k = 1; k <= 5; ++k) {
         const StatementPair& pair = Pair(p.pairs[size_t(k)]);
         p.choices[size_t(k)] = (p.IsTrue(k) ? pair.trueText : pair.falseText) + ".";

@@ -44,7 +44,7 @@ const ConverseRecord& Record(int record) {
 ConverseProblem MakeConverseProblem(const RandomSource& random, const RowsNeeded& rowsNeeded) {
     ConverseProblem p;
     do {
-        p.record = int(random() * kRecordCount) + 1;
+        p.record = Draw(random, kRecordCount) + 1;
         const ConverseRecord& r = Record(p.record);
         p.hypothesis = r.hypothesis;
         p.conclusion = r.conclusion;

@@ -100,7 +100,7 @@ ClauseForms MakeStatementForms(const std::string& clause, AnswerForm form, int p
 
 IfThenProblem MakeIfThenProblem(const RandomSource& random, const ChoiceShuffle& shuffle) {
     IfThenProblem p;
-    p.pair = int(random() * kPairCount) + 1;
+    p.pair = Draw(random, kPairCount) + 1;
     const StatementPair& pair = Pair(p.pair);
     p.form = AnswerForm(int(2 * random()));
     const ClauseForms conclusion = MakeStatementForms(pair.conclusion, p.form, p.pair);
