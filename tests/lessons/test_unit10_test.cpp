@@ -5,6 +5,7 @@
 // and the whole test from the menu.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "platform/fatal.h"
@@ -157,25 +158,18 @@ TEST_F(Unit10Test, TenItemsAnsweredRightEachReviewedWithItsExplanationAndRecorde
     LessonRobot robot;
     robot.CheckScreenAtEveryWait();
     const size_t recordsBefore = gSessionRecords.size();
-    std::map<int, int> numbers, rightBoxes;
+    std::map<int, int> numbers;  // the bank's problem of each item
     geotest::UnitTestScript script{.unit = 10, .menuRow = 8};
-    script.answer = [&](const geotest::UnitTestItem& item) {
-        const int number = std::stoi(gChapterTestItems[size_t(item.number)][6]);
-        numbers[item.number] = number;
-        for (const BankCase& c : kBankCases)
-            if (c.number == number) rightBoxes[item.number] = RightBox(c, item.seed);
-        return rightBoxes[item.number];
-    };
     script.review = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    script.atFirstResults = [&](frmChapterTestResults& w,
-                                const std::map<int, geotest::UnitTestItem>&) {
-        for (int n = 1; n <= 10; ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
-            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-        }
-    };
-    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+    const geotest::UnitTestTaken taken =
+        geotest::TakeUnitTestAnsweredRight(robot, script, 10, [&](const std::string&, int seed) {
+            const int item = gChapterTestProbNum;
+            const int number = std::stoi(gChapterTestItems[size_t(item)][6]);
+            numbers[item] = number;
+            for (const BankCase& c : kBankCases)
+                if (c.number == number) return RightBox(c, seed);
+            return 0;
+        });
 
     EXPECT_EQ(taken.items.size(), 10u);
     for (const std::string& shown : geotest::modals().shown)

@@ -4,7 +4,6 @@
 // one unit-test record.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,31 +22,15 @@ class Unit6Test : public geotest::LessonTest {};
 
 TEST_F(Unit6Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
-    std::map<int, int> rightBoxes;
-    std::map<int, int> askedTerms;
     const size_t recordsBefore = gSessionRecords.size();
 
     geotest::UnitTestScript script{.unit = 6, .menuRow = 3, .lessons = "2", .problems = "6"};
-    script.answer = [&](const geotest::UnitTestItem& item) {
-        if (item.key == kCircles) {
-            const geotest::PosedTerm posed = geotest::PosedTermProblem(item.seed);
-            askedTerms[item.number] = posed.problem.termIndex;
-            rightBoxes[item.number] = posed.rightBox;
-        } else {
-            rightBoxes[item.number] = geotest::PosedArcProblem(item.seed).rightBox;
-        }
-        return rightBoxes[item.number];
-    };
     script.review = {1, 4};
-    script.atFirstResults = [&](frmChapterTestResults& w,
-                                const std::map<int, geotest::UnitTestItem>&) {
-        for (int n = 1; n <= 6; ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
-            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-        }
-    };
-    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+    const geotest::UnitTestTaken taken =
+        geotest::TakeUnitTestAnsweredRight(robot, script, 6, [](const std::string& key, int seed) {
+            return key == kCircles ? geotest::PosedTermProblem(seed).rightBox
+                                   : geotest::PosedArcProblem(seed).rightBox;
+        });
 
     std::vector<std::string> order;
     for (const auto& [n, item] : taken.items) order.push_back(item.key);
@@ -56,7 +39,7 @@ TEST_F(Unit6Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     // Item 1's explanation: the figure, the opening line, three pauses per
     // term considered (two for a central angle, else up to the asked one)
     // and the answer.
-    const int asked = askedTerms[1];
+    const int asked = geotest::PosedTermProblem(taken.items.at(1).seed).problem.termIndex;
     const int considered = asked == les::circle_definitions::kCentralAngle ? 2 : asked;
     EXPECT_EQ(taken.explanationPauses.at(1), 2 + 3 * considered + 1);
     EXPECT_EQ(taken.explanationPauses.at(4), 4) << "figure, theorem, formula, answer";

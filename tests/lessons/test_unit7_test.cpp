@@ -4,7 +4,6 @@
 // each reviewed with its explanation, and one unit-test record.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,28 +22,17 @@ class Unit7Test : public geotest::LessonTest {};
 
 TEST_F(Unit7Test, ItemsOfThreeLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
-    std::map<int, int> rightBoxes;
     const size_t recordsBefore = gSessionRecords.size();
 
     geotest::UnitTestScript script{.unit = 7, .menuRow = 4, .lessons = "3", .problems = "9"};
-    script.answer = [&](const geotest::UnitTestItem& item) {
-        int right = 0;
-        if (item.key == kAreas) right = geotest::PosedAreaProblem(item.seed).rightBox;
-        if (item.key == kPerimeters) right = geotest::PosedPerimeterProblem(item.seed).rightBox;
-        if (item.key == kCircles) right = geotest::PosedCircleProblem(item.seed).rightBox;
-        rightBoxes[item.number] = right;
-        return right;
-    };
     script.review = {1, 4, 7};
-    script.atFirstResults = [&](frmChapterTestResults& w,
-                                const std::map<int, geotest::UnitTestItem>&) {
-        for (int n = 1; n <= 9; ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
-            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-        }
-    };
-    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+    const geotest::UnitTestTaken taken =
+        geotest::TakeUnitTestAnsweredRight(robot, script, 9, [](const std::string& key, int seed) {
+            if (key == kAreas) return geotest::PosedAreaProblem(seed).rightBox;
+            if (key == kPerimeters) return geotest::PosedPerimeterProblem(seed).rightBox;
+            if (key == kCircles) return geotest::PosedCircleProblem(seed).rightBox;
+            return 0;
+        });
 
     std::vector<std::string> order;
     for (const auto& [n, item] : taken.items) order.push_back(item.key);

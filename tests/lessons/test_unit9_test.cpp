@@ -4,7 +4,8 @@
 // unit-test record.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
+#include <vector>
 
 #include "records/saving.h"
 #include "tests/lessons/unit9_problems.h"
@@ -20,26 +21,15 @@ class Unit9Test : public geotest::LessonTest {};
 
 TEST_F(Unit9Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
     LessonRobot robot;
-    std::map<int, int> rightBoxes;
     const size_t recordsBefore = gSessionRecords.size();
 
     geotest::UnitTestScript script{.unit = 9, .menuRow = 3, .lessons = "2", .problems = "6"};
-    script.answer = [&](const geotest::UnitTestItem& item) {
-        rightBoxes[item.number] = item.key == kIfThen
-                                      ? geotest::PosedIfThenProblem(item.seed).rightBox
-                                      : geotest::PosedConverseProblem(item.seed).rightBox;
-        return rightBoxes[item.number];
-    };
     script.review = {2, 5};
-    script.atFirstResults = [&](frmChapterTestResults& w,
-                                const std::map<int, geotest::UnitTestItem>&) {
-        for (int n = 1; n <= 6; ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(rightBoxes[n]));
-            EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), "Y");
-        }
-    };
-    const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
+    const geotest::UnitTestTaken taken =
+        geotest::TakeUnitTestAnsweredRight(robot, script, 6, [](const std::string& key, int seed) {
+            return key == kIfThen ? geotest::PosedIfThenProblem(seed).rightBox
+                                  : geotest::PosedConverseProblem(seed).rightBox;
+        });
 
     std::vector<std::string> order;
     for (const auto& [n, item] : taken.items) order.push_back(item.key);
