@@ -39,6 +39,18 @@ struct Posed {
     int rightBox = 0;
 };
 
+// The problem `make` draws for the seed, its answer boxes A to D shuffled
+// after the problem's own draws, box E "None of the above" (right when the
+// right text is hidden).
+template <class Make>
+auto PosedWithNoneOfTheAbove(int seed, Make make) {
+    SeedRandom(seed);
+    Posed<decltype(make(plat::RandomNext))> posed;
+    posed.problem = make(plat::RandomNext);
+    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
+    return posed;
+}
+
 inline Posed<les::rays_and_angles::AngleProblem> PosedRaysProblem(int seed) {
     SeedRandom(seed);
     Posed<les::rays_and_angles::AngleProblem> posed;

@@ -23,14 +23,10 @@ inline Posed<les::perpendicular_lines::StatementProblem> PosedStatementProblem(i
     return posed;
 }
 
-// Boxes A to D show choices 1 to 4 shuffled after the problem's own draws;
-// box E ("None of the above") is right when the right text is hidden.
 inline Posed<les::parallel_lines::AnglePairProblem> PosedAnglePairProblem(int seed) {
-    SeedRandom(seed);
-    Posed<les::parallel_lines::AnglePairProblem> posed;
-    posed.problem = les::parallel_lines::MakeAnglePairProblem(plat::RandomNext, les::ShuffleOrder);
-    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
-    return posed;
+    return PosedWithNoneOfTheAbove(seed, [](const les::RandomSource& random) {
+        return les::parallel_lines::MakeAnglePairProblem(random, les::ShuffleOrder);
+    });
 }
 
 }  // namespace geotest

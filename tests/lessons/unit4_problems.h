@@ -11,11 +11,7 @@
 namespace geotest {
 
 inline Posed<les::trapezoids::MedianProblem> PosedMedianProblem(int seed) {
-    SeedRandom(seed);
-    Posed<les::trapezoids::MedianProblem> posed;
-    posed.problem = les::trapezoids::MakeMedianProblem(plat::RandomNext);
-    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
-    return posed;
+    return PosedWithNoneOfTheAbove(seed, les::trapezoids::MakeMedianProblem);
 }
 
 // True-facts problems keep their boxes in order; figure-name problems show

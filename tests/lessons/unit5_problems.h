@@ -26,11 +26,7 @@ inline PosedMissingSide PosedMissingSideProblem(int seed) {
 
 using PosedSpecialTriangle = Posed<les::special_right_triangles::SpecialTriangleProblem>;
 inline PosedSpecialTriangle PosedSpecialTriangleProblem(int seed) {
-    SeedRandom(seed);
-    PosedSpecialTriangle posed;
-    posed.problem = les::special_right_triangles::MakeSpecialTriangleProblem(plat::RandomNext);
-    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
-    return posed;
+    return PosedWithNoneOfTheAbove(seed, les::special_right_triangles::MakeSpecialTriangleProblem);
 }
 
 }  // namespace geotest

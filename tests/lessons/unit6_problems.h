@@ -12,11 +12,9 @@ namespace geotest {
 
 using PosedTerm = Posed<les::circle_definitions::TermProblem>;
 inline PosedTerm PosedTermProblem(int seed) {
-    SeedRandom(seed);
-    PosedTerm posed;
-    posed.problem = les::circle_definitions::MakeTermProblem(plat::RandomNext, les::ShuffleOrder);
-    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
-    return posed;
+    return PosedWithNoneOfTheAbove(seed, [](const les::RandomSource& random) {
+        return les::circle_definitions::MakeTermProblem(random, les::ShuffleOrder);
+    });
 }
 
 struct PosedArc {

@@ -10,17 +10,6 @@
 
 namespace geotest {
 
-// The problem `make` draws for the seed, its answer boxes A to D shuffled
-// after the problem's own draws, box E "None of the above".
-template <class Make>
-auto PosedWithNoneOfTheAbove(int seed, Make make) {
-    SeedRandom(seed);
-    Posed<decltype(make(plat::RandomNext))> posed;
-    posed.problem = make(plat::RandomNext);
-    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
-    return posed;
-}
-
 inline Posed<les::areas_of_special_polygons::AreaProblem> PosedAreaProblem(int seed) {
     return PosedWithNoneOfTheAbove(seed, les::areas_of_special_polygons::MakeAreaProblem);
 }
@@ -30,8 +19,7 @@ inline Posed<les::perimeters_of_polygons::PerimeterProblem> PosedPerimeterProble
 }
 
 inline Posed<les::area_and_circumference_of_circles::CircleProblem> PosedCircleProblem(int seed) {
-    return PosedWithNoneOfTheAbove(seed,
-                                   les::area_and_circumference_of_circles::MakeCircleProblem);
+    return PosedWithNoneOfTheAbove(seed, les::area_and_circumference_of_circles::MakeCircleProblem);
 }
 
 }  // namespace geotest

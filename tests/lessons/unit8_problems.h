@@ -14,14 +14,8 @@ namespace geotest {
 // The pi every lesson call stores and the trigonometry answers depend on.
 constexpr double kLessonPi = 3.14159265359;
 
-// Boxes A to D show choices 1 to 4 shuffled after the problem's own draws;
-// box E ("None of the above") is right when the right text is hidden.
 inline Posed<les::similar_triangles::ProportionProblem> PosedProportionProblem(int seed) {
-    SeedRandom(seed);
-    Posed<les::similar_triangles::ProportionProblem> posed;
-    posed.problem = les::similar_triangles::MakeProportionProblem(plat::RandomNext);
-    posed.rightBox = RightBoxOfMode2(posed.problem.correctChoice);
-    return posed;
+    return PosedWithNoneOfTheAbove(seed, les::similar_triangles::MakeProportionProblem);
 }
 
 struct PosedTriangle {
