@@ -454,11 +454,19 @@ struct UnitTestTaken {
     std::map<int, UnitTestItem> items;
     int resultsShown = 0;
     std::map<int, int> explanationPauses;  // by reviewed item
+
+    // The lesson keys of the items, in their order.
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const auto& [n, item] : items) keys.push_back(item.key);
+        return keys;
+    }
 };
 
 // A unit test as a student takes it: three problems per lesson (unit 10
-// starts at once, without the start window), every item answered, the first results window looked at, the items of the script
-// reviewed with their explanations, then Continue.
+// starts at once, without the start window), every item answered, the
+// first results window looked at, the items of the script reviewed with
+// their explanations, then Continue.
 inline UnitTestTaken TakeUnitTest(LessonRobot& robot, const UnitTestScript& script) {
     UnitTestTaken taken;
     std::vector<int> reviewOrder;

@@ -68,10 +68,8 @@ TEST_F(Unit1Test, ItemsOfThreeLessonsAnsweredReviewedAndRecorded) {
     const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
 
     // Three items of each lesson with problems, in the unit's order.
-    std::vector<std::string> keys;
-    for (const auto& [n, item] : taken.items) keys.push_back(item.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{kRays, kRays, kRays, kMeasuring, kMeasuring,
-                                              kMeasuring, kTypes, kTypes, kTypes}));
+    EXPECT_EQ(taken.Keys(), (std::vector<std::string>{kRays, kRays, kRays, kMeasuring, kMeasuring,
+                                                      kMeasuring, kTypes, kTypes, kTypes}));
     EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
     EXPECT_EQ(highlighted, sides[1]) << "the explanation of item 1 shows its angle";
     EXPECT_TRUE(sameMeasuringScreen) << "the explanation of item 4 shows its problem";

@@ -30,10 +30,9 @@ TEST_F(Unit2Test, ItemsOfTwoLessonsAnsweredRightReviewedAndRecorded) {
                                          : geotest::PosedAnglePairProblem(seed).rightBox;
         });
 
-    std::vector<std::string> order;
-    for (const auto& [n, item] : taken.items) order.push_back(item.key);
-    EXPECT_EQ(order, (std::vector<std::string>{kPerpendicular, kPerpendicular, kPerpendicular,
-                                               kParallel, kParallel, kParallel}));
+    EXPECT_EQ(taken.Keys(),
+              (std::vector<std::string>{kPerpendicular, kPerpendicular, kPerpendicular, kParallel,
+                                        kParallel, kParallel}));
     EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
     EXPECT_EQ(taken.explanationPauses.at(1), 8) << "statement by statement";
     EXPECT_EQ(taken.explanationPauses.at(4), 2) << "the figure, then the worked answer";

@@ -29,10 +29,8 @@ TEST_F(Unit4Test, ItemsOfTwoLessonsAnsweredRightReviewedAndRecorded) {
                                       : geotest::PosedReviewProblem(seed).rightBox;
         });
 
-    std::vector<std::string> order;
-    for (const auto& [n, item] : taken.items) order.push_back(item.key);
-    EXPECT_EQ(order, (std::vector<std::string>{kTrapezoids, kTrapezoids, kTrapezoids, kReview,
-                                               kReview, kReview}));
+    EXPECT_EQ(taken.Keys(), (std::vector<std::string>{kTrapezoids, kTrapezoids, kTrapezoids,
+                                                      kReview, kReview, kReview}));
     EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
     const les::trapezoids::MedianProblem first =
         geotest::PosedMedianProblem(taken.items.at(1).seed).problem;

@@ -41,10 +41,8 @@ TEST_F(Unit5Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
                                    : geotest::PosedSpecialTriangleProblem(seed).rightBox;
         });
 
-    std::vector<std::string> order;
-    for (const auto& [n, item] : taken.items) order.push_back(item.key);
-    EXPECT_EQ(order, (std::vector<std::string>{kGeneral, kGeneral, kGeneral, kSpecial, kSpecial,
-                                               kSpecial}));
+    EXPECT_EQ(taken.Keys(), (std::vector<std::string>{kGeneral, kGeneral, kGeneral, kSpecial,
+                                                      kSpecial, kSpecial}));
     EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
     EXPECT_EQ(sameInExplanation, (std::map<int, bool>{{1, true}, {4, true}}))
         << "an explanation shows another problem than its review";

@@ -32,9 +32,8 @@ TEST_F(Unit6Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
                                    : geotest::PosedArcProblem(seed).rightBox;
         });
 
-    std::vector<std::string> order;
-    for (const auto& [n, item] : taken.items) order.push_back(item.key);
-    EXPECT_EQ(order, (std::vector<std::string>{kCircles, kCircles, kCircles, kArcs, kArcs, kArcs}));
+    EXPECT_EQ(taken.Keys(),
+              (std::vector<std::string>{kCircles, kCircles, kCircles, kArcs, kArcs, kArcs}));
     EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
     // Item 1's explanation: the figure, the opening line, three pauses per
     // term considered (two for a central angle, else up to the asked one)

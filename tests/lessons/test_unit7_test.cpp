@@ -34,10 +34,9 @@ TEST_F(Unit7Test, ItemsOfThreeLessonsAnsweredRightReviewedAndRecorded) {
             return 0;
         });
 
-    std::vector<std::string> order;
-    for (const auto& [n, item] : taken.items) order.push_back(item.key);
-    EXPECT_EQ(order, (std::vector<std::string>{kAreas, kAreas, kAreas, kPerimeters, kPerimeters,
-                                               kPerimeters, kCircles, kCircles, kCircles}));
+    EXPECT_EQ(taken.Keys(),
+              (std::vector<std::string>{kAreas, kAreas, kAreas, kPerimeters, kPerimeters,
+                                        kPerimeters, kCircles, kCircles, kCircles}));
     EXPECT_EQ(taken.resultsShown, 4) << "the results, after each of three explanations";
     for (int item : {1, 4, 7})
         EXPECT_EQ(taken.explanationPauses.at(item), 2) << "the problem, then the worked answer";

@@ -85,10 +85,9 @@ TEST_F(Unit8Test, ItemsOfItsLessonsAnsweredReviewedAndRecorded) {
     };
     const geotest::UnitTestTaken taken = geotest::TakeUnitTest(robot, script);
 
-    std::vector<std::string> order, expected;
-    for (const auto& [n, item] : taken.items) order.push_back(item.key);
+    std::vector<std::string> expected;
     for (const std::string& key : lessons) expected.insert(expected.end(), 3, key);
-    EXPECT_EQ(order, expected) << "three items of each lesson, in lesson order";
+    EXPECT_EQ(taken.Keys(), expected) << "three items of each lesson, in lesson order";
     EXPECT_EQ(taken.resultsShown, 1 + int(review.size())) << "after each explanation";
     for (int n : review) {
         const auto known = kKnown.find(taken.items.at(n).key);

@@ -31,10 +31,8 @@ TEST_F(Unit9Test, ItemsOfBothLessonsAnsweredRightReviewedAndRecorded) {
                                   : geotest::PosedConverseProblem(seed).rightBox;
         });
 
-    std::vector<std::string> order;
-    for (const auto& [n, item] : taken.items) order.push_back(item.key);
-    EXPECT_EQ(order, (std::vector<std::string>{kIfThen, kIfThen, kIfThen, kConverses, kConverses,
-                                               kConverses}));
+    EXPECT_EQ(taken.Keys(), (std::vector<std::string>{kIfThen, kIfThen, kIfThen, kConverses,
+                                                      kConverses, kConverses}));
     EXPECT_EQ(taken.resultsShown, 3) << "the results, after each of two explanations";
     EXPECT_EQ(taken.explanationPauses.at(2), 4) << "the question, then the rewriting";
     EXPECT_EQ(taken.explanationPauses.at(5), 5) << "the question, then four steps";
