@@ -37,6 +37,7 @@
 #include "runner/dispatch.h"
 #include "runner/frm_correct.h"
 #include "runner/frm_pr.h"
+#include "runner/frm_test_results.h"
 #include "runner/frm_unit_test_results.h"
 #include "runner/frm_unit_test_start.h"
 #include "runner/runner_state.h"
@@ -832,6 +833,91 @@ inline UnitTestTaken TakeUnitTestAnsweredRight(
         EXPECT_FALSE(plat::IsVisible(w.lblLessonDesc[size_t(items + 1)]));
     };
     return TakeUnitTest(robot, script);
+}
+
+// --- the lesson test
+
+// A lesson test taken from the first concept screen: problem n answered in
+// its right box when `answeredRight(n)`, else in another; problem `review`
+// reviewed with its explanation, then back at the concept screens.
+struct LessonTestScript {
+    std::string title;
+    int unit = 0, row = 0;
+    std::function<int(int seed)> rightBox{};
+    std::function<bool(int n)> answeredRight{};
+    int review = 0;
+    // Called at problem n's answer wait, before the click.
+    std::function<void(int n, LessonRobot&)> atAnswer{};
+    // Called over the review window.
+    std::function<void()> atReview{};
+    std::function<void(int pause)> atExplanationPause{};
+};
+
+struct LessonTestTaken {
+    std::array<int, 6> seeds{};  // of problems 1 to 5
+    int resultsShown = 0;
+    int explanationPauses = 0;
+};
+
+// Takes the lesson test of the script; the first results window must show
+// each problem's right letter, the letter clicked and whether it was right.
+inline LessonTestTaken TakeLessonTest(LessonRobot& robot, const LessonTestScript& script) {
+    auto taken = std::make_shared<LessonTestTaken>();
+    auto rightBoxes = std::make_shared<std::array<int, 6>>();
+    auto clicked = std::make_shared<std::array<int, 6>>();
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
+    for (int n = 1; n <= 5; ++n) {
+        robot.Then("Answer", [=](LessonRobot& r) {
+            ASSERT_EQ(gLessonTestProbNum, n);
+            const int seed = taken->seeds[size_t(n)] = gLessonTestSeeds[size_t(n)];
+            if (script.atAnswer) script.atAnswer(n, r);
+            const int right = (*rightBoxes)[size_t(n)] = script.rightBox(seed);
+            r.ClickAnswer((*clicked)[size_t(n)] =
+                              script.answeredRight(n) ? right : WrongBox(right));
+        });
+    }
+    robot.OnModal("frmLessonTestResults", [=](plat::Form& f) {
+        auto& w = dynamic_cast<frmLessonTestResults&>(f);
+        if (++taken->resultsShown == 1) {
+            for (int n = 1; n <= 5; ++n) {
+                SCOPED_TRACE(n);
+                EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), Letter((*rightBoxes)[size_t(n)]));
+                EXPECT_EQ(w.lblYourAns[size_t(n)]->Caption(), Letter((*clicked)[size_t(n)]));
+                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(),
+                          script.answeredRight(n) ? "Yes" : "No");
+            }
+            Press(w, "cmdReview(" + std::to_string(script.review) + ")");
+        } else {
+            Press(w, "cmdContinue");
+        }
+    });
+    robot.OnModal("frmTestProbReview", [=](plat::Form& f) {
+        if (script.atReview) script.atReview();
+        Press(f, "cmdExplanation");
+    });
+    robot.SetPolicy([=](LessonRobot& r, const std::string& kind) {
+        if (kind != "Pause") return false;
+        if (gLessonMode == 8) {
+            ++taken->explanationPauses;
+            if (script.atExplanationPause) script.atExplanationPause(taken->explanationPauses);
+            r.ClickContinue();
+        } else {
+            r.ClickNav(3);  // the test is over: back at the concept screens
+        }
+        return true;
+    });
+    robot.Run(script.title, script.unit, script.row);
+    return *taken;
+}
+
+// One lesson-test record added since `recordsBefore`, of five problems.
+inline void ExpectLessonTestRecord(size_t recordsBefore, int unit, int row, int correct) {
+    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
+    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
+    EXPECT_EQ(record.unit, unit);
+    EXPECT_EQ(record.lesson, 50 + row) << "50 marks a lesson test";
+    EXPECT_EQ(record.attempted, 5);
+    EXPECT_EQ(record.correct, correct);
 }
 
 // --- one problem of a chosen seed

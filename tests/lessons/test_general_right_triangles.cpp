@@ -10,10 +10,8 @@
 #include <set>
 
 #include "platform/fatal.h"
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "runner/frm_correct.h"
-#include "runner/frm_test_results.h"
 #include "tests/lessons/unit5_problems.h"
 #include "tests/support/test_support.h"
 
@@ -300,58 +298,28 @@ TEST_F(GeneralRightTrianglesLesson, OneProblemInEveryMode) {
 
 TEST_F(GeneralRightTrianglesLesson, LessonTestJudgesItsOwnProblemsAndReviewsThem) {
     LessonRobot robot;
-    std::array<geotest::PosedMissingSide, 6> posed{};
     std::array<std::vector<plat::Color>, 6> asked{};
-    int results = 0, explanationPauses = 0;
     bool sameFigure = false;
     auto figure = [&] { return geotest::BoxPixels(*robot.Window().picGraph2D[1]); };
     const size_t recordsBefore = gSessionRecords.size();
 
-    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
-    for (int n = 1; n <= 5; ++n) {
-        robot.Then("Answer", [&, n](LessonRobot& r) {
-            posed[size_t(n)] =
-                geotest::PosedMissingSideProblem(gLessonTestSeeds[size_t(gLessonTestProbNum)]);
-            asked[size_t(n)] = figure();
-            const int right = posed[size_t(n)].rightBox;
-            r.ClickAnswer(n <= 3 ? right : geotest::WrongBox(right));
-        });
-    }
-    robot.OnModal("frmLessonTestResults", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmLessonTestResults&>(f);
-        if (++results == 1) {
-            for (int n = 1; n <= 5; ++n)
-                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), n <= 3 ? "Yes" : "No") << n;
-            geotest::Press(w, "cmdReview(4)");
-        } else {
-            geotest::Press(w, "cmdContinue");
-        }
-    });
-    robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
+    geotest::LessonTestScript script{.title = kTitle, .unit = kUnit, .row = kLessonRow};
+    script.rightBox = [](int seed) { return geotest::PosedMissingSideProblem(seed).rightBox; };
+    script.answeredRight = [](int n) { return n <= 3; };
+    script.review = 4;
+    script.atAnswer = [&](int n, LessonRobot&) { asked[size_t(n)] = figure(); };
+    script.atReview = [&] {
         EXPECT_TRUE(figure() == asked[4]) << "the review shows another problem";
-        geotest::Press(f, "cmdExplanation");
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind != "Pause") return false;
-        if (gLessonMode == 8) {
-            if (++explanationPauses == 1) sameFigure = figure() == asked[4];
-            r.ClickContinue();
-        } else {
-            r.ClickNav(3);
-        }
-        return true;
-    });
-    robot.Run(kTitle, kUnit, kLessonRow);
+    };
+    script.atExplanationPause = [&](int pause) {
+        if (pause == 1) sameFigure = figure() == asked[4];
+    };
+    const geotest::LessonTestTaken taken = geotest::TakeLessonTest(robot, script);
 
-    EXPECT_EQ(results, 2);
+    EXPECT_EQ(taken.resultsShown, 2);
     EXPECT_TRUE(sameFigure) << "the explanation shows another problem";
-    EXPECT_EQ(explanationPauses, 13);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, kUnit);
-    EXPECT_EQ(record.lesson, 50 + kLessonRow) << "50 marks a lesson test";
-    EXPECT_EQ(record.attempted, 5);
-    EXPECT_EQ(record.correct, 3);
+    EXPECT_EQ(taken.explanationPauses, 13);
+    geotest::ExpectLessonTestRecord(recordsBefore, kUnit, kLessonRow, 3);
 }
 
 }  // namespace

@@ -11,12 +11,10 @@
 #include "lessons/unit1/measuring_angles_problem.h"
 #include "output/symbol_codes.h"
 #include "platform/random.h"
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "runner/answer_check.h"
 #include "runner/frm_correct.h"
 #include "runner/frm_pr.h"
-#include "runner/frm_test_results.h"
 #include "runner/seeds.h"
 #include "tests/lessons/unit1_problems.h"
 
@@ -238,7 +236,6 @@ using geotest::LessonRobot;
 
 constexpr int kUnit = 1, kLessonRow = 3;
 
-using geotest::WrongBox;
 using Posed = geotest::Posed<AngleAdditionProblem>;
 
 Posed PosedProblem(int seed) {
@@ -446,54 +443,23 @@ TEST_F(MeasuringAnglesLesson, GivenBoxFrameEnclosesTwoAddedRows) {
 
 TEST_F(MeasuringAnglesLesson, LessonTestRecordsLettersAndReviewsTheSameProblem) {
     LessonRobot robot;
-    std::array<Posed, 6> posed{};
     std::vector<plat::Color> reviewed;
     bool sameScreen = false;
-    int results = 0, explanationPause = 0;
     const size_t recordsBefore = gSessionRecords.size();
 
-    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
-    for (int n = 1; n <= 5; ++n) {
-        robot.Then("Answer", [&, n](LessonRobot& r) {
-            posed[size_t(n)] = PosedProblem(gLessonTestSeeds[size_t(gLessonTestProbNum)]);
-            const int right = posed[size_t(n)].rightBox;
-            r.ClickAnswer(n <= 4 ? right : WrongBox(right));
-        });
-    }
-    robot.OnModal("frmLessonTestResults", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmLessonTestResults&>(f);
-        if (++results == 1) {
-            for (int n = 1; n <= 5; ++n)
-                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), n <= 4 ? "Yes" : "No") << n;
-            geotest::Press(w, "cmdReview(5)");
-        } else {
-            geotest::Press(w, "cmdContinue");
-        }
-    });
-    robot.OnModal("frmTestProbReview", [&](plat::Form& f) {
-        reviewed = QuestionAndGivens();
-        geotest::Press(f, "cmdExplanation");
-    });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind != "Pause") return false;
-        if (gLessonMode == 8) {
-            if (++explanationPause == 1) sameScreen = QuestionAndGivens() == reviewed;
-            r.ClickContinue();
-        } else {
-            r.ClickNav(3);
-        }
-        return true;
-    });
-    robot.Run("Measuring Angles", kUnit, kLessonRow);
+    geotest::LessonTestScript script{.title = "Measuring Angles", .unit = kUnit, .row = kLessonRow};
+    script.rightBox = [](int seed) { return PosedProblem(seed).rightBox; };
+    script.answeredRight = [](int n) { return n <= 4; };
+    script.review = 5;
+    script.atReview = [&] { reviewed = QuestionAndGivens(); };
+    script.atExplanationPause = [&](int pause) {
+        if (pause == 1) sameScreen = QuestionAndGivens() == reviewed;
+    };
+    const geotest::LessonTestTaken taken = geotest::TakeLessonTest(robot, script);
 
-    EXPECT_EQ(results, 2);
+    EXPECT_EQ(taken.resultsShown, 2);
     EXPECT_TRUE(sameScreen);
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 1);
-    EXPECT_EQ(record.lesson, 53) << "50 marks a lesson test";
-    EXPECT_EQ(record.attempted, 5);
-    EXPECT_EQ(record.correct, 4);
+    geotest::ExpectLessonTestRecord(recordsBefore, kUnit, kLessonRow, 4);
 }
 
 }  // namespace

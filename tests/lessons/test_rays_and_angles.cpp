@@ -9,11 +9,9 @@
 #include "lessons/unit1/rays_and_angles_problem.h"
 #include "output/symbol_codes.h"
 #include "platform/random.h"
-#include "records/layouts.h"
 #include "records/saving.h"
 #include "runner/answer_check.h"
 #include "runner/frm_correct.h"
-#include "runner/frm_test_results.h"
 #include "runner/seeds.h"
 #include "tests/lessons/unit1_problems.h"
 #include "tests/support/screen_check.h"
@@ -269,7 +267,6 @@ using geotest::LessonRobot;
 constexpr int kUnit = 1, kLessonRow = 2;
 
 using geotest::CyanRays;
-using geotest::Letter;
 using geotest::Sides;
 using geotest::WrongBox;
 using Posed = geotest::Posed<AngleProblem>;
@@ -450,62 +447,26 @@ TEST_F(RaysAndAnglesLesson, PracticeJudgesTheAnswerAndExplainsTheSameAngle) {
 // judged them, a review with its explanation, and one test record.
 TEST_F(RaysAndAnglesLesson, LessonTestRecordsTheLettersOfItsFiveProblems) {
     LessonRobot robot;
-    std::array<Posed, 6> posed{};
-    int results = 0;
     std::string highlighted, screenAtHighlight = "not reached";
-    int explanationPause = 0;
     const size_t recordsBefore = gSessionRecords.size();
 
-    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
-    for (int n = 1; n <= 5; ++n) {
-        robot.Then("Answer", [&, n](LessonRobot& r) {
-            ASSERT_EQ(gLessonTestProbNum, n);
-            posed[size_t(n)] = PosedProblem(gLessonTestSeeds[size_t(n)]);
-            const int right = posed[size_t(n)].rightBox;
-            r.ClickAnswer(n % 2 == 1 ? right : WrongBox(right));
-        });
-    }
-    robot.OnModal("frmLessonTestResults", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmLessonTestResults&>(f);
-        if (++results == 1) {
-            for (int n = 1; n <= 5; ++n) {
-                SCOPED_TRACE(n);
-                const int right = posed[size_t(n)].rightBox;
-                EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), Letter(right));
-                EXPECT_EQ(w.lblYourAns[size_t(n)]->Caption(),
-                          Letter(n % 2 == 1 ? right : WrongBox(right)));
-                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), n % 2 == 1 ? "Yes" : "No");
-            }
-            geotest::Press(w, "cmdReview(2)");
-        } else {
-            geotest::Press(w, "cmdContinue");
+    geotest::LessonTestScript script{.title = "Rays and Angles", .unit = kUnit, .row = kLessonRow};
+    script.rightBox = [](int seed) { return PosedProblem(seed).rightBox; };
+    script.answeredRight = [](int n) { return n % 2 == 1; };
+    script.review = 2;
+    script.atExplanationPause = [&](int pause) {
+        if (pause == 3) {
+            highlighted = CyanRays();
+            screenAtHighlight = geotest::ScreenDiffersFromWidgets(robot.Window());
         }
-    });
-    robot.OnModal("frmTestProbReview", [](plat::Form& f) { geotest::Press(f, "cmdExplanation"); });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind != "Pause") return false;
-        if (gLessonMode == 8) {
-            if (++explanationPause == 3) {
-                highlighted = CyanRays();
-                screenAtHighlight = geotest::ScreenDiffersFromWidgets(r.Window());
-            }
-            r.ClickContinue();
-        } else {
-            r.ClickNav(3);  // the test is over: back at the concept screens
-        }
-        return true;
-    });
-    robot.Run("Rays and Angles", kUnit, kLessonRow);
+    };
+    const geotest::LessonTestTaken taken = geotest::TakeLessonTest(robot, script);
 
-    EXPECT_EQ(results, 2);
-    EXPECT_EQ(highlighted, Sides(posed[2].problem)) << "the explanation of problem 2";
+    EXPECT_EQ(taken.resultsShown, 2);
+    EXPECT_EQ(highlighted, Sides(PosedProblem(taken.seeds[2]).problem))
+        << "the explanation of problem 2";
     EXPECT_EQ(screenAtHighlight, "") << "the student must see the highlight at its pause";
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 1);
-    EXPECT_EQ(record.lesson, 52) << "50 marks a lesson test";
-    EXPECT_EQ(record.attempted, 5);
-    EXPECT_EQ(record.correct, 3);
+    geotest::ExpectLessonTestRecord(recordsBefore, kUnit, kLessonRow, 3);
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "records/layouts.h"
 #include "records/saving.h"
-#include "runner/frm_test_results.h"
 #include "tests/lessons/unit9_problems.h"
 
 namespace {
@@ -161,59 +159,25 @@ TEST_F(StatementsAndConversesLesson, TheWipeKeepsTheExamplesUnderTheVerdicts) {
 // explanation, and one test record.
 TEST_F(StatementsAndConversesLesson, LessonTestRecordsTheLettersOfItsFiveProblems) {
     LessonRobot robot;
-    std::array<geotest::Posed<ConverseProblem>, 6> posed{};
-    int results = 0, explanationPauses = 0;
     const size_t recordsBefore = gSessionRecords.size();
 
-    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(4); });
-    for (int n = 1; n <= 5; ++n) {
-        robot.Then("Answer", [&, n](LessonRobot& r) {
-            ASSERT_EQ(gLessonTestProbNum, n);
-            posed[size_t(n)] = geotest::PosedConverseProblem(gLessonTestSeeds[size_t(n)]);
-            for (int box = 1; box <= 4; ++box)
-                EXPECT_EQ(geotest::BoxAt(r.Window(), *r.Window().picAnswer[size_t(box)]).top(),
-                          5 + 25 * 10 + 70 * (box - 1))
-                    << "box " << box;
-            EXPECT_FALSE(plat::IsVisible(r.Window().picAnswer[5]));
-            const int right = posed[size_t(n)].rightBox;
-            r.ClickAnswer(n % 2 == 1 ? right : geotest::WrongBox(right));
-        });
-    }
-    robot.OnModal("frmLessonTestResults", [&](plat::Form& f) {
-        auto& w = dynamic_cast<frmLessonTestResults&>(f);
-        if (++results == 1) {
-            for (int n = 1; n <= 5; ++n) {
-                SCOPED_TRACE(n);
-                const int right = posed[size_t(n)].rightBox;
-                EXPECT_EQ(w.lblCorrectAns[size_t(n)]->Caption(), geotest::Letter(right));
-                EXPECT_EQ(w.lblIsCorrect[size_t(n)]->Caption(), n % 2 == 1 ? "Yes" : "No");
-            }
-            geotest::Press(w, "cmdReview(2)");
-        } else {
-            geotest::Press(w, "cmdContinue");
-        }
-    });
-    robot.OnModal("frmTestProbReview", [](plat::Form& f) { geotest::Press(f, "cmdExplanation"); });
-    robot.SetPolicy([&](LessonRobot& r, const std::string& kind) {
-        if (kind != "Pause") return false;
-        if (gLessonMode == 8) {
-            ++explanationPauses;
-            r.ClickContinue();
-        } else {
-            r.ClickNav(3);  // the test is over: back at the concept screens
-        }
-        return true;
-    });
-    robot.Run("Statements and their Converses", kUnit, kLessonRow);
+    geotest::LessonTestScript script{
+        .title = "Statements and their Converses", .unit = kUnit, .row = kLessonRow};
+    script.rightBox = [](int seed) { return geotest::PosedConverseProblem(seed).rightBox; };
+    script.answeredRight = [](int n) { return n % 2 == 1; };
+    script.review = 2;
+    script.atAnswer = [](int, LessonRobot& r) {
+        for (int box = 1; box <= 4; ++box)
+            EXPECT_EQ(geotest::BoxAt(r.Window(), *r.Window().picAnswer[size_t(box)]).top(),
+                      5 + 25 * 10 + 70 * (box - 1))
+                << "box " << box;
+        EXPECT_FALSE(plat::IsVisible(r.Window().picAnswer[5]));
+    };
+    const geotest::LessonTestTaken taken = geotest::TakeLessonTest(robot, script);
 
-    EXPECT_EQ(results, 2);
-    EXPECT_EQ(explanationPauses, 5) << "the question, then four steps";
-    ASSERT_EQ(gSessionRecords.size(), recordsBefore + 1);
-    const rec::ActivityFields record = rec::ParseActivity(gSessionRecords.back());
-    EXPECT_EQ(record.unit, 9);
-    EXPECT_EQ(record.lesson, 52) << "50 marks a lesson test";
-    EXPECT_EQ(record.attempted, 5);
-    EXPECT_EQ(record.correct, 3);
+    EXPECT_EQ(taken.resultsShown, 2);
+    EXPECT_EQ(taken.explanationPauses, 5) << "the question, then four steps";
+    geotest::ExpectLessonTestRecord(recordsBefore, kUnit, kLessonRow, 3);
 }
 
 // One seed, one problem in every mode: four boxes in the order of the truth
