@@ -270,24 +270,29 @@ FileError RecordFile::Read(long long n, std::string& record) const {
     return {};
 }
 
-FileError RecordFile::ReadAllBytes(std::string& bytes) const {
+FileError RecordFile::ReadAllBytes(std::string& bytes, bool* partialTail) const {
     bytes.clear();
+    if (partialTail) *partialTail = false;
     if (missing_) return {};
     if (fd_ < 0) return Errno(EBADF);
-    bytes.resize(size_t(Count() * length_));
+    // The tail is read too, so that whether there is one comes from this
+    // read and not from a second look at a file others may be appending to.
+    bytes.resize(size_t(Bytes()));
     size_t got = 0;
     if (FileError e = ReadAllAt(fd_, bytes.data(), bytes.size(), 0, got)) {
         bytes.clear();
         return e;
     }
-    bytes.resize(got / size_t(length_) * size_t(length_));
+    const size_t whole = got / size_t(length_) * size_t(length_);
+    if (partialTail) *partialTail = got != whole;
+    bytes.resize(whole);
     return {};
 }
 
-FileError RecordFile::ReadAll(std::vector<std::string>& records) const {
+FileError RecordFile::ReadAll(std::vector<std::string>& records, bool* partialTail) const {
     records.clear();
     std::string bytes;
-    if (FileError e = ReadAllBytes(bytes)) return e;
+    if (FileError e = ReadAllBytes(bytes, partialTail)) return e;
     const size_t whole = bytes.size() / size_t(length_);
     records.reserve(whole);
     for (size_t i = 0; i < whole; ++i)

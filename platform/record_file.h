@@ -1,7 +1,8 @@
 #pragma once
 // Data files of fixed-length text records, shared between processes and
 // workstations. Record numbers count from 1; the count is the file length
-// divided by the record length (a partial tail is ignored). Names are matched
+// divided by the record length (a partial tail is no record, though a read
+// can tell that there is one). Names are matched
 // without regard to case; a new file gets the upper-case name.
 //
 // Locks are POSIX open-file-description locks on the whole file: they are
@@ -69,10 +70,11 @@ class RecordFile {
     long long Count() const { return Bytes() / length_; }
 
     FileError Read(long long n, std::string& record) const;
-    // Every whole record, in file order.
-    FileError ReadAll(std::vector<std::string>& records) const;
+    // Every whole record, in file order. `partialTail`, when given, tells
+    // whether the same read found the file ending in part of a record.
+    FileError ReadAll(std::vector<std::string>& records, bool* partialTail = nullptr) const;
     // The same in one piece: record n is at (n - 1) x the record length.
-    FileError ReadAllBytes(std::string& bytes) const;
+    FileError ReadAllBytes(std::string& bytes, bool* partialTail = nullptr) const;
     // Writes record n: the text padded with blanks or cut to the length.
     FileError Write(long long n, std::string_view text);
     // Writes the record at count + 1 (over a partial tail) and flushes it to

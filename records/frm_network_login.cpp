@@ -105,7 +105,7 @@ void frmNetworkLogin::ReadClasses() {
 
     rec::CheckedRecords classes;
     if (!ReadShared("classes.dat", rec::kClassLength, rec::Layout::Classes, classes) ||
-        classes.records.size() + size_t(classes.damaged) > size_t(rec::kMaxClasses))
+        classes.count > rec::kMaxClasses)
         plat::EndProgram(rec::kClassesReadFailed);
     for (const std::string& r : classes.records)
         gClassLines[size_t(++classCount_)] = rec::ClassListLine(r);
@@ -121,7 +121,7 @@ void frmNetworkLogin::ReadStudents(int cid) {
     rec::CheckedRecords roster;
     if (!ReadShared("students.dat", rec::kNetworkRosterLength, rec::Layout::NetworkRoster, roster))
         plat::EndProgram(rec::kRosterReadFailed);
-    rosterCount_ = int(roster.records.size() + size_t(roster.damaged));
+    rosterCount_ = int(roster.count);
     damaged_.Report("STUDENTS.DAT", roster.damaged);
     for (const std::string& r : roster.records) {
         if (rec::LineNumber(r, 24, 2) != cid) continue;

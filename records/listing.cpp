@@ -201,17 +201,18 @@ plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, l
     lines.clear();
     if (damaged) *damaged = 0;
     std::string bytes;
+    bool partialTail = false;
     {
         plat::RecordFile f(kActivityLength);
         if (plat::FileError e = f.Open(DataFile("RECORDS.DAT"), plat::Access::Read)) return e;
-        if (plat::FileError e = f.ReadAllBytes(bytes)) return e;
+        if (plat::FileError e = f.ReadAllBytes(bytes, &partialTail)) return e;
     }
     RosterNames roster;
     roster.Load();  // an unreadable roster lists the records without names
     const std::string_view all(bytes);
     const size_t count = all.size() / kActivityLength;
     lines.reserve(count);
-    long long skipped = 0;
+    long long skipped = partialTail ? 1 : 0;
     for (size_t i = 0; i < count; ++i) {
         const std::string_view r = all.substr(i * kActivityLength, kActivityLength);
         if (!RecordIsWhole(Layout::Activity, r)) {

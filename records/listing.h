@@ -62,7 +62,7 @@ std::string FormatWorkLine(const std::string& line, const LineColumns& columns);
 
 // The matching records of RECORDS.DAT as work lines, in file order, with the
 // roster read once. student -1 matches every record. Damaged records are
-// skipped; `damaged` gets their number.
+// skipped; `damaged` gets their number, a partial tail counted as one.
 plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines,
                                  long long* damaged = nullptr);
 // The sort key of each line for gRecordSortKey-style key numbers; the

@@ -101,11 +101,13 @@ bool RecordIsWhole(Layout layout, std::string_view r) {
 plat::FileError ReadCheckedRecords(const plat::RecordFile& file, Layout layout,
                                    CheckedRecords& out) {
     out = {};
-    if (plat::FileError e = file.ReadAll(out.records)) return e;
+    bool partialTail = false;
+    if (plat::FileError e = file.ReadAll(out.records, &partialTail)) return e;
+    out.count = (long long)out.records.size();
     auto damaged =
         std::remove_if(out.records.begin(), out.records.end(),
                        [layout](const std::string& r) { return !RecordIsWhole(layout, r); });
-    out.damaged = out.records.end() - damaged;
+    out.damaged = (out.records.end() - damaged) + (partialTail ? 1 : 0);
     out.records.erase(damaged, out.records.end());
     return {};
 }

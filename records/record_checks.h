@@ -27,10 +27,13 @@ enum class Layout {
 bool RecordIsWhole(Layout layout, std::string_view record);
 
 // The records of an open file that pass the check, in file order, and the
-// number that did not.
+// number that did not. A file ending in part of a record (an append cut off
+// on another machine) has one more damaged record than whole ones that
+// failed, though its record count stays that of its whole records.
 struct CheckedRecords {
     std::vector<std::string> records;
     long long damaged = 0;
+    long long count = 0;  // whole records, damaged ones included
 };
 plat::FileError ReadCheckedRecords(const plat::RecordFile& file, Layout layout,
                                    CheckedRecords& out);

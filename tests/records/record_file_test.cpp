@@ -26,15 +26,19 @@ TEST(RecordFile, CountComesFromTheLengthAndATailIsIgnored) {
     struct Row {
         size_t bytes;
         long long count;
-    } rows[] = {{0, 0}, {4, 0}, {5, 1}, {6, 1}, {12, 2}, {15, 3}};
+        bool partialTail;  // told to the reader, who reports it
+    } rows[] = {{0, 0, false}, {4, 0, true},  {5, 1, false},
+                {6, 1, true},  {12, 2, true}, {15, 3, false}};
     for (const Row& r : rows) {
         WriteBytes(dir / "DATA.DAT", std::string(r.bytes, 'x'));
         RecordFile f(5);
         ASSERT_FALSE(f.Open(dir / "DATA.DAT", Access::Read));
         EXPECT_EQ(f.Count(), r.count) << r.bytes << " bytes";
         std::vector<std::string> all;
-        ASSERT_FALSE(f.ReadAll(all));
+        bool partialTail = !r.partialTail;
+        ASSERT_FALSE(f.ReadAll(all, &partialTail));
         EXPECT_EQ(all.size(), size_t(r.count));
+        EXPECT_EQ(partialTail, r.partialTail) << r.bytes << " bytes";
     }
 }
 

@@ -292,12 +292,14 @@ TEST_F(Reliability, AKilledAppendLeavesATailThatReadersIgnoreAndTheNextAppendRep
         const int status = c.Wait();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         EXPECT_EQ(RecordsBytes(), r.after);
-        // Readers see whole records only.
+        // Readers see whole records only; the half record counts as damaged.
         LoadLessonStatus(99, 7);
         EXPECT_EQ(gLessonStatus[1][3], "W");
         std::vector<std::string> lines;
-        EXPECT_FALSE(rec::CollectWorkLines(-1, lines));
+        long long damaged = -1;
+        EXPECT_FALSE(rec::CollectWorkLines(-1, lines, &damaged));
         EXPECT_EQ(lines.size(), r.after.size() / 25);
+        EXPECT_EQ(damaged, r.after.size() % 25 ? 1 : 0);
         // The next append lands on the record boundary, lock free again.
         LogIn("Bob", 7);
         AppendRecord(next);
