@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# install_test.sh SOURCE BUILD: the program built in BUILD, installed by
+# ./run's install step and by `cmake --install`, starts from its own folder,
+# keeps its records there byte for byte across rebuilds and cleaning, and
+# writes new ones there.
+set -euo pipefail
+src=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+same() {  # same FILE EXPECTED WHAT
+  cmp -s "$1" "$2" || fail "$3"
+}
+
+# Starts the program in folder $1 headless: it answers its start windows at
+# once (the login skipped) and ends when the menu is up.
+start() {
+  if ! GEO_BENCH_QUIT_AT_MENU=1 QT_QPA_PLATFORM=offscreen timeout 60 "$1/plane-geometry" \
+    </dev/null >"$tmp/started.log" 2>&1; then
+    cat "$tmp/started.log" >&2
+    fail "the program in $1 did not start and reach its menu"
+  fi
+}
+
+# A build folder as a rebuild from an empty build/ leaves it, as far as the
+# install needs: the install script of this build, which names the built
+# program by its full path.
+new_build() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  cp "$build/cmake_install.cmake" "$1/"
+}
+
+# A term of records: two students, their records, and a last record cut
+# short by a crash, which nothing may mend or remove either.
+mkdir -p "$tmp/kept"
+printf '%-21s%-2s99' Ann 1 Bob 2 >"$tmp/kept/STUDENTS.DAT"
+printf '%s' Q599010105260102005004007 Q599020105260301006006009 Q599010105260 \
+  >"$tmp/kept/RECORDS.DAT"
+
+# --- ./run's install: the records survive rm -rf build and git clean -xdf.
+project=$tmp/project
+course=$project/course
+mkdir -p "$project"
+printf '/build*/\n/course/\n' >"$project/.gitignore"
+git init -q "$project" 2>/dev/null || true
+new_build "$project/build"
+mkdir -p "$course"
+cp -p "$tmp/kept/"*.DAT "$course/"
+printf 'an older program' >"$course/plane-geometry"
+chmod +x "$course/plane-geometry"
+
+"$src/tools/install-course.sh" "$project/build" "$course"
+same "$course/plane-geometry" "$build/plane-geometry" "./run's install did not replace the older program"
+start "$course"
+for f in STUDENTS.DAT RECORDS.DAT; do
+  same "$course/$f" "$tmp/kept/$f" "$f changed at the install and the start"
+done
+
+# Nothing changed: the program is left as it is.
+before=$(stat -c '%i %Y' "$course/plane-geometry")
+"$src/tools/install-course.sh" "$project/build" "$course"
+[ "$(stat -c '%i %Y' "$course/plane-geometry")" = "$before" ] ||
+  fail "an install with nothing changed wrote the program again"
+
+rm -rf "$project/build"
+if command -v git >/dev/null && git -C "$project" rev-parse --git-dir >/dev/null 2>&1; then
+  git -C "$project" clean -xdfq
+fi
+new_build "$project/build"
+"$src/tools/install-course.sh" "$project/build" "$course"
+start "$course"
+for f in STUDENTS.DAT RECORDS.DAT; do
+  same "$course/$f" "$tmp/kept/$f" "$f did not survive a rebuild from an empty build/"
+done
+
+# --- Records an earlier ./run kept in build/ go with it into a new folder,
+# copied; a folder that holds records already takes none of them.
+old=$tmp/old
+new_build "$old/build"
+cp -p "$tmp/kept/"*.DAT "$old/build/"
+"$src/tools/install-course.sh" "$old/build" "$old/course" >/dev/null
+for f in STUDENTS.DAT RECORDS.DAT; do
+  same "$old/course/$f" "$tmp/kept/$f" "$f was not carried over from build/"
+  same "$old/build/$f" "$tmp/kept/$f" "$f in build/ changed when carried over"
+done
+mkdir -p "$old/own"
+printf '%-21s%-2s99' Cy 1 >"$old/own/students.dat"
+"$src/tools/install-course.sh" "$old/build" "$old/own" >/dev/null
+[ "$(ls "$old/own")" = "$(printf 'plane-geometry\nstudents.dat')" ] ||
+  fail "records of build/ were mixed into a folder with a roster of its own: $(ls "$old/own")"
+
+# --- cmake --install into a new prefix: the program alone, started from
+# there, makes its roster there.
+prefix=$tmp/opt/course
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[ "$(ls -A "$prefix")" = "plane-geometry" ] ||
+  fail "the install put more than the program into the prefix: $(ls -A "$prefix")"
+start "$prefix"
+[ -f "$prefix/STUDENTS.DAT" ] || fail "the installed program did not make STUDENTS.DAT in its folder"
+
+exit $((failures > 0))
