@@ -804,6 +804,9 @@ void Label::SetWordWrap(bool on) {
 void Label::SetAlignment(int a) {
     Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     setAlignment(h | Qt::AlignTop);
+    // A bordered label indents left or right aligned text by an "x" (Qt's
+    // default indent), so its fitted width depends on the alignment.
+    fit();
 }
 
 void Label::SetBackColor(Color c) {
