@@ -859,7 +859,7 @@ void Label::condense() {
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     QFont f = font();
     for (int stretch = 100; stretch >= kNarrowest; stretch -= 5) {
-        f.setStretch(stretch);
+        f.setStretch(stretch == 100 ? int(QFont::AnyStretch) : stretch);
         const QRect needed = QFontMetrics(f).boundingRect(room, flags, text());
         if (needed.width() <= room.width() && needed.height() <= room.height()) break;
     }
