@@ -90,11 +90,12 @@ void lblNotesPrepare(int indx, float rp, float cp, const std::string& text, plat
     plat::SetControlFont(&label, font);
 
     label.SetCaption(text);
-    plat::MoveTwips(&notes, plat::LeftTwips(&notes), plat::TopTwips(&notes),
-                    plat::WidthTwips(&label), plat::HeightTwips(&label));
     const std::string a = align ? Upper(*align) : std::string();
     label.SetAlignment(a == "R" ? 1 : a == "C" ? 2 : 0);
-    plat::MoveTwips(&notes, out::OverlayLeftTwips(cp), out::OverlayTopTwips(rp));
+    // The container takes the label's size once the alignment is set: the
+    // fitted width depends on it (see Label::SetAlignment).
+    plat::MoveTwips(&notes, out::OverlayLeftTwips(cp), out::OverlayTopTwips(rp),
+                    plat::WidthTwips(&label), plat::HeightTwips(&label));
 }
 
 void lblNotesPrepare(int indx, float rp, float cp, const std::string& text, plat::Color backColr,

@@ -785,6 +785,7 @@ void Label::SetCaption(std::string_view bytes) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
     setText(t);
     fit();
+    condense();
 }
 
 std::string Label::Caption() const {
@@ -804,6 +805,9 @@ void Label::SetWordWrap(bool on) {
 void Label::SetAlignment(int a) {
     Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     setAlignment(h | Qt::AlignTop);
+    // A bordered label indents left or right aligned text by an "x" (Qt's
+    // default indent), so its fitted width depends on the alignment.
+    fit();
 }
 
 void Label::SetBackColor(Color c) {
@@ -840,14 +844,41 @@ void Label::fit() {
     fitting_ = false;
 }
 
+void Label::SetCondenseToFit(bool on) {
+    condenseToFit_ = on;
+    condense();
+}
+
+// The face's own width first, then narrower by steps until the caption fits
+// (or the narrowest still readable step is reached).
+void Label::condense() {
+    if (!condenseToFit_ || condensing_) return;
+    condensing_ = true;
+    constexpr int kNarrowest = 80;
+    const QRect room = contentsRect();
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    QFont f = font();
+    for (int stretch = 100; stretch >= kNarrowest; stretch -= 5) {
+        f.setStretch(stretch == 100 ? int(QFont::AnyStretch) : stretch);
+        const QRect needed = QFontMetrics(f).boundingRect(room, flags, text());
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+    }
+    setFont(f);
+    condensing_ = false;
+}
+
 void Label::resizeEvent(QResizeEvent* e) {
     QLabel::resizeEvent(e);
     if (wordWrap()) fit();
+    condense();
 }
 
 void Label::changeEvent(QEvent* e) {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange) fit();
+    if (e->type() == QEvent::FontChange) {
+        fit();
+        condense();
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

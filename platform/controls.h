@@ -241,6 +241,10 @@ class Label : public QLabel {
     void SetForeColor(Color c);
     void SetTransparent(bool on);
     void SetBorder(bool singleLine);
+    // A label of fixed size whose caption may need more room than the box
+    // has: such a caption is drawn in a narrower version of the font, so
+    // that it shows whole.
+    void SetCondenseToFit(bool on);
     std::function<void()> onClick;
 
   protected:
@@ -252,7 +256,10 @@ class Label : public QLabel {
     std::string caption_;
     bool autoSize_ = false;
     bool fitting_ = false;
+    bool condenseToFit_ = false;
+    bool condensing_ = false;
     void fit();
+    void condense();
 };
 
 class Button : public QPushButton {

@@ -88,6 +88,9 @@ frmChapterTestResults::frmChapterTestResults() : plat::Form("frmChapterTestResul
         place(lblTestProbNo[size_t(n)], 2, top + 18, 34, 18);
         lblLessonDesc[size_t(n)] = NewLabel(panel, Indexed("lblLessonDesc", n), kRowFont, 0);
         place(lblLessonDesc[size_t(n)], 40, top + 18, 120, 26);
+        // Two lines between the row's neighbours: the longest lesson names
+        // take them only a little condensed.
+        lblLessonDesc[size_t(n)]->SetCondenseToFit(true);
         lblCorrectAns[size_t(n)] = NewLabel(panel, Indexed("lblCorrectAns", n), kRowFont, 2);
         place(lblCorrectAns[size_t(n)], 162, top + 18, 38, 18);
         lblYourAns[size_t(n)] = NewLabel(panel, Indexed("lblYourAns", n), kRowFont, 2);

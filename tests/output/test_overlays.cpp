@@ -64,6 +64,57 @@ TEST_F(Overlays, NoteContainerHasTheLabelsSize) {
     EXPECT_FALSE(plat::IsVisible(frm->picNotes[1]));
 }
 
+// The note labels as the lessons prepare them: the same call gives the same
+// size on a freshly loaded window and on one whose label was used before,
+// whatever alignment that earlier use had.
+TEST_F(Overlays, NoteLabelSizeDoesNotDependOnItsEarlierUse) {
+    struct Case {
+        const char* lesson;
+        int indx;
+        std::string text;
+        plat::Color back, fore;
+        std::string font;
+        int bold, size;
+        std::optional<std::string> align;
+    };
+    const Case cases[] = {
+        {"Rays and Angles", 1, " B ", plat::kWhite, plat::kRed, "", 1, 12, std::nullopt},
+        {"Measuring Angles", 1, "  Figure not  \r\ndrawn to\r\nscale", plat::kWhite, plat::kRed,
+         "Arial", 1, 12, "C"},
+        {"Types of Angles", 2, " 0 ", plat::kWhite, plat::kRed, "TNR", 1, 24, "C"},
+        {"Review Problems", 1, "  Figure not  \r\n drawn to scale ", plat::Rgb(192, 255, 255),
+         plat::kBlue, "Arial", 1, 10, "C"},
+        {"documentation: menu", 1, " 0. Leave\r 1. Note labels ", plat::kWhite, plat::kBlue, "", 1,
+         10, std::nullopt},
+        {"documentation: Times", 1, " Hello ", kYellow, plat::kRed, "Times New Roman", 1, 14,
+         std::nullopt},
+        {"documentation: small", 3, "The repeated factor", plat::kWhite, plat::kRed, "", 1, 8,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lesson);
+        auto prepare = [&](const std::string& text, std::optional<std::string> align) {
+            lblNotesPrepare(c.indx, 5, 3, text, c.back, c.fore, std::string(c.font), c.bold, 0,
+                            c.size, std::move(align));
+        };
+        run::UnloadLessonWindow();
+        frm = &run::LessonWindow();
+        frm->Load();
+        prepare(c.text, c.align);
+        plat::Label* label = frm->lblNotes[size_t(c.indx)];
+        const QSize fresh = label->size();
+        EXPECT_EQ(frm->picNotes[size_t(c.indx)]->size(), fresh);
+
+        prepare(c.text, c.align);
+        EXPECT_EQ(label->size(), fresh) << "repeated";
+        // Used before with the other alignment.
+        prepare("Another text", c.align ? std::nullopt : std::optional<std::string>("C"));
+        prepare(c.text, c.align);
+        EXPECT_EQ(label->size(), fresh) << "after another alignment";
+        EXPECT_EQ(frm->picNotes[size_t(c.indx)]->size(), fresh);
+    }
+}
+
 TEST_F(Overlays, NoteAlignment) {
     struct Case {
         std::optional<std::string> align;

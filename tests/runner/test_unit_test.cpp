@@ -290,6 +290,44 @@ TEST_F(UnitTest, Unit10StartsAtOnceWithItsOwnBank) {
         EXPECT_NE(shown, "frmChapterTestStart");
 }
 
+// Every lesson name of the catalogue, as a results row shows it: whole,
+// within the description label's two lines (the left panel's rows and the
+// right panel's alike).
+TEST_F(UnitTest, EveryLessonNameShowsWholeInItsResultsRow) {
+    InitPackageData();
+    std::vector<std::pair<std::string, std::string>> names;  // key, description
+    for (int u = 1; u <= gUnitCount; ++u)
+        for (int l = 1; l <= gLessonCount[size_t(u)]; ++l)
+            if (gLessonMenuTitle[size_t(u)][size_t(l)] != "Unit Test")
+                names.emplace_back(gLessonMenuTitle[size_t(u)][size_t(l)],
+                                   gLessonShortTitle[size_t(u)][size_t(l)]);
+    for (const char* d : {"Definitions", "Properties", "Proofs"})
+        names.emplace_back("CHAPTER10TEST", d);
+    ASSERT_GT(names.size(), size_t(frmChapterTestResults::kRows));
+
+    for (size_t first = 0; first < names.size(); first += frmChapterTestResults::kRows) {
+        gChapterTestProbCount = 0;
+        for (size_t i = first;
+             i < names.size() && gChapterTestProbCount < frmChapterTestResults::kRows; ++i) {
+            auto& item = gChapterTestItems[size_t(++gChapterTestProbCount)];
+            item = {"", names[i].first, "1", "A", "B", names[i].second, ""};
+        }
+        gUnitNum = 1;
+        frmChapterTestResults f;
+        f.Load();
+        for (int n = 1; n <= gChapterTestProbCount; ++n) {
+            const plat::Label& l = *f.lblLessonDesc[size_t(n)];
+            SCOPED_TRACE(l.Caption());
+            const QRect room = l.contentsRect();
+            const QRect needed =
+                l.fontMetrics().boundingRect(room, int(l.alignment()) | Qt::TextWordWrap, l.text());
+            EXPECT_LE(needed.height(), room.height());
+            EXPECT_LE(needed.width(), room.width());
+            EXPECT_EQ(l.height(), 26);
+        }
+    }
+}
+
 TEST_F(UnitTest, ThePercentIsRoundedWithHalvesUp) {
     struct Case {
         int correct, count;
