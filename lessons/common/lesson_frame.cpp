@@ -17,6 +17,7 @@
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
+#include "runner/answer_boxes.h"
 #include "runner/answer_check.h"
 #include "runner/dispatch.h"
 #include "runner/frm_pr.h"
@@ -36,6 +37,11 @@ struct EndOfExplanationJump {};
 struct ScreenJump {
     int screen;
 };
+
+void SetAnswerLayout(const AnswerLayout& l) {
+    picAnswerSetParameters(l.arrangement, l.row, l.col1, l.col2, l.col3, l.width, l.height, l.gap,
+                           l.fontName, l.fontSize, l.yOffset);
+}
 
 // The practice choice left in gLessonMode by the result window.
 [[noreturn]] void PracticeDispatch() {
@@ -141,7 +147,15 @@ int WaitForChoice() {
     return gReturnToMenu != 0 || gRestartLesson != 0 ? 0 : gOptionChoice;
 }
 
+void PrepareAnswerBoxes(int count, const AnswerLayout& layout) {
+    gChoiceCount = count;
+    SetAnswerLayout(layout);
+    picAnswerPrepare();
+}
+
 int AskQuestion(Question q) {
+    if (q.layout.arrangement != 0) SetAnswerLayout(q.layout);
+    if (q.boxEFontSize != 0) gChoiceEFontSize = q.boxEFontSize;
     if (!q.boxesFilled) {
         Locate(q.row, 1);
         picAnswerShowChoices(q.choiceMode, q.choices, q.order, q.correctChoice);
@@ -247,6 +261,13 @@ void TitleLine(const std::string& title) {
 
 std::string LessonInfo::Key() const {
     return run::UpperKey(key.empty() ? title : key);
+}
+
+int LessonFrame::ScreenAfter(int s) const {
+    const auto& screens = Info().screens;
+    if (s >= 1 && size_t(s) <= screens.size() && screens[size_t(s - 1)].next != 0)
+        return screens[size_t(s - 1)].next;
+    return s < ScreenCount() ? s + 1 : 0;
 }
 
 void LessonFrame::Run() {

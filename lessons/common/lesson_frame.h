@@ -6,8 +6,16 @@
 // section. The steps a lesson calls (Pause, AskQuestion, MoveBlock, ...) take
 // what they need as values and keep nothing between calls.
 //
-// A lesson is one class, declared once at its top and registered by one line
-// at the end of its file:
+// A lesson is one file: the prelude (the frame, the output engine, the
+// special characters and colours by their one name), its own problem header,
+// one class in its own namespace, declared once at its top, with its screens,
+// problem and explanation as members, and one line that registers it:
+//
+//   #include "lessons/common/prelude.h"
+//   #include "lessons/unit1/types_of_angles_problems.h"
+//
+//   namespace les::types_of_angles {
+//   namespace {
 //
 //   class TypesOfAngles : public Lesson<TypesOfAngles> {
 //     public:
@@ -15,16 +23,38 @@
 //           return {.title = "Types of Angles",
 //                   .screens = {&TypesOfAngles::Screen1, &TypesOfAngles::Screen2}};
 //       }
-//       ...
+//
+//     protected:
+//       Question Problem() override {
+//           ...  // the problem drawn from plat::RandomNext, its figure and text
+//           return {.row = 10, .choiceMode = 2, .choices = p.choices,
+//                   .correctChoice = p.correctChoice,
+//                   .layout = {.arrangement = 2, .row = 14, .col1 = 1, .col2 = 21,
+//                              .width = 16, .height = 50, .gap = 27}};
+//       }
+//       void Explanation() override { ... }
+//
+//     private:
+//       void Screen1() {
+//           PlaceCursor(3, 1);
+//           WordWrap38("Two rays with a common endpoint form an " + kAngle + ".");
+//           Pause();
+//       }
+//       void Screen2() { ... }
 //   };
 //   const bool registered = RegisterLesson<TypesOfAngles>();
 //
-// The dispatch key is the title in upper case, and the window's caption the
-// title itself, unless the declaration gives them; a concept-only lesson has
-// no problems (its problem and explanation modes end at once, as the runner
-// never asks for them). A lesson with a menu of its own (`.ownMenu = true`)
-// has neither sections nor a screen list: the frame runs its OwnMenu() again
-// and again until it leaves.
+//   }  // namespace
+//   }  // namespace les::types_of_angles
+//
+// The question carries its answer boxes' layout; a lesson that fills the
+// boxes itself lays them out with PrepareAnswerBoxes. The dispatch key is
+// the title in upper case, and the window's caption the title itself, unless
+// the declaration gives them; a concept-only lesson has no problems (its
+// problem and explanation modes end at once, as the runner never asks for
+// them). A lesson with a menu of its own (`.ownMenu = true`) has neither
+// sections nor a screen list: the frame runs its OwnMenu() again and again
+// until it leaves.
 #include <functional>
 #include <initializer_list>
 #include <source_location>
@@ -63,10 +93,14 @@ void WaitForStudent();
 // Waits for a click on a choice box (a click on the panel does not end it),
 // or a leave; gives the box clicked, 0 after a leave request.
 int WaitForChoice();
-// Shows the question's answer boxes and waits for the student's click, which
-// is judged; gives the box clicked. Under a test review it shows the review
-// window instead and gives 0 (in the explanation of a reviewed unit-test
-// item, for a question marked so, only the boxes).
+// Lays out the answer boxes, then clears, letters and shows boxes 1 to
+// `count`, for a lesson that fills them itself.
+void PrepareAnswerBoxes(int count, const AnswerLayout& layout);
+// Lays out the question's answer boxes by its layout (when it has one),
+// shows them and waits for the student's click, which is judged; gives the
+// box clicked. Under a test review it shows the review window instead and
+// gives 0 (in the explanation of a reviewed unit-test item, for a question
+// marked so, only the boxes).
 int AskQuestion(Question question);
 // The result window with its choices only (after an explanation).
 void OfferOptions();
@@ -109,10 +143,24 @@ constexpr MenuChoice ChooseScreen(int screen) {
 constexpr MenuChoice kChooseExamples{MenuChoice::kExamples, 0};
 constexpr MenuChoice kChooseLeave{MenuChoice::kLeave, 0};
 
-// What every lesson gives of itself beside its screens.
+class LessonFrame;
+
+// One concept screen: a member function of the lesson class, and the screen
+// that follows it (0: the next one in the list).
+struct Screen {
+    template <class L>
+    Screen(void (L::*screen)(), int after = 0)
+        : show([screen](LessonFrame& lesson) { (static_cast<L&>(lesson).*screen)(); }),
+          next(after) {}
+    std::function<void(LessonFrame&)> show;
+    int next;
+};
+
+// What a lesson declares of itself, once, at the top of its class.
 struct LessonInfo {
-    std::string title{};  // as the menu row reads it
-    std::string key{};    // the dispatch key; the upper-cased title when empty
+    std::string title{};    // as the menu row reads it
+    std::string caption{};  // the window's caption when it differs from the title
+    std::string key{};      // the dispatch key; the upper-cased title when empty
     bool conceptOnly = false;
     // Rows by which the problem banner moves on the problem screen and on the
     // explanation screen (a few lessons draw it a little higher).
@@ -121,7 +169,6 @@ struct LessonInfo {
     // After a menu choice, figure box 1 gets pen width 1, no fill and a black
     // pen (the lessons of units 7 and 8 draw their topic screens from there).
     bool menuResetsFigureBox = false;
-    std::string caption{};  // the window's caption when it differs from the title
     // A lesson with a menu of its own instead of sections and screens (the
     // documentation lesson): the generator is not reseeded, SetupLessonMode
     // is not called, gSection, gScreen and gScreenCount stay as the runner
@@ -131,6 +178,7 @@ struct LessonInfo {
     // A problem bank without concept screens: the concept mode runs the
     // explanation section like the explanation modes.
     bool noConceptScreens = false;
+    std::vector<Screen> screens{};  // the concept screens in order
 
     std::string Key() const;
     // gLessonTitle: the caption, or the title when there is none.
@@ -152,7 +200,7 @@ class LessonFrame {
     // lesson the main menu.
     virtual void AfterLastScreen();
     // The problem of the mode: the problem drawn from the seeded generator,
-    // its figure and question, picAnswerSetParameters; gives the question.
+    // its figure and text; gives the question with its answer-box layout.
     virtual Question Problem();
     // The worked explanation of the same problem, with Pause steps.
     virtual void Explanation();
@@ -172,10 +220,10 @@ class LessonFrame {
 
     // What the declaration gives the frame.
     virtual const LessonInfo& Info() const = 0;
-    virtual int ScreenCount() const = 0;
-    virtual void ShowScreen(int s) = 0;
+    virtual int ScreenCount() const { return int(Info().screens.size()); }
+    virtual void ShowScreen(int s) { Info().screens[size_t(s - 1)].show(*this); }
     // The screen that follows screen s when it ends; 0 after the last.
-    virtual int ScreenAfter(int s) const { return s < ScreenCount() ? s + 1 : 0; }
+    virtual int ScreenAfter(int s) const;
 
   private:
     [[noreturn]] void OwnMenuPasses();
@@ -190,53 +238,14 @@ class LessonFrame {
 template <class L>
 class Lesson : public LessonFrame {
   public:
-    using ScreenStep = void (L::*)();
-    struct Screen {
-        Screen(ScreenStep s, int after = 0) : show(s), next(after) {}
-        ScreenStep show;
-        int next;  // the screen that follows; 0 the next one in the list
-    };
-    // The lesson's own declaration (the fields of LessonInfo, then its
-    // screens in order).
-    struct Declaration {
-        std::string title{};    // as the menu row reads it
-        std::string caption{};  // the window's caption; the title when empty
-        std::string key{};      // the upper-cased title when empty
-        bool conceptOnly = false;
-        double problemBannerOffset = 0;
-        double explanationBannerOffset = 0;
-        bool menuResetsFigureBox = false;
-        bool ownMenu = false;
-        bool noConceptScreens = false;
-        std::vector<Screen> screens{};
-    };
-    static const Declaration& Declared() {
-        static const Declaration declared = L::Declare();
+    using Declaration = LessonInfo;
+    static const LessonInfo& Declared() {
+        static const LessonInfo declared = L::Declare();
         return declared;
-    }
-    static const LessonInfo& DeclaredInfo() {
-        static const LessonInfo info{.title = Declared().title,
-                                     .key = Declared().key,
-                                     .conceptOnly = Declared().conceptOnly,
-                                     .problemBannerOffset = Declared().problemBannerOffset,
-                                     .explanationBannerOffset = Declared().explanationBannerOffset,
-                                     .menuResetsFigureBox = Declared().menuResetsFigureBox,
-                                     .caption = Declared().caption,
-                                     .ownMenu = Declared().ownMenu,
-                                     .noConceptScreens = Declared().noConceptScreens};
-        return info;
     }
 
   protected:
-    const LessonInfo& Info() const final { return DeclaredInfo(); }
-    int ScreenCount() const final { return int(Declared().screens.size()); }
-    void ShowScreen(int s) final {
-        (static_cast<L*>(this)->*Declared().screens[size_t(s - 1)].show)();
-    }
-    int ScreenAfter(int s) const final {
-        const int next = Declared().screens[size_t(s - 1)].next;
-        return next != 0 ? next : LessonFrame::ScreenAfter(s);
-    }
+    const LessonInfo& Info() const final { return Declared(); }
 };
 
 // --- registration
@@ -256,7 +265,7 @@ template <class L>
 bool RegisterLesson(std::source_location where = std::source_location::current()) {
     // A fresh object per call, so that nothing of one call reaches the next.
     return AddLesson(
-        L::DeclaredInfo(), [] { L().Run(); }, where);
+        L::Declared(), [] { L().Run(); }, where);
 }
 
 }  // namespace les

@@ -4,30 +4,10 @@
 // shortest segment from a point to a line with its figure, and the
 // contrapositive). Concept screens only; the last one leaves without a
 // closing box.
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/ctrl_print.h"
-#include "output/figures.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/color.h"
-#include "runner/figure_boxes.h"
+#include "lessons/common/prelude.h"
 
 namespace les::indirect_proofs {
 namespace {
-
-using out::kAngle;
-using out::kBarA;
-using out::kBarB;
-using out::kBarC;
-using out::kBarD;
-using out::kBarE;
-using out::kDegree;
-using out::kHardBlank;
-using out::kNotEqual;
 
 // An example's heading printed at the cursor on `row`, then shown as blue
 // letters on a white bar over exactly its width.
@@ -58,7 +38,7 @@ void DrawShortestSegmentFigure() {
     c.Cls();
     box.Refresh();
     c.SetDrawWidth(2);
-    c.SetForeColor(plat::kBlack);
+    c.SetForeColor(kBlack);
     c.Line(-8, 0, 8, 0);
     c.LineTo(0, 8);
     c.LineTo(0, 0);
@@ -67,7 +47,7 @@ void DrawShortestSegmentFigure() {
         const char* name;
         double x, y;
     } labels[] = {{"a", -0.2, 9.9}, {"b", -0.2, -0.3}, {"c", 7.8, -0.3}, {"e", -8.2, -0.3}};
-    for (const auto& l : labels) ctrlPrint(box, l.name, l.x, l.y, plat::kBlack, 10);
+    for (const auto& l : labels) ctrlPrint(box, l.name, l.x, l.y, kBlack, 10);
 }
 
 class IndirectProofs : public Lesson<IndirectProofs> {
@@ -196,7 +176,7 @@ class IndirectProofs : public Lesson<IndirectProofs> {
         DrawShortestSegmentFigure();
         isSkipLines();
         WordWrapIndentNarrow("1) Assume it is false:  In the figure below " + kBarA + kBarB + " " +
-                                 out::kPerpendicular + " " + kBarE + kBarB +
+                                 kPerpendicular + " " + kBarE + kBarB +
                                  ", but there is a point ~c~ on line eb such that ac < ab.",
                              4, 39);
         Pause();
@@ -230,7 +210,7 @@ class IndirectProofs : public Lesson<IndirectProofs> {
             "What is the ~contrapositive~?  If we have the statement ~If P then Q~, then the "
             "contrapositive of this statement is ~If not Q then not P~.");
         Pause();
-        SkipAndWrap("For example, consider " + out::kTriangle + "abc.");
+        SkipAndWrap("For example, consider " + kTriangle + "abc.");
         SkipAndWrap("\\cTheorem\\z");
         WordWrap38("   If ab = bc, then m" + kAngle + "a = m" + kAngle + "c.");
         SkipAndWrap("\\cContrapositive of the theorem\\z");

@@ -3,25 +3,10 @@
 // the case come one by one, a note box comments on the defence's proof and
 // the wiper box says why two facts are no good as arguments. Concept screens
 // only.
-#include <array>
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/boxed_word_wrap.h"
-#include "output/engine_state.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/color.h"
-#include "runner/figure_boxes.h"
+#include "lessons/common/prelude.h"
 
 namespace les::proofs_in_everyday_situations {
 namespace {
-
-using plat::kCyan;
-using plat::kWhite;
 
 // The facts of the case, 1 to 4 (entry 0 unused).
 const std::array<std::string, 5> kCaseFacts = {
@@ -53,7 +38,7 @@ void PrepareNoteBox() {
     plat::Canvas& c = NoteBox().C();
     c.SetFontSize(12);
     c.SetFontName("MS Sans Serif");
-    c.SetForeColor(plat::kBlack);
+    c.SetForeColor(kBlack);
     c.SetScale(0, 10, 20, 0);
     plat::SetVisible(&NoteBox(), false);
 }
@@ -189,7 +174,7 @@ class ProofsInEverydaySituations : public Lesson<ProofsInEverydaySituations> {
     void Screen5() {
         Locate(3, 1);
         WrapIn(kCyan, kCaseFacts[1]);
-        wbPrepare(18.5, 38, 6.3, kLightCyan, plat::kBlack);
+        wbPrepare(18.5, 38, 6.3, kLightCyan, kBlack);
         wbShow();
         wbWipe();
         wbWordWrap(

@@ -2,32 +2,15 @@
 // proof. The seven properties of equality, the three properties of
 // congruence for segments and angles, and eight postulates of geometry, each
 // property under its yellow heading. Concept screens only.
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/headings.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/color.h"
+#include "lessons/common/prelude.h"
 
 namespace les::properties_and_postulates {
 namespace {
 
-using out::kAngle;
-using out::kBarA;
-using out::kBarB;
-using out::kBarC;
-using out::kBarD;
-using out::kBarE;
-using out::kBarO;
-using out::kCongruent;
-
 // A property's heading: Arial 18 bold, plain yellow, at column 1.
 void Heading(const std::string& text, double row) {
-    PrintNiceHeading(0, std::string(text), float(row), 1, "Arial", 1, 0, 18, plat::kYellow,
-                     plat::kYellow, 0, 0);
+    PrintNiceHeading(0, std::string(text), float(row), 1, "Arial", 1, 0, 18, kYellow, kYellow, 0,
+                     0);
 }
 
 // Segment and angle names as the congruence screen writes them.
@@ -49,7 +32,7 @@ struct EqualityProperty {
 const EqualityProperty kEqualityProperties[] = {
     {"Addition Property", 5, "If a=b, then a+c = b+c"},
     {"Subtraction Property", 7.5, "If a=b, then a-c = b-c"},
-    {"Multiplication Property", 10, "If a=b, then a" + out::kDot + "c = b" + out::kDot + "c"},
+    {"Multiplication Property", 10, "If a=b, then a" + kDot + "c = b" + kDot + "c"},
     {"Reflexive Property", 12.5, "a = a"},
     {"Symmetric Property", 15, "If a=b, then b=a"},
     {"Transitive Property", 17.5, "If a=b and b=c, then a=c"},

@@ -5,43 +5,19 @@
 // the answers in the boxes is random, drawn from the item's seed, so asking,
 // review and explanation show the same boxes.
 #include <cctype>
-#include <initializer_list>
-#include <string>
 
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/boxed_word_wrap.h"
-#include "output/figures.h"
-#include "output/notation.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/color.h"
-#include "platform/fatal.h"
-#include "runner/answer_boxes.h"
-#include "runner/answer_text.h"
-#include "runner/runner_state.h"
+#include "lessons/common/prelude.h"
 
 namespace les::unit10_test_bank {
 namespace {
-
-using out::kBarA;
-using out::kBarB;
-using out::kBarC;
-using out::kBarD;
-using out::kBarE;
-using out::kBarO;
-using out::kCongruent;
-using out::kDegree;
-using plat::kWhite;
 
 // Choice modes of the bank: box E "None of the above" (never right), four
 // shuffled boxes, four boxes in their order.
 constexpr int kWithNone = 2, kFourShuffled = 1, kFourInOrder = -1;
 
-Question FourChoices(int mode, std::initializer_list<const char*> texts, int correct) {
-    Question q{.choiceMode = mode, .correctChoice = correct};
+Question FourChoices(int mode, std::initializer_list<const char*> texts, int correct,
+                     const AnswerLayout& layout) {
+    Question q{.choiceMode = mode, .correctChoice = correct, .layout = layout};
     int i = 0;
     for (const char* t : texts) q.choices[size_t(++i)] = t;
     return q;
@@ -54,7 +30,7 @@ void AskedFrom4(const std::string& question) {
 
 // The white wiper box of the explanation, 40 columns across the panel.
 void ExplanationBox(double top, double rows) {
-    wbPrepare(top, 38, rows, kWhite, plat::kBlack);
+    wbPrepare(top, 38, rows, kWhite, kBlack);
     wbShow();
 }
 
@@ -82,12 +58,20 @@ void TwinsStatement() {
 
 Question PoseTwins() {
     TwinsStatement();
-    picAnswerSetParameters(1, 13, 1, 15.5, 0, 37, 40, 20, "TNR", 18, -5);
     return FourChoices(kWithNone,
                        {"The definition is not reversible", "The definition uses undefined terms",
                         "The definition is not related to geometry",
                         "The term is not assigned to an already defined set"},
-                       1);
+                       1,
+                       {.arrangement = 1,
+                        .row = 13,
+                        .col1 = 1,
+                        .width = 37,
+                        .height = 40,
+                        .gap = 20,
+                        .fontName = "TNR",
+                        .fontSize = 18,
+                        .yOffset = -5});
 }
 
 void ExplainTwins() {
@@ -129,8 +113,17 @@ void WordList() {
 
 Question PoseUndefinedTerms() {
     WordList();
-    picAnswerSetParameters(2, 18, 7, 23, 0, 12, 40, 25, "TNR", 18, -5);
-    return FourChoices(kFourInOrder, {"Two", "Three", "Four", "Five"}, 2);
+    return FourChoices(kFourInOrder, {"Two", "Three", "Four", "Five"}, 2,
+                       {.arrangement = 2,
+                        .row = 18,
+                        .col1 = 7,
+                        .col2 = 23,
+                        .width = 12,
+                        .height = 40,
+                        .gap = 25,
+                        .fontName = "TNR",
+                        .fontSize = 18,
+                        .yOffset = -5});
 }
 
 void ExplainUndefinedTerms() {
@@ -157,9 +150,15 @@ Question PoseRightAngle() {
     Question q{.correctChoice = 1, .boxesFilled = true};
     q.choices[1] = "Yes";
     q.choices[2] = "No";
-    gChoiceCount = 2;
-    picAnswerSetParameters(2, 16, 5, 21, 0, 10, 50, 27, "Times New Roman", 18);
-    picAnswerPrepare();
+    PrepareAnswerBoxes(2, {.arrangement = 2,
+                           .row = 16,
+                           .col1 = 5,
+                           .col2 = 21,
+                           .width = 10,
+                           .height = 50,
+                           .gap = 27,
+                           .fontName = "Times New Roman",
+                           .fontSize = 18});
     for (int box = 1; box <= 2; ++box) {
         q.order[size_t(box)] = box;
         picAnswerLocateXY(box, 12, 55);
@@ -193,9 +192,9 @@ void ExplainRightAngle() {
     };
     for (const Judged& j : judged) {
         wbWipe();
-        wbSetColor(plat::kRed);
+        wbSetColor(kRed);
         wbWordWrap(j.requirement);
-        wbSetColor(plat::kBlack);
+        wbSetColor(kBlack);
         wbSkipLines();
         wbWordWrap(j.verdict);
         Pause();
@@ -206,8 +205,8 @@ void ExplainRightAngle() {
 // --- 4: the reason behind a consequence of a midpoint
 
 void MidpointFigure() {
-    AskedFrom4("In the diagram, " + kBarD + kBarB + " " + out::kPerpendicular + " " + kBarA +
-               kBarC + " and b is the");
+    AskedFrom4("In the diagram, " + kBarD + kBarB + " " + kPerpendicular + " " + kBarA + kBarC +
+               " and b is the");
     Locate(5.3, 1);
     WordWrap38("midpoint of " + kBarA + kBarC + ".  Give a reason");
     Locate(6.6, 1);
@@ -223,11 +222,20 @@ void MidpointFigure() {
 
 Question PoseMidpointReason() {
     MidpointFigure();
-    picAnswerSetParameters(2, 18, 1, 21, 0, 18, 40, 20, "TNR", 14, -5);
     return FourChoices(kWithNone,
                        {"Definition of midpoint", "Segment Addition Postulate",
                         "Definition of collinear", "Defn of perpendicular lines"},
-                       1);
+                       1,
+                       {.arrangement = 2,
+                        .row = 18,
+                        .col1 = 1,
+                        .col2 = 21,
+                        .width = 18,
+                        .height = 40,
+                        .gap = 20,
+                        .fontName = "TNR",
+                        .fontSize = 14,
+                        .yOffset = -5});
 }
 
 void ExplainMidpointReason() {
@@ -247,24 +255,38 @@ void ExplainMidpointReason() {
 const char* const kTransitiveQuestion =
     "Which of the following is an example of the transitive property of equality?";
 
-Question TransitiveChoices() {
+Question TransitiveChoices(const AnswerLayout& layout) {
     return FourChoices(kWithNone,
                        {"If y = x+2 and z = y, then z = x+2", "If z = -4, then z+2 = -4+2",
                         "If x = z+2, then z+2 = x", "4x = 4x"},
-                       1);
+                       1, layout);
 }
 
 Question PoseTransitiveExample() {
     AskedFrom4(kTransitiveQuestion);
-    picAnswerSetParameters(1, 13, 1, 15.5, 0, 32, 40, 20, "TNR", 18, -5);
-    return TransitiveChoices();
+    return TransitiveChoices({.arrangement = 1,
+                              .row = 13,
+                              .col1 = 1,
+                              .width = 32,
+                              .height = 40,
+                              .gap = 20,
+                              .fontName = "TNR",
+                              .fontSize = 18,
+                              .yOffset = -5});
 }
 
 // The answer boxes come back higher up, in the arrangement of the asking.
 void ExplainTransitiveExample() {
     AskedFrom4(kTransitiveQuestion);
-    picAnswerSetParameters(1, 9, 1, 15.5, 0, 32, 40, 15, "TNR", 18, -5);
-    Question shown = TransitiveChoices();
+    Question shown = TransitiveChoices({.arrangement = 1,
+                                        .row = 9,
+                                        .col1 = 1,
+                                        .width = 32,
+                                        .height = 40,
+                                        .gap = 15,
+                                        .fontName = "TNR",
+                                        .fontSize = 18,
+                                        .yOffset = -5});
     shown.onlyShownInReviewExplanation = true;
     AskQuestion(shown);
     Pause();
@@ -290,11 +312,19 @@ void AdditionStatement() {
 
 Question PoseAdditionProperty() {
     AdditionStatement();
-    picAnswerSetParameters(1, 13, 1, 15.5, 0, 32, 40, 20, "TNR", 18, -5);
     return FourChoices(kWithNone,
                        {"Addition Property of Equality", "Symmetric Property of Equality",
                         "Transitive Property of Equality", "Multiplication Property of Equality"},
-                       1);
+                       1,
+                       {.arrangement = 1,
+                        .row = 13,
+                        .col1 = 1,
+                        .width = 32,
+                        .height = 40,
+                        .gap = 20,
+                        .fontName = "TNR",
+                        .fontSize = 18,
+                        .yOffset = -5});
 }
 
 // The statement again, then its property named in the wiper box.
@@ -311,16 +341,25 @@ void ExplainAdditionProperty() {
 
 void MultiplicationStatement() {
     Statement("Which property of equality is illustrated by the following statement:",
-              "     If a = b, then a" + out::kDot + "c = b" + out::kDot + "c");
+              "     If a = b, then a" + kDot + "c = b" + kDot + "c");
 }
 
 Question PoseMultiplicationProperty() {
     MultiplicationStatement();
-    picAnswerSetParameters(2, 15, 3, 23, 0, 17, 40, 20, "TNR", 16, -5);
     return FourChoices(kWithNone,
                        {"Addition Property", "Reflexive Property", "Transitive Property",
                         "Multiplication Property"},
-                       4);
+                       4,
+                       {.arrangement = 2,
+                        .row = 15,
+                        .col1 = 3,
+                        .col2 = 23,
+                        .width = 17,
+                        .height = 40,
+                        .gap = 20,
+                        .fontName = "TNR",
+                        .fontSize = 16,
+                        .yOffset = -5});
 }
 
 void ExplainMultiplicationProperty() {
@@ -339,11 +378,19 @@ void SymmetricConclusion() {
 
 Question PoseSymmetricCongruence() {
     SymmetricConclusion();
-    picAnswerSetParameters(1, 13, 5, 15.5, 0, 30, 40, 20, "TNR", 18, -5);
     return FourChoices(kWithNone,
                        {"Symmetric Property of Congruence", "Transitive Property of Congruence",
                         "Transitive Property of Equality", "Substitution Property of Equality"},
-                       1);
+                       1,
+                       {.arrangement = 1,
+                        .row = 13,
+                        .col1 = 5,
+                        .width = 30,
+                        .height = 40,
+                        .gap = 20,
+                        .fontName = "TNR",
+                        .fontSize = 18,
+                        .yOffset = -5});
 }
 
 void ExplainSymmetricCongruence() {
@@ -396,11 +443,20 @@ void MissingReasonProof() {
 
 Question PoseMissingReason() {
     MissingReasonProof();
-    picAnswerSetParameters(2, 20, 1, 21, 0, 19, 40, 20, "TNR", 14, -5);
     return FourChoices(kFourShuffled,
                        {"Subtraction Prop. of Equality", "Substitution Prop. of Equality",
                         "Transitive Prop. of Equality", "Symmetric Prop. of Equality"},
-                       1);
+                       1,
+                       {.arrangement = 2,
+                        .row = 20,
+                        .col1 = 1,
+                        .col2 = 21,
+                        .width = 19,
+                        .height = 40,
+                        .gap = 20,
+                        .fontName = "TNR",
+                        .fontSize = 14,
+                        .yOffset = -5});
 }
 
 void ExplainMissingReason() {
@@ -441,8 +497,17 @@ void MissingStatementProof() {
 
 Question PoseMissingStatement() {
     MissingStatementProof();
-    picAnswerSetParameters(2, 21, 1, 21, 0, 19, 40, 20, "TNR", 18, -5);
-    return FourChoices(kFourShuffled, {"ab = bc", "ab = cd", "ab+bc = cd+bc", "bc+ab = cd+ab"}, 1);
+    return FourChoices(kFourShuffled, {"ab = bc", "ab = cd", "ab+bc = cd+bc", "bc+ab = cd+ab"}, 1,
+                       {.arrangement = 2,
+                        .row = 21,
+                        .col1 = 1,
+                        .col2 = 21,
+                        .width = 19,
+                        .height = 40,
+                        .gap = 20,
+                        .fontName = "TNR",
+                        .fontSize = 18,
+                        .yOffset = -5});
 }
 
 void ExplainMissingStatement() {

@@ -1,11 +1,7 @@
 // What Is a Proof?: the prover and the provee, proofs that must convince
 // and be unemotional, the three parts of a mathematical theorem and how the
 // statements of a proof are justified. Concept screens only.
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/figures.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
+#include "lessons/common/prelude.h"
 
 namespace les::what_is_a_proof {
 namespace {

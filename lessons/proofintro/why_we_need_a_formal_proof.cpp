@@ -2,22 +2,10 @@
 // perpendicular bisectors meet in one point, and the angle sum of a
 // triangle as a theorem to be proved for all triangles. Concept screens
 // only: the last one closes the lesson and returns to the menu.
-#include <string>
-
-#include "lessons/common/lesson_frame.h"
-#include "output/engine_state.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/overlays.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/color.h"
+#include "lessons/common/prelude.h"
 
 namespace les::why_we_need_a_formal_proof {
 namespace {
-
-using plat::kWhite;
 
 // The note that the unit's lessons have no problems, shown first.
 constexpr int kUnitNotePicture = 26;
@@ -117,7 +105,7 @@ class WhyWeNeedAFormalProof : public Lesson<WhyWeNeedAFormalProof> {
     void Screen3() {
         Locate(3, 1);
         WordWrap38("Another example is the theorem that the angles of a triangle add to 180" +
-                   out::kDegree + ".");
+                   kDegree + ".");
         Pause();
         isSkipLines();
         WordWrap38(

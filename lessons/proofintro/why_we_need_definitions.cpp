@@ -2,17 +2,7 @@
 // theorem rests on, four sample definitions judged in the wiper box, the
 // five requirements of a good definition, and "collinear" checked against
 // them. Concept screens only.
-#include <initializer_list>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/boxed_word_wrap.h"
-#include "output/delay_anim.h"
-#include "output/figures.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/color.h"
+#include "lessons/common/prelude.h"
 
 namespace les::why_we_need_definitions {
 namespace {
@@ -123,7 +113,7 @@ class WhyWeNeedDefinitions : public Lesson<WhyWeNeedDefinitions> {
             4);
         Pause();
         Invert(kA);
-        wbPrepare(20, 38, 5, plat::kWhite, plat::kBlack);
+        wbPrepare(20, 38, 5, kWhite, kBlack);
         wbShow();
         Judge(
             "This is not a good definition since it does not distinguish horses from other four "

@@ -1,29 +1,13 @@
 // Introductory Terms: eight concept screens on point, line and plane,
 // segments, congruence and the notation for them. No examples, practice or
 // test: the last screen returns to the menu.
-#include <optional>
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/ctrl_print.h"
-#include "output/delay_anim.h"
-#include "output/engine_state.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "runner/figure_boxes.h"
+#include "lessons/common/prelude.h"
 
 namespace les::introductory_terms {
 namespace {
 
-using out::kAngle;
-using out::kCongruent;
-using out::kTriangle;
-const std::string kSegAB = out::kBarA + out::kBarB;  // segment ab
-const std::string kSegCD = out::kBarC + out::kBarD;
+const std::string kSegAB = kBarA + kBarB;  // segment ab
+const std::string kSegCD = kBarC + kBarD;
 
 struct Scale {
     double left, top, right, bottom;
@@ -87,7 +71,7 @@ class IntroductoryTerms : public Lesson<IntroductoryTerms> {
     static void DrawPoint(double x, double y) { Fig().Circle(x, y, 0.05); }
 
     static void Label(const std::string& s, double x, double y, double size = 12) {
-        ctrlPrint(Box(), s, x, y, plat::kBlack, size);
+        ctrlPrint(Box(), s, x, y, kBlack, size);
     }
 
     static void Outline(const Triangle& t, std::optional<plat::Color> colr = {}) {
@@ -141,7 +125,7 @@ class IntroductoryTerms : public Lesson<IntroductoryTerms> {
         Label("<", -3.7, 0.7, 14);
         Label(">", 3.5, 0.7, 14);
         Fig().SetDrawWidth(2);
-        Fig().Line(-3.6, 0, 3.6, 0, plat::kBlack);
+        Fig().Line(-3.6, 0, 3.6, 0, kBlack);
         Box().Refresh();
         Pause();
         SkipAndWrap("There is only one line through any two points, so two points define a line.");
@@ -165,10 +149,10 @@ class IntroductoryTerms : public Lesson<IntroductoryTerms> {
         DrawPoint(0.5, 2.5);
         Label("C", 0.7, 4);
         plat::Canvas& c = Fig();
-        c.Line(-4.5, -3, -3, 5, plat::kBlack);
-        c.LineTo(4.5, 5, plat::kBlack);
-        c.LineTo(3, -3, plat::kBlack);
-        c.LineTo(-4.5, -3, plat::kBlack);
+        c.Line(-4.5, -3, -3, 5, kBlack);
+        c.LineTo(4.5, 5, kBlack);
+        c.LineTo(3, -3, kBlack);
+        c.LineTo(-4.5, -3, kBlack);
         Box().Refresh();
         Pause();
         Wipe();
@@ -213,7 +197,7 @@ class IntroductoryTerms : public Lesson<IntroductoryTerms> {
         DrawPoint(2.5, 0);
         Label("B", 2.4, 1.5);
         // The top of a large circle: a curve bending up between A and B.
-        Fig().Circle(0, -24.7, 8, plat::kBlack, 0.35 * 3.14, 0.65 * 3.14);
+        Fig().Circle(0, -24.7, 8, kBlack, 0.35 * 3.14, 0.65 * 3.14);
         Box().Refresh();
         Pause();
     }
@@ -278,8 +262,8 @@ class IntroductoryTerms : public Lesson<IntroductoryTerms> {
         for (int i = 1; i <= kSlideSteps; ++i) {
             const Triangle previous = moving;
             for (double& x : moving.x) x += kSlideStep;
-            if (i != 1) Outline(previous, plat::kWhite);
-            Outline(moving, plat::kBlack);
+            if (i != 1) Outline(previous, kWhite);
+            Outline(moving, kBlack);
             if (i < 101) Outline(kTriangleAbc);
             if (i > 120) Outline(kTriangleDef);
             Box().Refresh();

@@ -2,30 +2,11 @@
 // angles (adjacent, complementary, supplementary, vertical, linear pair);
 // problems that count the acute or obtuse angles among twelve, or name the
 // complement or supplement of an angle among six.
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit1/types_of_angles_problems.h"
-#include "output/ctrl_print.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/overlays.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/utilities.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
 
 namespace les::types_of_angles {
 namespace {
-
-using out::kAngle;
-using out::kDegree;
-using plat::kYellow;
 
 // The kinds of angle the count problem asks for, by AngleProblem::angleKind.
 const std::string kKindNames[] = {"", "acute", "obtuse"};
@@ -80,7 +61,15 @@ class TypesOfAngles : public Lesson<TypesOfAngles> {
             ShowCountProblem();
             q.row = 13;
             q.choiceMode = -3;
-            picAnswerSetParameters(2, 15, 1, 21, 0, 16, 50, 27, "TNR", 18);
+            q.layout = {.arrangement = 2,
+                        .row = 15,
+                        .col1 = 1,
+                        .col2 = 21,
+                        .width = 16,
+                        .height = 50,
+                        .gap = 27,
+                        .fontName = "TNR",
+                        .fontSize = 18};
             return q;
         }
         for (int row = 4; row <= 9; ++row) {
@@ -92,7 +81,13 @@ class TypesOfAngles : public Lesson<TypesOfAngles> {
         isSkipLines();
         WordWrap38("Which angle is the " + PairWordStart(p_) + "plement of " + kAngle +
                    PairLetter(p_, p_.askedIndex) + "?");
-        picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+        q.layout = {.arrangement = 2,
+                    .row = 14,
+                    .col1 = 1,
+                    .col2 = 21,
+                    .width = 16,
+                    .height = 50,
+                    .gap = 27};
         q.row = 10;  // the row below the six angles
         return q;
     }
@@ -119,11 +114,11 @@ class TypesOfAngles : public Lesson<TypesOfAngles> {
     // Two lines in red from (-0.6, 13.5), the second where the box's
     // printing resumes after the first.
     static void Caption(plat::Canvas& c, const std::string& second) {
-        c.SetForeColor(plat::kRed);
+        c.SetForeColor(kRed);
         c.SetFontSize(12);
         LabelAt(c, "These angles are", -0.6, 13.5);
         c.Print(second, true);
-        c.SetForeColor(plat::kBlack);
+        c.SetForeColor(kBlack);
     }
     void Screen1() {
         PlaceCursor(3, 1);
@@ -185,11 +180,11 @@ class TypesOfAngles : public Lesson<TypesOfAngles> {
         Locate(21, 16);
         WordWrapIndentNarrow(
             "Notice the special sign at the angle's vertex, denoting a right angle.", 16, 38);
-        SetColor(plat::kWhite);
+        SetColor(kWhite);
         isDrawBox(21, 15, 23.5, 40, kYellow, 2);
 
         const plat::Color foreBefore = c3.ForeColor();
-        c3.SetForeColor(plat::kRed);
+        c3.SetForeColor(kRed);
         c3.SetDrawWidth(3);
         c3.Line(0.6, 0.5, 1.6, 2);
         c3.Line(0.6, 0.5, 0.8, 1.4);
@@ -423,8 +418,8 @@ class TypesOfAngles : public Lesson<TypesOfAngles> {
         c.Line(-8, 0, 8, 0);
         c.Line(-6, 4, 6, -4);
         c.SetFontSize(12);
-        ctrlPrint(Box(1), "1", -2.4, 1.1, plat::kBlack, 12);
-        ctrlPrint(Box(1), "2", 0.2, 1.1, plat::kBlack, 12);
+        ctrlPrint(Box(1), "1", -2.4, 1.1, kBlack, 12);
+        ctrlPrint(Box(1), "2", 0.2, 1.1, kBlack, 12);
         Box(1).Refresh();
         Pause();
 
@@ -464,7 +459,7 @@ class TypesOfAngles : public Lesson<TypesOfAngles> {
         Pause();
         Locate(11, 1);
         isPrint("Number of " + kKindNames[p_.angleKind] + " angles so far:");
-        lblNotesPrepare(2, 11, 32, " 0 ", plat::kWhite, plat::kRed, "TNR", 1, 0, 24, "C");
+        lblNotesPrepare(2, 11, 32, " 0 ", kWhite, kRed, "TNR", 1, 0, 24, "C");
         lblNotesShow(2);
 
         for (int i = 1; i <= 12; ++i) {

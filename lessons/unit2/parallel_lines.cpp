@@ -2,29 +2,11 @@
 // a to h in five categories, the three pairs that are congruent when the
 // lines are parallel and the converse; problems on the categories and on
 // the pairs that are equal only when the lines are parallel.
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit2/parallel_lines_problem.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/notation.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/fatal.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
 
 namespace les::parallel_lines {
 namespace {
-
-using plat::kCyan;
-using plat::kWhite;
-
-const std::string& A = out::kAngle;
-const std::string& kCong = out::kCongruent;
 
 // The cell of each angle's label (1 a ... 8 h). The three transversals of
 // the lesson cross line m near column 23.5 and line n near column 16.6, so
@@ -74,7 +56,7 @@ void PrintCyanAt(double row, double col, const std::string& s) {
 }
 
 std::string Pair(char x, const std::string& sign, char y) {
-    return A + x + " " + sign + " " + A + y;
+    return kAngle + x + " " + sign + " " + kAngle + y;
 }
 
 class ParallelLines : public Lesson<ParallelLines> {
@@ -91,11 +73,18 @@ class ParallelLines : public Lesson<ParallelLines> {
     Question Problem() override {
         MakeProblem();
         DrawProblemFigure();
-        picAnswerSetParameters(2, 7, 1, 21, 0, 18, 40, 15, "Courier New", 20, -7);
         return {.row = lastLabelRow_,
                 .choiceMode = 2,
                 .choices = p_.choices,
-                .correctChoice = p_.correctChoice};
+                .correctChoice = p_.correctChoice,
+                .layout = {.arrangement = 2,
+                           .row = 7,
+                           .col1 = 1,
+                           .col2 = 21,
+                           .width = 18,
+                           .height = 40,
+                           .gap = 15,
+                           .yOffset = -7}};
     }
 
     void Explanation() override {
@@ -111,7 +100,8 @@ class ParallelLines : public Lesson<ParallelLines> {
                             : "the " + p_.category + " angle(s) in the figure are " + right + "."));
         } else if (p_.problemType == kEqualOnlyWhenParallel) {
             Locate(6.5, 1);
-            WordWrap38("If two lines cut by a transversal have congruent " + p_.category + " " + A +
+            WordWrap38("If two lines cut by a transversal have congruent " + p_.category + " " +
+                       kAngle +
                        "'s, then they are parallel lines.  So one of the pairs of "
                        "angles that are equal only when the lines are parallel are " +
                        right + ".");
@@ -214,7 +204,7 @@ class ParallelLines : public Lesson<ParallelLines> {
         PrintAt(18, 38, "n");
         Pause();
         Locate(9, 1);
-        WordWrap38("To show that the lines below are parallel, we often write m " + out::kParallel +
+        WordWrap38("To show that the lines below are parallel, we often write m " + kParallel +
                    " n.");
         Pause();
 
@@ -304,20 +294,21 @@ class ParallelLines : public Lesson<ParallelLines> {
         Pause();
         State('d') = State('f') = kHighlighted;
         DrawAngleLabels();
-        const std::string df = Pair('d', kCong, 'f') + ",";
+        const std::string df = Pair('d', kCongruent, 'f') + ",";
         PrintCyanAt(4, 4, df);
         Locate(6, 1);
-        WordWrap38(A + "d and " + A + "f will be shown to be congruent in the lesson " +
+        WordWrap38(kAngle + "d and " + kAngle + "f will be shown to be congruent in the lesson " +
                    "on results of congruent triangles.");
         Pause();
         DemoteHighlights();
         State('c') = State('e') = kHighlighted;
         PrintAt(4, 4, df);
-        PrintCyanAt(4, 13, Pair('c', kCong, 'e') + ".");
+        PrintCyanAt(4, 13, Pair('c', kCongruent, 'e') + ".");
         DrawAngleLabels();
         BlankRows(9, 6);
-        WordWrap38("If we assume that " + Pair('d', kCong, 'f') + ", then we find that " +
-                   Pair('c', kCong, 'e') + " since supplements of congruent angles are congruent.");
+        WordWrap38("If we assume that " + Pair('d', kCongruent, 'f') + ", then we find that " +
+                   Pair('c', kCongruent, 'e') +
+                   " since supplements of congruent angles are congruent.");
         Pause();
         DemoteHighlights();
         DrawAngleLabels();
@@ -325,8 +316,8 @@ class ParallelLines : public Lesson<ParallelLines> {
         Wipe(9, 6);
         PrintAt(2.5, 1, "2) Alternate exterior angles congruent:");
         Pause();
-        const std::string ag = Pair('a', kCong, 'g') + ",";
-        const std::string bh = Pair('b', kCong, 'h') + ".";
+        const std::string ag = Pair('a', kCongruent, 'g') + ",";
+        const std::string bh = Pair('b', kCongruent, 'h') + ".";
         PrintCyanAt(3.5, 4, ag);
         Highlight('a', 'g');
         Pause();
@@ -336,11 +327,11 @@ class ParallelLines : public Lesson<ParallelLines> {
         Pause();
         PrintAt(3.5, 13, bh);
         Locate(5.2, 1);
-        WordWrap38("Fact 2 follows from Fact 1: " + Pair('d', kCong, 'f') +
-                   " since alternate interior angles are congruent.  " + Pair('d', kCong, 'b') +
-                   " and " + Pair('f', kCong, 'h') +
+        WordWrap38("Fact 2 follows from Fact 1: " + Pair('d', kCongruent, 'f') +
+                   " since alternate interior angles are congruent.  " +
+                   Pair('d', kCongruent, 'b') + " and " + Pair('f', kCongruent, 'h') +
                    ", since vertical angles are congruent.  Combining these gives " +
-                   Pair('b', kCong, 'h') + ".");
+                   Pair('b', kCongruent, 'h') + ".");
         Pause();
         Wipe(10.2f, 5);
         Locate(5.5, 1);
@@ -364,19 +355,19 @@ class ParallelLines : public Lesson<ParallelLines> {
         for (size_t i = 0; i < std::size(pairs); ++i) {
             if (i > 0) {
                 const Corresponding& before = pairs[i - 1];
-                PrintAt(before.row, before.col, Pair(before.x, kCong, before.y) + before.end);
+                PrintAt(before.row, before.col, Pair(before.x, kCongruent, before.y) + before.end);
             }
             const Corresponding& p = pairs[i];
-            PrintCyanAt(p.row, p.col, Pair(p.x, kCong, p.y) + p.end);
+            PrintCyanAt(p.row, p.col, Pair(p.x, kCongruent, p.y) + p.end);
             Highlight(p.x, p.y);
             Pause();
         }
-        PrintAt(5, 13, Pair('c', kCong, 'g') + ".");
+        PrintAt(5, 13, Pair('c', kCongruent, 'g') + ".");
         Locate(7, 1);
         isPrint("We can show that this is true:");
-        isPrint(Pair('c', kCong, 'e') + " since they are alt. int. " + A + "'s.");
-        isPrint(Pair('e', kCong, 'g') + " since they are vertical " + A + "'s.");
-        isPrint("So " + Pair('c', kCong, 'g') + ", which are corresponding " + A + "'s.");
+        isPrint(Pair('c', kCongruent, 'e') + " since they are alt. int. " + kAngle + "'s.");
+        isPrint(Pair('e', kCongruent, 'g') + " since they are vertical " + kAngle + "'s.");
+        isPrint("So " + Pair('c', kCongruent, 'g') + ", which are corresponding " + kAngle + "'s.");
         Pause();
         DemoteHighlights();
         DrawAngleLabels();
@@ -385,7 +376,7 @@ class ParallelLines : public Lesson<ParallelLines> {
         Locate(2, 1);
         WordWrap38("We can summarize the above facts as the following statement:");
         isSkipLines();
-        WordWrap("If two " + out::kParallel +
+        WordWrap("If two " + kParallel +
                  " lines are cut by a transversal, then these pairs are congruent:");
         isSkipLines();
         isPrint("(1) Alternate interior angles congruent,");
@@ -409,7 +400,7 @@ class ParallelLines : public Lesson<ParallelLines> {
         WordWrap38(
             "For example, if the transversal is perpendicular to both of the lines, then "
             "all angles are congruent since all are 90" +
-            out::kDegree + ".  So by the previous statements, the lines are parallel.");
+            kDegree + ".  So by the previous statements, the lines are parallel.");
         isSkipLines();
         WordWrap38("We can conclude that two lines perpendicular to the same line are parallel.");
         Pause();

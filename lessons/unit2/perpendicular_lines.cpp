@@ -2,31 +2,12 @@
 // acute angles between perpendicular lines are complementary, the
 // perpendicular sign; problems that ask for the odd one of five statements
 // about a stored figure, each statement explained in turn.
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit2/perpendicular_statements.h"
-#include "output/delay_anim.h"
-#include "output/figures.h"
 #include "output/lesson_surfaces.h"
-#include "output/movers.h"
-#include "output/notation.h"
-#include "output/overlays.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
 
 namespace les::perpendicular_lines {
 namespace {
-
-using plat::kCyan;
-using plat::kWhite;
-
-const std::string& A = out::kAngle;
-const std::string& kDeg = out::kDegree;
 
 // Every figure line of the screens: white, three pixels.
 void HorizontalLine(float row, float col1, float col2) {
@@ -86,8 +67,15 @@ class PerpendicularLines : public Lesson<PerpendicularLines> {
         isPrint(StatementQuestion(p_.truthSet));
         // One column of five boxes in the order drawn; the question's anchor
         // row stays 0, off the panel.
-        picAnswerSetParameters(1, 16.1, 1, 21, 0, 39, 39, 5, "Courier New", 20, -7);
-        Question q{.choiceMode = -3, .correctChoice = p_.correctChoice};
+        Question q{.choiceMode = -3,
+                   .correctChoice = p_.correctChoice,
+                   .layout = {.arrangement = 1,
+                              .row = 16.1,
+                              .col1 = 1,
+                              .width = 39,
+                              .height = 39,
+                              .gap = 5,
+                              .yOffset = -7}};
         for (int i = 1; i <= 5; ++i) q.choices[size_t(i)] = Statement(p_.statements[size_t(i)]);
         return q;
     }
@@ -159,9 +147,9 @@ class PerpendicularLines : public Lesson<PerpendicularLines> {
             "three angles are also right angles.");
         Pause();
         isSkipLines();
-        WordWrap38("Since " + A + "1 and " + A + "2 form a \\clinear pair\\z,");
+        WordWrap38("Since " + kAngle + "1 and " + kAngle + "2 form a \\clinear pair\\z,");
         WordWrap38("they are \\csupplementary\\z angles,");
-        WordWrap38("so m" + A + "1 + m" + A + "2 = 180" + kDeg + ".");
+        WordWrap38("so m" + kAngle + "1 + m" + kAngle + "2 = 180" + kDegree + ".");
         PrintAt(17, 19, "2");
         PrintAt(17, 22, "1");
         PrintAt(19.5, 22, "4");
@@ -170,17 +158,18 @@ class PerpendicularLines : public Lesson<PerpendicularLines> {
 
         RowsUp(7, 3, 4);
         Locate(7, 1);
-        WordWrap("Since m" + A + "1 = 90" + kDeg + ", we find that m" + A + "2 = 90" + kDeg + ".");
+        WordWrap("Since m" + kAngle + "1 = 90" + kDegree + ", we find that m" + kAngle + "2 = 90" +
+                 kDegree + ".");
         Pause();
         RowsUp(7, 1, 4);
         Locate(5, 1);
-        WordWrap("Since m" + A + "2 = 90" + kDeg + ", it is a \\cright angle\\z.");
+        WordWrap("Since m" + kAngle + "2 = 90" + kDegree + ", it is a \\cright angle\\z.");
         UpperLeftMark();
         Pause();
 
         WipeAndErase("U", 6, 3, 100);
         Locate(3, 1);
-        WordWrap38("By similar reasoning, we can show that  " + A + "3 and " + A + "4 " +
+        WordWrap38("By similar reasoning, we can show that  " + kAngle + "3 and " + kAngle + "4 " +
                    "are also right angles.");
         LowerMarks();
         Pause();
@@ -207,33 +196,36 @@ class PerpendicularLines : public Lesson<PerpendicularLines> {
 
         RowsUp(6, 3, 3);
         Locate(7, 1);
-        WordWrap38("Since " + A + "RMS is formed by perpendicular lines, it is a right angle.");
+        WordWrap38("Since " + kAngle +
+                   "RMS is formed by perpendicular lines, it is a right angle.");
         isDrawDiagonalLineWithColor(18, 20.5, 13, 36, 3, kWhite);
         PrintAt(16.6, 21.7, "1");
         PrintAt(17.3, 25.5, "2");
         Pause();
         Locate(10, 1);
-        WordWrap38("By the definition of a right angle, m" + A + "RMS = 90" + kDeg + ".");
+        WordWrap38("By the definition of a right angle, m" + kAngle + "RMS = 90" + kDegree + ".");
         Pause();
 
         RowsUp(10, 2, 7);
         Locate(6, 1);
         WordWrap38("From the diagram we see that:");
         isSkipLines();
-        WordWrap38(std::string(9, ' ') + "m" + A + "1 + m" + A + "2 = m" + A + "RMS");
+        WordWrap38(std::string(9, ' ') + "m" + kAngle + "1 + m" + kAngle + "2 = m" + kAngle +
+                   "RMS");
         Pause();
 
         RowsUp(6, 3, 3);
         Locate(7, 1);
         WordWrap38("Using substitution, we find that:");
         isSkipLines();
-        WordWrap38(std::string(10, ' ') + "m" + A + "1 + m" + A + "2 = 90" + kDeg + ".");
+        WordWrap38(std::string(10, ' ') + "m" + kAngle + "1 + m" + kAngle + "2 = 90" + kDegree +
+                   ".");
         Pause();
 
         RowsUp(7, 3, 4);
         Locate(7, 1);
-        WordWrap("Since the sum of their measures is 90" + kDeg + ", " + A + "1 and " + A +
-                 "2 are \\ccomplementary\\z angles.");
+        WordWrap("Since the sum of their measures is 90" + kDegree + ", " + kAngle + "1 and " +
+                 kAngle + "2 are \\ccomplementary\\z angles.");
         Pause();
 
         RowsUp(7, 2, 4);
@@ -246,13 +238,13 @@ class PerpendicularLines : public Lesson<PerpendicularLines> {
 
     void Screen3() {
         Locate(3, 1);
-        WordWrap38("The symbol for perpendicular is ~" + out::kPerpendicular + "~.");
+        WordWrap38("The symbol for perpendicular is ~" + kPerpendicular + "~.");
         Pause();
         isSkipLines();
         WordWrap38("To say that line ER is perpendicular to line FS, you write:");
         isPrintLineName("ER", kCyan, 8.5, 17);
         Locate(8.5, 20);
-        WordWraps("\\c" + out::kPerpendicular + "\\z");
+        WordWraps("\\c" + kPerpendicular + "\\z");
         isPrintLineName("FS", kCyan, 8.5, 22);
         Pause();
         Locate(11, 1);

@@ -2,25 +2,10 @@
 // supplements and complements of congruent angles, the angle bisector),
 // proved step by step and summed up. Concept screens only: the last one
 // closes the lesson and returns to the menu.
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/notation.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
+#include "lessons/common/prelude.h"
 
 namespace les::some_basic_facts {
 namespace {
-
-using plat::kWhite;
-
-const std::string& A = out::kAngle;
-const std::string& kCong = out::kCongruent;
-const std::string& kDeg = out::kDegree;
 
 // The ht rows from row rp move up ds rows, clearing what they pass over.
 void RowsUp(double rp, double ht, double ds) {
@@ -94,43 +79,43 @@ class SomeBasicFacts : public Lesson<SomeBasicFacts> {
 
         RowsUp(6, 1, 3);
         PlaceCursor(5, 1);
-        WordWrap38(A + "1 and " + A + "3 are vertical angles.  We want to show " +
+        WordWrap38(kAngle + "1 and " + kAngle + "3 are vertical angles.  We want to show " +
                    "that they are congruent:");
         Pause();
         PlaceCursor(8, 1);
-        WordWrap38(A + "1 and " + A + "2 form a linear pair, as do " + A + "2  and " + A +
-                   "3.  (Two adjacent angles whose noncommon sides are " +
+        WordWrap38(kAngle + "1 and " + kAngle + "2 form a linear pair, as do " + kAngle +
+                   "2  and " + kAngle + "3.  (Two adjacent angles whose noncommon sides are " +
                    "opposite rays are called a linear pair.)");
         Pause();
         RowsUp(5, 7, 2);
         PlaceCursor(11, 1);
-        WordWrap38("By the definition of linear pairs, " + A + "1 and " + A +
-                   "2 are supplementary angles, as are " + A + "2 and " + A + "3.");
+        WordWrap38("By the definition of linear pairs, " + kAngle + "1 and " + kAngle +
+                   "2 are supplementary angles, as are " + kAngle + "2 and " + kAngle + "3.");
         Pause();
         RowsUp(11, 3, 8);
         PlaceCursor(7, 1);
         WordWrap38("By the definition of supplementary angles,");
-        isPrint(Blanks(12) + "m" + A + "1 + m" + A + "2 = 180" + kDeg);
-        isPrint(Blanks(12) + "m" + A + "2 + m" + A + "3 = 180" + kDeg);
+        isPrint(Blanks(12) + "m" + kAngle + "1 + m" + kAngle + "2 = 180" + kDegree);
+        isPrint(Blanks(12) + "m" + kAngle + "2 + m" + kAngle + "3 = 180" + kDegree);
         Pause();
         RowsUp(7, 4, 4);
         PlaceCursor(8, 1);
         isPrint("Subtracting,");
-        isPrint(Blanks(12) + "m" + A + "1 = 180" + kDeg + " - m" + A + "2");
-        isPrint(Blanks(12) + "m" + A + "3 = 180" + kDeg + " - m" + A + "2");
+        isPrint(Blanks(12) + "m" + kAngle + "1 = 180" + kDegree + " - m" + kAngle + "2");
+        isPrint(Blanks(12) + "m" + kAngle + "3 = 180" + kDegree + " - m" + kAngle + "2");
         Pause();
         RowsUp(8, 3, 5);
         PlaceCursor(7, 1);
         isPrint("Substituting, we can say that");
         isSkipLines();
-        isPrint(Blanks(15) + "m" + A + "1 = m" + A + "3");
+        isPrint(Blanks(15) + "m" + kAngle + "1 = m" + kAngle + "3");
         Pause();
         RowsUp(7, 3, 4);
         PlaceCursor(7, 1);
         isPrint("Angles with equal measures are also");
         isPrint("congruent, so the angles are congruent:");
         isSkipLines();
-        isPrint(Blanks(16) + A + "1 " + kCong + " " + A + "3");
+        isPrint(Blanks(16) + kAngle + "1 " + kCongruent + " " + kAngle + "3");
         Pause();
         RowsUp(7, 4, 4);
         PlaceCursor(8, 1);
@@ -141,55 +126,60 @@ class SomeBasicFacts : public Lesson<SomeBasicFacts> {
 
         WipeUp(13, 10);
         PlaceCursor(3, 1);
-        WordWrap38("Notice also that " + A + "1 and " + A + "3 are both supplements " + "of " + A +
+        WordWrap38("Notice also that " + kAngle + "1 and " + kAngle + "3 are both supplements " +
+                   "of " + kAngle +
                    "2.  Using the same reasoning, we now show that if two angles " +
                    "are supplements of the same angle, then those two angles are congruent.");
         Pause();
         WipeUp(9, 6);
         PlaceCursor(3, 1);
-        WordWrap38("Since " + A + "2 and " + A + "4 are vertical angles, they are congruent.");
+        WordWrap38("Since " + kAngle + "2 and " + kAngle +
+                   "4 are vertical angles, they are congruent.");
         Pause();
         isSkipLines();
-        WordWrap38("Notice also that " + A + "3 and " + A + "4 are supplementary angles.");
+        WordWrap38("Notice also that " + kAngle + "3 and " + kAngle +
+                   "4 are supplementary angles.");
         Pause();
         WipeUp(8, 5);
         PlaceCursor(3, 1);
         WordWrap38("We have the following information:");
         isSkipLines();
-        isPrint(Blanks(16) + A + "2 " + kCong + " " + A + "4");
-        isPrint(Blanks(12) + "m" + A + "1 + m" + A + "2 = 180" + kDeg);
-        isPrint(Blanks(12) + "m" + A + "3 + m" + A + "4 = 180" + kDeg);
+        isPrint(Blanks(16) + kAngle + "2 " + kCongruent + " " + kAngle + "4");
+        isPrint(Blanks(12) + "m" + kAngle + "1 + m" + kAngle + "2 = 180" + kDegree);
+        isPrint(Blanks(12) + "m" + kAngle + "3 + m" + kAngle + "4 = 180" + kDegree);
         Pause();
         isSkipLines();
         isPrint("From this, we can conclude that:");
         isSkipLines();
-        isPrint(Blanks(15) + "m" + A + "2 = m" + A + "4");
-        isPrint(Blanks(9) + "m" + A + "1 + m" + A + "2 = m" + A + "3 + m" + A + "4");
+        isPrint(Blanks(15) + "m" + kAngle + "2 = m" + kAngle + "4");
+        isPrint(Blanks(9) + "m" + kAngle + "1 + m" + kAngle + "2 = m" + kAngle + "3 + m" + kAngle +
+                "4");
         Pause();
         RowsUp(11, 2, 8);
         PlaceCursor(6, 1);
         isPrint("Substitution shows that:");
         isSkipLines();
-        isPrint(Blanks(9) + "m" + A + "1 + m" + A + "2 = m" + A + "3 + m" + A + "2");
+        isPrint(Blanks(9) + "m" + kAngle + "1 + m" + kAngle + "2 = m" + kAngle + "3 + m" + kAngle +
+                "2");
         Pause();
         RowsUp(8, 1, 5);
         PlaceCursor(5, 1);
         isPrint("Subtracting shows that:");
         isSkipLines();
-        isPrint(Blanks(15) + "m" + A + "1 = m" + A + "3");
+        isPrint(Blanks(15) + "m" + kAngle + "1 = m" + kAngle + "3");
         Pause();
         PlaceCursor(9, 1);
         WordWrap38("Since angles with equal measures are congruent,");
         isSkipLines();
-        isPrint(Blanks(16) + A + "1 " + kCong + " " + A + "3");
+        isPrint(Blanks(16) + kAngle + "1 " + kCongruent + " " + kAngle + "3");
         Pause();
         RowsUp(12, 1, 9);
         PlaceCursor(5, 1);
         WordWrap38(
             "We proved this earlier because they were vertical angles.  This time, we "
             "used the fact that " +
-            A + "1 and " + A + "3 were supplements " + "of congruent angles (" + A + "2 and " + A +
-            "4).  This gives us " + "another major fact:");
+            kAngle + "1 and " + kAngle + "3 were supplements " + "of congruent angles (" + kAngle +
+            "2 and " + kAngle + "4).  This gives us " + "another major fact:");
         Pause();
         WipeUp(11, 8);
         PlaceCursor(3, 1);
@@ -211,17 +201,19 @@ class SomeBasicFacts : public Lesson<SomeBasicFacts> {
         RowsUp(6, 3, 3);
         PlaceCursor(7, 1);
         WordWrap38("To prove fact 3, assume we have");
-        WordWrap38(A + "1 and " + A + "2, and that " + A + "1 " + kCong + " " + A + "2.");
+        WordWrap38(kAngle + "1 and " + kAngle + "2, and that " + kAngle + "1 " + kCongruent + " " +
+                   kAngle + "2.");
         Pause();
         isSkipLines();
-        WordWrapNarrow("The measure of the complement of " + A + "1 is equal to 90" + kDeg +
-                           " - m" + A + "1 and the measure of the complement of " + A + "2 " +
-                           "is equal to 90" + kDeg + " - m" + A + "2.",
+        WordWrapNarrow("The measure of the complement of " + kAngle + "1 is equal to 90" + kDegree +
+                           " - m" + kAngle + "1 and the measure of the complement of " + kAngle +
+                           "2 " + "is equal to 90" + kDegree + " - m" + kAngle + "2.",
                        36);
         Pause();
         isSkipLines();
-        WordWrap38("But " + A + "1 " + kCong + " " + A + "2 so m" + A + "1 = m" + A +
-                   "2.  Substituting we find that the complements of " + A + "1 and " + A +
+        WordWrap38("But " + kAngle + "1 " + kCongruent + " " + kAngle + "2 so m" + kAngle +
+                   "1 = m" + kAngle + "2.  Substituting we find that the complements of " + kAngle +
+                   "1 and " + kAngle +
                    "2 have the same measure, which is to say that they are congruent.");
         Pause();
     }
@@ -246,7 +238,7 @@ class SomeBasicFacts : public Lesson<SomeBasicFacts> {
         PlaceCursor(9, 1);
         isPrints("Ray ");
         isPrintRayName("JY", kWhite);
-        isPrint(" is the bisector of " + A + "XJZ.");
+        isPrint(" is the bisector of " + kAngle + "XJZ.");
         Pause();
         RowsUp(8, 2, 6);
         PlaceCursor(6, 1);

@@ -3,32 +3,11 @@
 // by step on a figure, the two combinations that do not (AAA, SSA) and a
 // summary; problems that ask which congruent parts make two triangles
 // congruent, with a worked explanation that builds the answer pair by pair.
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit3/congruence_problem.h"
-#include "output/figures.h"
-#include "output/notation.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
 
 namespace les::congruence_of_triangles {
 namespace {
-
-using out::kAngle;
-using out::kCongruent;
-using out::kDegree;
-using out::kTriangle;
-using plat::kBlack;
-using plat::kRed;
-using plat::kWhite;
-using plat::kYellow;
 
 struct Point {
     double x, y;
@@ -149,8 +128,17 @@ class CongruenceOfTriangles : public Lesson<CongruenceOfTriangles> {
     Question Problem() override {
         MakeProblem();
         CongruenceFigure();
-        picAnswerSetParameters(1, 8.2, 5.3, 21, 0, 30, 40, 15, "Courier New", 20, -7);
-        return {.row = 8.2, .choiceMode = 1, .choices = problem_.choices, .correctChoice = 1};
+        return {.row = 8.2,
+                .choiceMode = 1,
+                .choices = problem_.choices,
+                .correctChoice = 1,
+                .layout = {.arrangement = 1,
+                           .row = 8.2,
+                           .col1 = 5.3,
+                           .width = 30,
+                           .height = 40,
+                           .gap = 15,
+                           .yOffset = -7}};
     }
 
     void Explanation() override {

@@ -3,47 +3,22 @@
 // theorems whose proofs the student opens in any order: the diagonals form
 // congruent triangles, opposite sides and angles are congruent, the diagonals
 // bisect each other. Concept screens only; the menu's last box leaves.
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
-#include "output/delay_anim.h"
-#include "output/headings.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
-#include "runner/header.h"
+#include "lessons/common/prelude.h"
 
 namespace les::parallelograms {
 namespace {
 
-using out::kAngle;
-using out::kCongruent;
-using out::kParallel;
-using out::kParallelogram;
-using out::kTriangle;
-using plat::kBlack;
-using plat::kBlue;
-using plat::kCyan;
-using plat::kRed;
-using plat::kWhite;
-
 // Segment names: two barred letters under one bar.
-const std::string kSegAB = out::kBarA + out::kBarB;
-const std::string kSegAC = out::kBarA + out::kBarC;
-const std::string kSegAD = out::kBarA + out::kBarD;
-const std::string kSegAO = out::kBarA + out::kBarO;
-const std::string kSegBC = out::kBarB + out::kBarC;
-const std::string kSegBD = out::kBarB + out::kBarD;
-const std::string kSegBO = out::kBarB + out::kBarO;
-const std::string kSegCD = out::kBarC + out::kBarD;
-const std::string kSegCO = out::kBarC + out::kBarO;
-const std::string kSegDO = out::kBarD + out::kBarO;
+const std::string kSegAB = kBarA + kBarB;
+const std::string kSegAC = kBarA + kBarC;
+const std::string kSegAD = kBarA + kBarD;
+const std::string kSegAO = kBarA + kBarO;
+const std::string kSegBC = kBarB + kBarC;
+const std::string kSegBD = kBarB + kBarD;
+const std::string kSegBO = kBarB + kBarO;
+const std::string kSegCD = kBarC + kBarD;
+const std::string kSegCO = kBarC + kBarO;
+const std::string kSegDO = kBarD + kBarO;
 
 // "x = y" with the congruent sign.
 std::string Congruence(const std::string& x, const std::string& y) {

@@ -3,28 +3,11 @@
 // problems that ask which listed facts we know to be true of a named figure
 // or which name most completely describes a figure given by its facts; the
 // explanations give the reason for each fact or each step to the name.
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit4/quad_facts.h"
-#include "output/engine_state.h"
-#include "output/movers.h"
-#include "output/overlays.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
 
 namespace les::review_problems {
 namespace {
-
-using plat::kCyan;
-using plat::kWhite;
 
 // The rows from 15 down to the end of the text slide up to row 15, wiping
 // the text; the cursor goes to row 15.
@@ -59,11 +42,20 @@ class ReviewProblemsAndExamples : public Lesson<ReviewProblemsAndExamples> {
     Question Problem() override {
         MakeProblem();
         ShowProblem();
-        picAnswerSetParameters(2, 18, 1, 21, 0, 18, 45, 15, "TNR", 17, -4);
         return {.row = 4,
                 .choiceMode = p_.choiceMode,
                 .choices = p_.choices,
-                .correctChoice = p_.correctChoice};
+                .correctChoice = p_.correctChoice,
+                .layout = {.arrangement = 2,
+                           .row = 18,
+                           .col1 = 1,
+                           .col2 = 21,
+                           .width = 18,
+                           .height = 45,
+                           .gap = 15,
+                           .fontName = "TNR",
+                           .fontSize = 17,
+                           .yOffset = -4}};
     }
 
     void Explanation() override {
@@ -109,19 +101,19 @@ class ReviewProblemsAndExamples : public Lesson<ReviewProblemsAndExamples> {
         isPrint("");
         for (int i = 1; i <= 4; ++i) {
             if (p_.listed[size_t(i)] == 0) continue;
-            isPrints(p_.trueFacts ? NumStr(i) + ") " : " " + out::kFilledBox + " ");
+            isPrints(p_.trueFacts ? NumStr(i) + ") " : " " + kFilledBox + " ");
             const char letter = p_.Listed(i).letter;
             if (letter == 'L') {
                 // Under the label: the statement's second line lines up.
                 isPrint("All angles of abcd");
-                isPrint("   are 90" + out::kDegree);
+                isPrint("   are 90" + kDegree);
             } else {
                 isPrint(StatementOf(letter));
             }
         }
         DrawFigure();
-        lblNotesPrepare(1, 13, 30, "  Figure not  \r\n drawn to scale ", kLightCyan, plat::kBlue,
-                        "Arial", 1, 0, 10, "C");
+        lblNotesPrepare(1, 13, 30, "  Figure not  \r\n drawn to scale ", kLightCyan, kBlue, "Arial",
+                        1, 0, 10, "C");
         lblNotesShow(1);
     }
 

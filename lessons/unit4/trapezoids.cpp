@@ -3,55 +3,29 @@
 // congruent base angles and diagonals; problems that give two of the bases
 // and the median and ask for the third, worked out on an equation that the
 // given values slide into.
-#include <initializer_list>
-#include <string>
 #include <tuple>
 
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit4/median_problem.h"
-#include "output/boxed_word_wrap.h"
-#include "output/engine_state.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/notation.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
 
 namespace les::trapezoids {
 namespace {
 
-using plat::kWhite;
-using plat::kYellow;
-
-const std::string& kAngle = out::kAngle;
-const std::string& kCong = out::kCongruent;
-const std::string& kPar = out::kParallel;
-const std::string& kPerp = out::kPerpendicular;
-const std::string& kTri = out::kTriangle;
-const std::string& kHalf = out::kOneHalf;
-const std::string& kHard = out::kHardBlank;
-const std::string kTrap = out::kTrapezoid + "abcd";
+const std::string kTrap = kTrapezoid + "abcd";
 
 // Segment names under one bar: two bar letters side by side.
-const std::string kAB = out::kBarA + out::kBarB;
-const std::string kAC = out::kBarA + out::kBarC;
-const std::string kAD = out::kBarA + out::kBarD;
-const std::string kAE = out::kBarA + out::kBarE;
-const std::string kBC = out::kBarB + out::kBarC;
-const std::string kBD = out::kBarB + out::kBarD;
-const std::string kBO = out::kBarB + out::kBarO;
-const std::string kCD = out::kBarC + out::kBarD;
-const std::string kDC = out::kBarD + out::kBarC;
-const std::string kEO = out::kBarE + out::kBarO;
-const std::string kEP = out::kBarE + out::kBarP;
-const std::string kPO = out::kBarP + out::kBarO;
+const std::string kAB = kBarA + kBarB;
+const std::string kAC = kBarA + kBarC;
+const std::string kAD = kBarA + kBarD;
+const std::string kAE = kBarA + kBarE;
+const std::string kBC = kBarB + kBarC;
+const std::string kBD = kBarB + kBarD;
+const std::string kBO = kBarB + kBarO;
+const std::string kCD = kBarC + kBarD;
+const std::string kDC = kBarD + kBarC;
+const std::string kEO = kBarE + kBarO;
+const std::string kEP = kBarE + kBarP;
+const std::string kPO = kBarP + kBarO;
 
 std::string Pair(const std::string& x, const std::string& sign, const std::string& y) {
     return x + " " + sign + " " + y;
@@ -138,16 +112,25 @@ class Trapezoids : public Lesson<Trapezoids> {
     Question Problem() override {
         MakeProblem();
         DrawProblem();
-        picAnswerSetParameters(2, 18, 1, 21, 0, 16.5, 40, 15, "Courier New", 20, -7);
-        return {
-            .row = 18, .choiceMode = 2, .choices = p_.choices, .correctChoice = p_.correctChoice};
+        return {.row = 18,
+                .choiceMode = 2,
+                .choices = p_.choices,
+                .correctChoice = p_.correctChoice,
+                .layout = {.arrangement = 2,
+                           .row = 18,
+                           .col1 = 1,
+                           .col2 = 21,
+                           .width = 16.5,
+                           .height = 40,
+                           .gap = 15,
+                           .yOffset = -7}};
     }
 
     void Explanation() override {
         MakeProblem();
         DrawProblem();
         Pause();
-        wbPrepare(21.5, 37, 3.5, kWhite, plat::kBlack);
+        wbPrepare(21.5, 37, 3.5, kWhite, kBlack);
         wbShow();
         Comment("We know that the equation above is true for all trapezoids.");
         PrintAt(17, 15, "bc + ad");
@@ -310,7 +293,7 @@ class Trapezoids : public Lesson<Trapezoids> {
         Move(18, 30, 6, 1, kLeft, 12, kErase);
         Pause();
         Move(19, 15, 1, 1, kRight, 12, kErase);
-        PrintAt(19, 25, out::kMultiplication);
+        PrintAt(19, 25, kMultiplication);
         Move(19, 25, 3, 1, kUp, 1, kErase);
         Move(17, 15, 2, 1, kDown, 1, kErase);
         PrintAt(18, 29, "= " + NumStr(2 * half));
@@ -331,8 +314,8 @@ class Trapezoids : public Lesson<Trapezoids> {
         Labels({{"a", -6.9, 4.7}, {"b", 3.4, 4.7}, {"c", 8.2, -4}, {"d", -8.8, -4}});
         ShowBox();
         Locate(8, 1);
-        WrapSpaced("The diagram below shows a trapezoid with " + Pair(kAB, kPar, kDC) +
-                   ".  Trapezoids are referred to by a " + out::kTrapezoid +
+        WrapSpaced("The diagram below shows a trapezoid with " + Pair(kAB, kParallel, kDC) +
+                   ".  Trapezoids are referred to by a " + kTrapezoid +
                    " sign, so the trapezoid below is called \\c" + kTrap + "\\z.");
         Pause();
 
@@ -350,8 +333,8 @@ class Trapezoids : public Lesson<Trapezoids> {
         WrapSpaced(
             "The median of a trapezoid is parallel to its bases, and its length is the "
             "average of the lengths of the bases.  To prove this we want to show that eo" +
-            kHard + "=" + kHard + kHalf + "(ab+cd), " + Pair(kEO, kPar, kAB) + " and " +
-            Pair(kEO, kPar, kCD) + ".");
+            kHardBlank + "=" + kHardBlank + kOneHalf + "(ab+cd), " + Pair(kEO, kParallel, kAB) +
+            " and " + Pair(kEO, kParallel, kCD) + ".");
         Pause();
 
         Wipe();
@@ -365,21 +348,22 @@ class Trapezoids : public Lesson<Trapezoids> {
         WrapSpaced(
             "The lesson on similar triangles will show that the segment connecting the "
             "midpoints of two sides of a " +
-            kTri + " is " + kPar + " to the base and " + kHalf +
+            kTriangle + " is " + kParallel + " to the base and " + kOneHalf +
             " the length of the base.  We will use this fact now.");
         Pause();
 
         Wipe();
-        WrapSpaced("Since p and e are midpoints of sides of " + kTri + "abd, " +
-                   Pair(kEP, kPar, kAB) + " and ep = " + kHalf + "ab.  Likewise " +
-                   Pair(kPO, kPar, kDC) + " and po = " + kHalf + "dc.");
+        WrapSpaced("Since p and e are midpoints of sides of " + kTriangle + "abd, " +
+                   Pair(kEP, kParallel, kAB) + " and ep = " + kOneHalf + "ab.  Likewise " +
+                   Pair(kPO, kParallel, kDC) + " and po = " + kOneHalf + "dc.");
         isSkipLines();
-        WrapSpaced("Since " + Pair(kEP, kPar, kAB) + ", " + Pair(kAB, kPar, kDC) + " and " +
-                   Pair(kDC, kPar, kPO) + ", then " + Pair(kEP, kPar, kPO) + ".");
+        WrapSpaced("Since " + Pair(kEP, kParallel, kAB) + ", " + Pair(kAB, kParallel, kDC) +
+                   " and " + Pair(kDC, kParallel, kPO) + ", then " + Pair(kEP, kParallel, kPO) +
+                   ".");
         isSkipLines();
-        WrapSpaced("Since " + Pair(kEP, kPar, kPO) + ", " + kEO + " must be a line segment.");
+        WrapSpaced("Since " + Pair(kEP, kParallel, kPO) + ", " + kEO + " must be a line segment.");
         isSkipLines();
-        WrapSpaced("So eo = ep + po = " + kHalf + "(ab+dc).");
+        WrapSpaced("So eo = ep + po = " + kOneHalf + "(ab+dc).");
         Pause();
 
         Wipe();
@@ -395,7 +379,7 @@ class Trapezoids : public Lesson<Trapezoids> {
         WrapSpaced(
             "An \\cisosceles trapezoid\\z is a trapezoid whose legs are congruent.  The figure "
             "below shows an isosceles trapezoid");
-        WrapSpaced("with " + Pair(kAD, kCong, kBC) + ".");
+        WrapSpaced("with " + Pair(kAD, kCongruent, kBC) + ".");
         ConceptBox();
         Trapezoid(3);
         ShowBox();
@@ -406,7 +390,7 @@ class Trapezoids : public Lesson<Trapezoids> {
         WordWrap38("There are two facts to show for an isosceles trapezoid:");
         isSkipLines();
         WordWrap38("First: The base angles are");
-        WordWrap38("       congruent (" + Pair(kAngle + "adc", kCong, kAngle + "bcd") + ")");
+        WordWrap38("       congruent (" + Pair(kAngle + "adc", kCongruent, kAngle + "bcd") + ")");
         isSkipLines();
         WordWrap38("Second: The diagonals are congruent.");
         Pause();
@@ -422,20 +406,22 @@ class Trapezoids : public Lesson<Trapezoids> {
         Pause();
 
         Wipe();
-        WrapSpaced("Since " + kAE + " and " + kBO + " are " + kPerp + " to " + kDC + " and " + kDC +
-                   kHard + kPar + kHard + kAB + ", " + kAE + " and " + kBO + " are " + kPerp +
-                   " to " + kAB + ".  So aboe is a rectangle, which tells us that " +
-                   Pair(kAE, kCong, kBO) + ".");
+        WrapSpaced("Since " + kAE + " and " + kBO + " are " + kPerpendicular + " to " + kDC +
+                   " and " + kDC + kHardBlank + kParallel + kHardBlank + kAB + ", " + kAE +
+                   " and " + kBO + " are " + kPerpendicular + " to " + kAB +
+                   ".  So aboe is a rectangle, which tells us that " + Pair(kAE, kCongruent, kBO) +
+                   ".");
         isSkipLines();
         // Hard blanks keep the congruence of the legs on one line.
-        WrapSpaced("Since " + kTrap + " is isosceles, its legs " + kAD + kHard + kCong + kHard +
-                   kBC + ", and " + kTri + "aed and " + kTri + "boc are right triangles.");
+        WrapSpaced("Since " + kTrap + " is isosceles, its legs " + kAD + kHardBlank + kCongruent +
+                   kHardBlank + kBC + ", and " + kTriangle + "aed and " + kTriangle +
+                   "boc are right triangles.");
         Pause();
 
         Wipe(true);
         WrapSpaced("HL (Hypotenuse-Leg) congruence for right triangles gives:");
-        WrapSpaced(Pair(kTri + "aed", kCong, kTri + "boc") + ", from which " +
-                   Pair(kAngle + "ade", kCong, kAngle + "bce") + ".");
+        WrapSpaced(Pair(kTriangle + "aed", kCongruent, kTriangle + "boc") + ", from which " +
+                   Pair(kAngle + "ade", kCongruent, kAngle + "bce") + ".");
         isSkipLines();
         WrapSpaced("So the base angles of an isosceles trapezoid have been shown to be congruent.");
         Pause();
@@ -450,18 +436,19 @@ class Trapezoids : public Lesson<Trapezoids> {
         Pause();
 
         Wipe();
-        WrapSpaced("Since " + kTrap + " is an isosceles trapezoid, " + Pair(kAD, kCong, kBC) +
+        WrapSpaced("Since " + kTrap + " is an isosceles trapezoid, " + Pair(kAD, kCongruent, kBC) +
                    ".  The base angles were just shown to be congruent, so " +
-                   Pair(kAngle + "adc", kCong, kAngle + "bcd") +
-                   ".  A segment is congruent to itself, so " + Pair(kDC, kCong, kDC) + ".");
+                   Pair(kAngle + "adc", kCongruent, kAngle + "bcd") +
+                   ".  A segment is congruent to itself, so " + Pair(kDC, kCongruent, kDC) + ".");
         isSkipLines();
         WrapSpaced("By SAS congruence we can say ");
-        WrapSpaced(Pair(kTri + "adc", kCong, kTri + "bcd"));
+        WrapSpaced(Pair(kTriangle + "adc", kCongruent, kTriangle + "bcd"));
         Pause();
 
         Wipe();
-        WrapSpaced("From the statement " + Pair(kTri + "adc", kCong, kTri + "bcd") + ",");
-        WrapSpaced("we get " + Pair(kAC, kCong, kBD) + ".");
+        WrapSpaced("From the statement " + Pair(kTriangle + "adc", kCongruent, kTriangle + "bcd") +
+                   ",");
+        WrapSpaced("we get " + Pair(kAC, kCongruent, kBD) + ".");
         isSkipLines();
         WrapSpaced("The diagonals of an isosceles trapezoid have now been proved congruent.");
         Pause();

@@ -2,43 +2,11 @@
 // menu of five theorems on the angles they form, each with its proof on a
 // screen of its own that returns to the menu; problems that ask the measure
 // of an angle from the arcs it intercepts.
-#include <array>
-#include <cmath>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit6/arc_problem.h"
-#include "output/brackets.h"
-#include "output/ctrl_print.h"
-#include "output/delay_anim.h"
-#include "output/engine_state.h"
-#include "output/figures.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/utilities.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/fatal.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
-#include "runner/header.h"
 
 namespace les::arcs_and_angles {
 namespace {
-
-using out::kAngle;
-using out::kOneHalf;
-using plat::kBlack;
-using plat::kBlue;
-using plat::kCyan;
-using plat::kWhite;
-using plat::kYellow;
 
 constexpr double kTurn = 6.28318530718;
 
@@ -240,230 +208,6 @@ std::string M(const std::string& angle) {
     return "m" + kAngle + angle;
 }
 
-class ArcsAndAngles : public Lesson<ArcsAndAngles> {
-  public:
-    static Declaration Declare() {
-        return {.title = "Arcs and Angles",
-                .screens = {&ArcsAndAngles::Definitions,
-                            &ArcsAndAngles::TheoremMenu,
-                            {&ArcsAndAngles::ProofA, 2},
-                            {&ArcsAndAngles::ProofB, 2},
-                            {&ArcsAndAngles::ProofC, 2},
-                            {&ArcsAndAngles::ProofD, 2},
-                            {&ArcsAndAngles::ProofE, 2}}};
-    }
-
-  protected:
-    Question Problem() override;
-    void Explanation() override;
-
-  private:
-    ArcProblem problem_;
-
-    void Definitions();
-    void TheoremMenu();
-    void ProofA();
-    void ProofB();
-    void ProofC();
-    void ProofD();
-    void ProofE();
-    void DrawArcFigure() const;
-};
-
-void ArcsAndAngles::Definitions() {
-    Locate(3, 1);
-    isPrint("Let's review some definitions:");
-    Pause();
-    isSkipLines();
-    WordWrapIndentNarrow(
-        "\\cCHORD\\z - A chord is a line segment with both endpoints on the circle.", 4, 38);
-    Pause();
-    isSkipLines();
-    WordWrapIndentNarrow(
-        "\\cTANGENT\\z - A tangent is a line in the plane of the circle that intersects the "
-        "circle at just one point.",
-        4, 38);
-    Pause();
-    isSkipLines();
-    WordWrapIndentNarrow(
-        "\\cSECANT\\z - A secant is any line which intersects a circle in two points.", 4, 38);
-    Pause();
-    isSkipLines();
-    // The right-hand part of the panel is left to the figure.
-    WordWrapIndentNarrow(
-        "\\cINSCRIBED ANGLE\\z - An angle with its vertex on a circle and with sides that "
-        "contain chords of the circle.",
-        4, 25);
-    InscribedAngleFigure();
-    Locate(21, 4);
-    isPrint("For example:  " + kAngle + "acb");
-    Pause();
-}
-
-void ArcsAndAngles::TheoremMenu() {
-    Locate(3, 1);
-    WordWrap38(
-        "This lesson presents theorems that will help you understand secants, tangents, and "
-        "chords.  Click one of the choices below.");
-    ShowMenuBoxes();
-    // The menu waits for a box, not for CONTINUE.
-    ShowNavigationButtons();
-    plat::SetVisible(Window().cmdNavigate[2], false);
-    ChooseFromMenu({ChooseScreen(3), ChooseScreen(4), ChooseScreen(5), ChooseScreen(6),
-                    ChooseScreen(7), kChooseExamples, kChooseLeave},
-                   ResetFigurePen);
-}
-
-// Theorem A, the inscribed angle: the radius ob makes the isosceles
-// triangle boc, whose exterior angle at o is twice the angle at c.
-void ArcsAndAngles::ProofA() {
-    Statement(1);
-    Pause();
-    const Point a = Clock(1, 6), b = Clock(3, 6), c = Clock(7, 6);
-    ProofFigure(6, 5.75, 23);
-    Segment(b, c);
-    Segment(a, c);
-    Letter("o", 0.4, -0.1);
-    Letter("a", 5.8, 3.9);
-    Letter("b", -0.5, 7.6);
-    Letter("c", -6.4, -2.6);
-    Equation(6, "Inscribed " + kAngle + "acb,");
-    Equation(8, "intercepts ab.");
-    isDrawArcLabel(8, 34, 2);
-    Pause();
-    Segment({0, 0}, {0, 6});
-    Pause();
-    Explain(10, "Since an exterior angle is the sum of the two interior angles,");
-    Equation(15, M("boa") + "=" + M("cbo") + "+" + M("bco"));
-    Pause();
-    Slide(15, 1, 5);
-    Explain(12, "Since all radii of a circle are congruent,", 39);
-    Equation(15.5, out::kBarO + out::kBarC + " " + out::kCongruent + " " + out::kBarO + out::kBarB);
-    Pause();
-    Slide(15, 1.5, 3.5);
-    Explain(14, "Because two sides are congruent " + out::kTriangle + "boc is isosceles; thus,");
-    Equation(19, M("cbo") + " = " + M("bco"));
-    Pause();
-    Slide(19, 1, 5);
-    Explain(16, "Substituting gives us");
-    Equation(18, M("boa") + " = 2(" + M("bco") + ")");
-    Pause();
-    Slide(18, 1, 2);
-    Explain(18, "Dividing by 2 gives us");
-    Equation(20, M("bco") + " = " + kOneHalf + "(" + M("boa") + ")");
-    Pause();
-    Slide(20, 1, 2);
-    Explain(20, "Our final result is");
-    ResultEquation(22.5, M("bco") + " = " + kOneHalf + "(mab)");
-    isDrawArcLabel(22.5, 34, 2);
-    SetColor(kWhite);
-    Pause();
-    Slide(22, 1.5, 2.5);
-    Pause();
-}
-
-// Theorem B from theorem A by continuity: the chord ab turned about a until
-// the secant through a is almost a tangent.
-void ArcsAndAngles::ProofB() {
-    Statement(2);
-    Pause();
-    const Point a = Clock(10.5, 6), b = Clock(7, 6), c = Clock(5, 6);
-    ProofFigure(6, 6.25, 23);
-    Segment(c, a);
-    Segment(b, a);
-    Letter("a", 4.6, -4.5);
-    Letter("b", -6.7, -2.3);
-    Letter("c", -6.2, 4.7);
-    Pause();
-
-    // The wrap puts "(mbc)." on its third row, 1.4 rows apart.
-    gExtraLineSpacing = 10;
-    Explain(7, "From Theorem A we know that " + M("bac") + " = " + kOneHalf +
-                   "(mbc).  What if we move point b?");
-    isDrawArcLabel(9.8, 34, 2);
-    Pause();
-    Segment(b, a, kWhite);
-    MendCircle(6);
-    Segment({-7, -7}, a, kBlack);
-    Letter("b", -6.7, -2.3, kWhite);
-    Letter("b", -8.4, -6.8);
-    Pause();
-    Explain(15.4, "Theorem A is still true.  In fact, it is true no matter where chord " +
-                      out::kBarA + out::kBarB + " is.");
-    Pause();
-    isDrawBoxFilled(7, 22.5, 22, 39.5, kBlue);
-    Explain(7, "Chord " + out::kBarA + out::kBarB + " can be made as small as we want.  " +
-                   "Note that as " + out::kBarA + out::kBarB +
-                   " gets very small, secant ab becomes a tangent.");
-    Pause();
-    Segment({-7, -7}, a, kWhite);
-    Pen().SetFillStyle(plat::FillStyle::Transparent);
-    Pen().Circle(0, 0, 6);
-    Segment({-3, -10}, a, kBlack);
-    Letter("b", -8.4, -6.8, kWhite);
-    Letter("b", -4.2, -9.5);
-    Pause();
-    isDrawBoxFilled(7, 22.5, 22, 39.5, kBlue);
-    gExtraLineSpacing = 0;
-    Explain(7, "Chord " + out::kBarA + out::kBarB + " has now become tangent ab, " +
-                   "and theorem A has become:");
-    ResultEquation(12, M("bac") + " = " + kOneHalf + "(mac)");
-    isDrawArcLabel(12, 34, 2);
-    SetColor(kWhite);
-    Explain(14, "where a is the tangent point.");
-    Pause();
-    Explain(17, "We are now done. This type of proof is called an argument by \\c~continuity~\\z.");
-    Pause();
-}
-
-// Theorem C: the chord ad makes angle bea an exterior angle of triangle
-// ade, whose interior angles are inscribed.
-void ArcsAndAngles::ProofC() {
-    Statement(3);
-    Pause();
-    const Point d = Clock(1.5, 6), c = Clock(4.5, 6), b = Clock(8, 6), a = Clock(10, 6);
-    ProofFigure(6, 6.25, 23);
-    Segment(d, b);
-    Segment(c, a);
-    Letter("e", 0.7, -0.5);
-    Letter("a", 3.3, -5.4);
-    Letter("b", -4.1, -5.4);
-    Letter("c", -5, 6);
-    Letter("d", 4.2, 6);
-    Pause();
-    Explain(7, "Draw a chord from a to d.");
-    Pause();
-    Segment(d, a);
-    Pause();
-    Explain(10, "From theorem A,");
-    Equation(12, M("a") + " = " + kOneHalf + "(mcd)");
-    isDrawArcLabel(12, 32, 2);
-    Pause();
-    Pen().SetDrawWidth(2);
-    Pen().Circle(0, 0, 6, plat::kRed, 1.5 / 12 * kTurn, 4.5 / 12 * kTurn);
-    Pause();
-    Slide(11.5, 1.5, 2);
-    Explain(12, "From theorem A,");
-    Equation(14, M("d") + " = " + kOneHalf + "(mab)");
-    isDrawArcLabel(14, 32, 2);
-    Pause();
-    Pen().Circle(0, 0, 6, plat::kRed, 8.0 / 12 * kTurn, 10.0 / 12 * kTurn);
-    Pause();
-    Slide(13.5, 1.5, 2);
-    Explain(14, "Since exterior angles equal the sum of the interior angles,");
-    Equation(19, M("bea") + " = " + M("a") + " + " + M("d"));
-    Pause();
-    Slide(19, 1, 5);
-    Explain(16, "From substitution we arrive at");
-    ResultEquation(20, M("bea") + "=" + kOneHalf + "(mcd+mab)");
-    isDrawArcLabel(20, 32, 2);
-    isDrawArcLabel(20, 36, 2);
-    SetColor(kWhite);
-    Pause();
-    Slide(19.5, 1.5, 4);
-    Pause();
-}
-
 // The two secants of theorems D and E: from e outside the circle of radius
 // 5, through a and d, and through b and c.
 void TwoSecants() {
@@ -474,84 +218,6 @@ void TwoSecants() {
     Letter("b", 5, -1.5);
     Letter("c", -3.1, -4.8);
     Letter("d", -3.1, 6.2);
-}
-
-// Theorem D: the chord db makes angle dbc an exterior angle of triangle
-// dbe.
-void ArcsAndAngles::ProofD() {
-    Statement(4);
-    Pause();
-    ProofFigure(5, 6.25, 23);
-    TwoSecants();
-    Pause();
-    Explain(7, "Draw a chord from d to b.");
-    Pause();
-    Segment(Clock(3.95, 5), Clock(11.6, 5));
-    Pause();
-    Explain(10, "From theorem A,");
-    Equation(12, M("dbc") + " = " + kOneHalf + "(mcd)");
-    isDrawArcLabel(12, 34, 2);
-    Pause();
-    Slide(11.5, 1.5, 2);
-    Explain(12, "From theorem A,");
-    Equation(14, M("edb") + " = " + kOneHalf + "(mab)");
-    isDrawArcLabel(14, 34, 2);
-    Pause();
-    Slide(13.5, 1.5, 2);
-    Explain(14, "Since exterior angles equal the sum of the interior angles,");
-    Equation(19, M("dbc") + "=" + M("edb") + "+" + M("deb"));
-    Pause();
-    Slide(19, 1, 5);
-    Explain(16, "From substitution and subtraction we arrive at:");
-    ResultEquation(21, M("deb") + "=" + kOneHalf + "(mcd-mab)");
-    isDrawArcLabel(21, 32, 2);
-    isDrawArcLabel(21, 36, 2);
-    SetColor(kWhite);
-    Pause();
-    Slide(20.5, 1.5, 5);
-    Pause();
-}
-
-// Theorem E from theorem D by continuity: the secant through a and d
-// becomes the tangent at d.
-void ArcsAndAngles::ProofE() {
-    Statement(5);
-    Pause();
-    ProofFigure(5, 6.25, 23.6);
-    TwoSecants();
-    Pause();
-    Explain(7, "From theorem D, we know that:");
-    Equation(9.5, M("ced") + " = " + kOneHalf + "(mcd-mab)");
-    isDrawArcLabel(9.5, 34, 2);
-    isDrawArcLabel(9.5, 38, 2);
-    // The equation reaches column 40, over the frame's right edge.
-    isDrawBox(6.25, 22, 23.6, 40, kWhite, 2);
-    Pause();
-    Explain(11.5, "Let's move one secant until it becomes a tangent.");
-    Pause();
-    Segment({9.5, -1}, {-8, 7}, kWhite);
-    Letter("e", 7, 1.6, kWhite);
-    Letter("a", 5, 2.6, kWhite);
-    Letter("d", -3.1, 6.2, kWhite);
-    MendCircle(5);
-    Pen().SetForeColor(kBlack);
-    Segment({9.5, -1}, {-5, 10});
-    // Drawn again where the erased secant crossed it.
-    Segment({9.5, 1}, {-8, -7});
-    Letter("d", 3.7, 5.3);
-    Letter("e", 7.5, 1.9);
-    Letter("a", -6, 2);
-    Pause();
-    isDrawBoxFilled(7, 22.5, 22, 39.7f, kBlue);
-    Explain(7, "Theorem D is true no matter how close a secant is to being a tangent.");
-    Pause();
-    Explain(13, "So by ~continuity~ theorem D is also true when line ed is a tangent.  Thus:");
-    ResultEquation(20, M("ced") + "=" + kOneHalf + "(mcad-mbd)");
-    isDrawArcLabel(20, 32, 3);
-    isDrawArcLabel(20, 37, 2);
-    SetColor(kWhite);
-    Explain(22, "which was to be shown.");
-    Pause();
 }
 
 // --- problems
@@ -620,81 +286,378 @@ const ArcFigure& FigureOfType(int type) {
     return figures[size_t(type)];
 }
 
-// The figure, the "Given:" list and the question "Find <name>" beside it.
-// The lines take the box's pen width as it is.
-void ArcsAndAngles::DrawArcFigure() const {
-    const ArcFigure& f = FigureOfType(problem_.problemType);
-    picGraph2DPrepare(1, 5, 1.5, f.width, 10);
-    plat::Canvas& c = Pen();
-    c.SetScale(-10, f.top, 10, f.bottom);
-    c.SetForeColor(kBlack);
-    c.Cls();
-    Figure().Refresh();
-    CircleWithCentre(f.radius, 0.2);
-    for (const FigureItem& item : f.items) {
-        if (item.letter)
-            Letter(item.letter, item.from.x, item.from.y);
-        else
-            Segment(item.from, item.to);
+class ArcsAndAngles : public Lesson<ArcsAndAngles> {
+  public:
+    static Declaration Declare() {
+        return {.title = "Arcs and Angles",
+                .screens = {&ArcsAndAngles::Definitions,
+                            &ArcsAndAngles::TheoremMenu,
+                            {&ArcsAndAngles::ProofA, 2},
+                            {&ArcsAndAngles::ProofB, 2},
+                            {&ArcsAndAngles::ProofC, 2},
+                            {&ArcsAndAngles::ProofD, 2},
+                            {&ArcsAndAngles::ProofE, 2}}};
     }
-    plat::SetVisible(&Figure(), true);
 
-    Locate(17, 2);
-    isPrint("Given:");
-    double row = 19;
-    for (int i = 2; i <= 3; ++i) {
-        Locate(row, 2);
-        const std::string& arc = problem_.figureText[size_t(i)];
-        if (!arc.empty()) {
-            isPrint("m" + arc + " = " + NumStr(problem_.figureValue[size_t(i)]) + out::kDegree);
-            isDrawArcLabel(row, 3, double(arc.size()));
+  protected:
+    Question Problem() override {
+        problem_ = MakeArcProblem(plat::RandomNext);
+        DrawArcFigure();
+        const ArcChoices choices = MakeArcChoices(problem_, plat::RandomNext);
+        return {.row = 5,
+                .choiceMode = 2,
+                .choices = choices.choices,
+                .correctChoice = choices.correctChoice,
+                .layout = {.arrangement = 1,
+                           .row = 8,
+                           .col1 = 20,
+                           .width = 18,
+                           .height = 45,
+                           .gap = 15,
+                           .yOffset = -4}};
+    }
+
+    void Explanation() override {
+        problem_ = MakeArcProblem(plat::RandomNext);
+        DrawArcFigure();
+        Pause();
+        Locate(7, 20);
+        WordWrapIndentNarrow(TheoremStatement(problem_.problemType), 20, 38);
+        Pause();
+
+        const std::string& name = problem_.figureText[1];
+        const std::string& arc1 = problem_.figureText[2];
+        const std::string& arc2 = problem_.figureText[3];
+        PlaceCursor(16, 20);
+        isPrint(kAngle + name + " = " + kOneHalf + "(m" + problem_.figureText[4] + ")");
+        // The arc signs over the arcs' letters: the first after "(m", the second
+        // after "+m" or "-m".
+        double col = double(name.size()) + 27;
+        isDrawArcLabel(16, col, double(arc1.size()));
+        if (!arc2.empty()) {
+            col += double(arc1.size()) + 2;
+            isDrawArcLabel(16, col, double(arc2.size()));
         }
-        row += 2;
+        Pause();
+
+        SetColor(kCyan);
+        PlaceCursor(18, 20);
+        isPrint(kAngle + name + " = " + NumStr(problem_.figureValue[1]) + kDegree);
+        SetColor(kWhite);
+        Pause();
     }
-    PlaceCursor(5, 20);
-    isPrint("Find " + kAngle + problem_.figureText[1]);
-}
 
-Question ArcsAndAngles::Problem() {
-    problem_ = MakeArcProblem(plat::RandomNext);
-    DrawArcFigure();
-    const ArcChoices choices = MakeArcChoices(problem_, plat::RandomNext);
-    picAnswerSetParameters(1, 8, 20, 21, 0, 18, 45, 15, "Courier New", 20, -4);
-    return {.row = 5,
-            .choiceMode = 2,
-            .choices = choices.choices,
-            .correctChoice = choices.correctChoice};
-}
+  private:
+    ArcProblem problem_;
 
-void ArcsAndAngles::Explanation() {
-    problem_ = MakeArcProblem(plat::RandomNext);
-    DrawArcFigure();
-    Pause();
-    Locate(7, 20);
-    WordWrapIndentNarrow(TheoremStatement(problem_.problemType), 20, 38);
-    Pause();
-
-    const std::string& name = problem_.figureText[1];
-    const std::string& arc1 = problem_.figureText[2];
-    const std::string& arc2 = problem_.figureText[3];
-    PlaceCursor(16, 20);
-    isPrint(kAngle + name + " = " + kOneHalf + "(m" + problem_.figureText[4] + ")");
-    // The arc signs over the arcs' letters: the first after "(m", the second
-    // after "+m" or "-m".
-    double col = double(name.size()) + 27;
-    isDrawArcLabel(16, col, double(arc1.size()));
-    if (!arc2.empty()) {
-        col += double(arc1.size()) + 2;
-        isDrawArcLabel(16, col, double(arc2.size()));
+    void Definitions() {
+        Locate(3, 1);
+        isPrint("Let's review some definitions:");
+        Pause();
+        isSkipLines();
+        WordWrapIndentNarrow(
+            "\\cCHORD\\z - A chord is a line segment with both endpoints on the circle.", 4, 38);
+        Pause();
+        isSkipLines();
+        WordWrapIndentNarrow(
+            "\\cTANGENT\\z - A tangent is a line in the plane of the circle that intersects the "
+            "circle at just one point.",
+            4, 38);
+        Pause();
+        isSkipLines();
+        WordWrapIndentNarrow(
+            "\\cSECANT\\z - A secant is any line which intersects a circle in two points.", 4, 38);
+        Pause();
+        isSkipLines();
+        // The right-hand part of the panel is left to the figure.
+        WordWrapIndentNarrow(
+            "\\cINSCRIBED ANGLE\\z - An angle with its vertex on a circle and with sides that "
+            "contain chords of the circle.",
+            4, 25);
+        InscribedAngleFigure();
+        Locate(21, 4);
+        isPrint("For example:  " + kAngle + "acb");
+        Pause();
     }
-    Pause();
 
-    SetColor(kCyan);
-    PlaceCursor(18, 20);
-    isPrint(kAngle + name + " = " + NumStr(problem_.figureValue[1]) + out::kDegree);
-    SetColor(kWhite);
-    Pause();
-}
+    void TheoremMenu() {
+        Locate(3, 1);
+        WordWrap38(
+            "This lesson presents theorems that will help you understand secants, tangents, and "
+            "chords.  Click one of the choices below.");
+        ShowMenuBoxes();
+        // The menu waits for a box, not for CONTINUE.
+        ShowNavigationButtons();
+        plat::SetVisible(Window().cmdNavigate[2], false);
+        ChooseFromMenu({ChooseScreen(3), ChooseScreen(4), ChooseScreen(5), ChooseScreen(6),
+                        ChooseScreen(7), kChooseExamples, kChooseLeave},
+                       ResetFigurePen);
+    }
+
+    // Theorem A, the inscribed angle: the radius ob makes the isosceles
+    // triangle boc, whose exterior angle at o is twice the angle at c.
+    void ProofA() {
+        Statement(1);
+        Pause();
+        const Point a = Clock(1, 6), b = Clock(3, 6), c = Clock(7, 6);
+        ProofFigure(6, 5.75, 23);
+        Segment(b, c);
+        Segment(a, c);
+        Letter("o", 0.4, -0.1);
+        Letter("a", 5.8, 3.9);
+        Letter("b", -0.5, 7.6);
+        Letter("c", -6.4, -2.6);
+        Equation(6, "Inscribed " + kAngle + "acb,");
+        Equation(8, "intercepts ab.");
+        isDrawArcLabel(8, 34, 2);
+        Pause();
+        Segment({0, 0}, {0, 6});
+        Pause();
+        Explain(10, "Since an exterior angle is the sum of the two interior angles,");
+        Equation(15, M("boa") + "=" + M("cbo") + "+" + M("bco"));
+        Pause();
+        Slide(15, 1, 5);
+        Explain(12, "Since all radii of a circle are congruent,", 39);
+        Equation(15.5, kBarO + kBarC + " " + kCongruent + " " + kBarO + kBarB);
+        Pause();
+        Slide(15, 1.5, 3.5);
+        Explain(14, "Because two sides are congruent " + kTriangle + "boc is isosceles; thus,");
+        Equation(19, M("cbo") + " = " + M("bco"));
+        Pause();
+        Slide(19, 1, 5);
+        Explain(16, "Substituting gives us");
+        Equation(18, M("boa") + " = 2(" + M("bco") + ")");
+        Pause();
+        Slide(18, 1, 2);
+        Explain(18, "Dividing by 2 gives us");
+        Equation(20, M("bco") + " = " + kOneHalf + "(" + M("boa") + ")");
+        Pause();
+        Slide(20, 1, 2);
+        Explain(20, "Our final result is");
+        ResultEquation(22.5, M("bco") + " = " + kOneHalf + "(mab)");
+        isDrawArcLabel(22.5, 34, 2);
+        SetColor(kWhite);
+        Pause();
+        Slide(22, 1.5, 2.5);
+        Pause();
+    }
+
+    // Theorem B from theorem A by continuity: the chord ab turned about a until
+    // the secant through a is almost a tangent.
+    void ProofB() {
+        Statement(2);
+        Pause();
+        const Point a = Clock(10.5, 6), b = Clock(7, 6), c = Clock(5, 6);
+        ProofFigure(6, 6.25, 23);
+        Segment(c, a);
+        Segment(b, a);
+        Letter("a", 4.6, -4.5);
+        Letter("b", -6.7, -2.3);
+        Letter("c", -6.2, 4.7);
+        Pause();
+
+        // The wrap puts "(mbc)." on its third row, 1.4 rows apart.
+        gExtraLineSpacing = 10;
+        Explain(7, "From Theorem A we know that " + M("bac") + " = " + kOneHalf +
+                       "(mbc).  What if we move point b?");
+        isDrawArcLabel(9.8, 34, 2);
+        Pause();
+        Segment(b, a, kWhite);
+        MendCircle(6);
+        Segment({-7, -7}, a, kBlack);
+        Letter("b", -6.7, -2.3, kWhite);
+        Letter("b", -8.4, -6.8);
+        Pause();
+        Explain(15.4, "Theorem A is still true.  In fact, it is true no matter where chord " +
+                          kBarA + kBarB + " is.");
+        Pause();
+        isDrawBoxFilled(7, 22.5, 22, 39.5, kBlue);
+        Explain(7, "Chord " + kBarA + kBarB + " can be made as small as we want.  " +
+                       "Note that as " + kBarA + kBarB +
+                       " gets very small, secant ab becomes a tangent.");
+        Pause();
+        Segment({-7, -7}, a, kWhite);
+        Pen().SetFillStyle(plat::FillStyle::Transparent);
+        Pen().Circle(0, 0, 6);
+        Segment({-3, -10}, a, kBlack);
+        Letter("b", -8.4, -6.8, kWhite);
+        Letter("b", -4.2, -9.5);
+        Pause();
+        isDrawBoxFilled(7, 22.5, 22, 39.5, kBlue);
+        gExtraLineSpacing = 0;
+        Explain(7, "Chord " + kBarA + kBarB + " has now become tangent ab, " +
+                       "and theorem A has become:");
+        ResultEquation(12, M("bac") + " = " + kOneHalf + "(mac)");
+        isDrawArcLabel(12, 34, 2);
+        SetColor(kWhite);
+        Explain(14, "where a is the tangent point.");
+        Pause();
+        Explain(17,
+                "We are now done. This type of proof is called an argument by \\c~continuity~\\z.");
+        Pause();
+    }
+
+    // Theorem C: the chord ad makes angle bea an exterior angle of triangle
+    // ade, whose interior angles are inscribed.
+    void ProofC() {
+        Statement(3);
+        Pause();
+        const Point d = Clock(1.5, 6), c = Clock(4.5, 6), b = Clock(8, 6), a = Clock(10, 6);
+        ProofFigure(6, 6.25, 23);
+        Segment(d, b);
+        Segment(c, a);
+        Letter("e", 0.7, -0.5);
+        Letter("a", 3.3, -5.4);
+        Letter("b", -4.1, -5.4);
+        Letter("c", -5, 6);
+        Letter("d", 4.2, 6);
+        Pause();
+        Explain(7, "Draw a chord from a to d.");
+        Pause();
+        Segment(d, a);
+        Pause();
+        Explain(10, "From theorem A,");
+        Equation(12, M("a") + " = " + kOneHalf + "(mcd)");
+        isDrawArcLabel(12, 32, 2);
+        Pause();
+        Pen().SetDrawWidth(2);
+        Pen().Circle(0, 0, 6, kRed, 1.5 / 12 * kTurn, 4.5 / 12 * kTurn);
+        Pause();
+        Slide(11.5, 1.5, 2);
+        Explain(12, "From theorem A,");
+        Equation(14, M("d") + " = " + kOneHalf + "(mab)");
+        isDrawArcLabel(14, 32, 2);
+        Pause();
+        Pen().Circle(0, 0, 6, kRed, 8.0 / 12 * kTurn, 10.0 / 12 * kTurn);
+        Pause();
+        Slide(13.5, 1.5, 2);
+        Explain(14, "Since exterior angles equal the sum of the interior angles,");
+        Equation(19, M("bea") + " = " + M("a") + " + " + M("d"));
+        Pause();
+        Slide(19, 1, 5);
+        Explain(16, "From substitution we arrive at");
+        ResultEquation(20, M("bea") + "=" + kOneHalf + "(mcd+mab)");
+        isDrawArcLabel(20, 32, 2);
+        isDrawArcLabel(20, 36, 2);
+        SetColor(kWhite);
+        Pause();
+        Slide(19.5, 1.5, 4);
+        Pause();
+    }
+
+    // Theorem D: the chord db makes angle dbc an exterior angle of triangle
+    // dbe.
+    void ProofD() {
+        Statement(4);
+        Pause();
+        ProofFigure(5, 6.25, 23);
+        TwoSecants();
+        Pause();
+        Explain(7, "Draw a chord from d to b.");
+        Pause();
+        Segment(Clock(3.95, 5), Clock(11.6, 5));
+        Pause();
+        Explain(10, "From theorem A,");
+        Equation(12, M("dbc") + " = " + kOneHalf + "(mcd)");
+        isDrawArcLabel(12, 34, 2);
+        Pause();
+        Slide(11.5, 1.5, 2);
+        Explain(12, "From theorem A,");
+        Equation(14, M("edb") + " = " + kOneHalf + "(mab)");
+        isDrawArcLabel(14, 34, 2);
+        Pause();
+        Slide(13.5, 1.5, 2);
+        Explain(14, "Since exterior angles equal the sum of the interior angles,");
+        Equation(19, M("dbc") + "=" + M("edb") + "+" + M("deb"));
+        Pause();
+        Slide(19, 1, 5);
+        Explain(16, "From substitution and subtraction we arrive at:");
+        ResultEquation(21, M("deb") + "=" + kOneHalf + "(mcd-mab)");
+        isDrawArcLabel(21, 32, 2);
+        isDrawArcLabel(21, 36, 2);
+        SetColor(kWhite);
+        Pause();
+        Slide(20.5, 1.5, 5);
+        Pause();
+    }
+
+    // Theorem E from theorem D by continuity: the secant through a and d
+    // becomes the tangent at d.
+    void ProofE() {
+        Statement(5);
+        Pause();
+        ProofFigure(5, 6.25, 23.6);
+        TwoSecants();
+        Pause();
+        Explain(7, "From theorem D, we know that:");
+        Equation(9.5, M("ced") + " = " + kOneHalf + "(mcd-mab)");
+        isDrawArcLabel(9.5, 34, 2);
+        isDrawArcLabel(9.5, 38, 2);
+        // The equation reaches column 40, over the frame's right edge.
+        isDrawBox(6.25, 22, 23.6, 40, kWhite, 2);
+        Pause();
+        Explain(11.5, "Let's move one secant until it becomes a tangent.");
+        Pause();
+        Segment({9.5, -1}, {-8, 7}, kWhite);
+        Letter("e", 7, 1.6, kWhite);
+        Letter("a", 5, 2.6, kWhite);
+        Letter("d", -3.1, 6.2, kWhite);
+        MendCircle(5);
+        Pen().SetForeColor(kBlack);
+        Segment({9.5, -1}, {-5, 10});
+        // Drawn again where the erased secant crossed it.
+        Segment({9.5, 1}, {-8, -7});
+        Letter("d", 3.7, 5.3);
+        Letter("e", 7.5, 1.9);
+        Letter("a", -6, 2);
+        Pause();
+        isDrawBoxFilled(7, 22.5, 22, 39.7f, kBlue);
+        Explain(7, "Theorem D is true no matter how close a secant is to being a tangent.");
+        Pause();
+        Explain(13, "So by ~continuity~ theorem D is also true when line ed is a tangent.  Thus:");
+        ResultEquation(20, M("ced") + "=" + kOneHalf + "(mcad-mbd)");
+        isDrawArcLabel(20, 32, 3);
+        isDrawArcLabel(20, 37, 2);
+        SetColor(kWhite);
+        Explain(22, "which was to be shown.");
+        Pause();
+    }
+
+    // The figure, the "Given:" list and the question "Find <name>" beside it.
+    // The lines take the box's pen width as it is.
+    void DrawArcFigure() const {
+        const ArcFigure& f = FigureOfType(problem_.problemType);
+        picGraph2DPrepare(1, 5, 1.5, f.width, 10);
+        plat::Canvas& c = Pen();
+        c.SetScale(-10, f.top, 10, f.bottom);
+        c.SetForeColor(kBlack);
+        c.Cls();
+        Figure().Refresh();
+        CircleWithCentre(f.radius, 0.2);
+        for (const FigureItem& item : f.items) {
+            if (item.letter)
+                Letter(item.letter, item.from.x, item.from.y);
+            else
+                Segment(item.from, item.to);
+        }
+        plat::SetVisible(&Figure(), true);
+
+        Locate(17, 2);
+        isPrint("Given:");
+        double row = 19;
+        for (int i = 2; i <= 3; ++i) {
+            Locate(row, 2);
+            const std::string& arc = problem_.figureText[size_t(i)];
+            if (!arc.empty()) {
+                isPrint("m" + arc + " = " + NumStr(problem_.figureValue[size_t(i)]) + kDegree);
+                isDrawArcLabel(row, 3, double(arc.size()));
+            }
+            row += 2;
+        }
+        PlaceCursor(5, 20);
+        isPrint("Find " + kAngle + problem_.figureText[1]);
+    }
+};
 
 const bool registered = RegisterLesson<ArcsAndAngles>();
 

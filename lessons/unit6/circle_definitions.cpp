@@ -2,33 +2,11 @@
 // central angle, minor and major arcs with their names and measures,
 // semicircle, tangent and secant), each with its figure on one base circle;
 // problems that ask the name of a drawn part, explained term by term.
-#include <cmath>
-#include <string>
-
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit6/term_problem.h"
-#include "output/brackets.h"
-#include "output/ctrl_print.h"
-#include "output/engine_state.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/fatal.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
-#include "runner/lesson_mode.h"
 
 namespace les::circle_definitions {
 namespace {
-
-using plat::kBlack;
-using plat::kGreen;
-using plat::kRed;
 
 constexpr double kTurn = 6.28318530718;
 constexpr double kRadiusOfCircle = 3;
@@ -149,6 +127,8 @@ void ClearExplanation() {
     WipeAndErase("U", gCurRow, gCurRow - 8, 100);
 }
 
+// --- problems
+
 class CircleDefinitions : public Lesson<CircleDefinitions> {
   public:
     static Declaration Declare() {
@@ -160,232 +140,231 @@ class CircleDefinitions : public Lesson<CircleDefinitions> {
   protected:
     // Every run, so that screen 2 reached by its square finds the box ready.
     void EntryBeforeSeed() override { PrepareFigure(13.5); }
-    Question Problem() override;
-    void Explanation() override;
+    Question Problem() override {
+        PrepareFigure(15.5);
+        MakeProblem();
+        ShowTermProblem();
+        return {.row = 3,
+                .choiceMode = 2,
+                .choices = problem_.choices,
+                .correctChoice = problem_.correctChoice,
+                .layout = {.arrangement = 2,
+                           .row = 7,
+                           .col1 = 1,
+                           .col2 = 21,
+                           .width = 18,
+                           .height = 45,
+                           .gap = 15,
+                           .fontName = "TNR",
+                           .fontSize = 18,
+                           .yOffset = -2}};
+    }
+
+    void Explanation() override {
+        PrepareFigure(15.5);
+        MakeProblem();
+        ShowTermProblem();
+        Pause();
+        isDrawHorizLine(6, 1, 40, 2);
+        Locate(8, 1);
+        WordWrap38("Let's consider each of the terms we have learned in this lesson.");
+        Pause();
+        ClearExplanation();
+
+        for (int j = 1; j <= kTermCount; ++j) {
+            if (!ExplanationConsiders(problem_.termIndex, j)) continue;
+            Locate(8, 1);
+            WordWrap38(DefinitionSentence(j));
+            Pause();
+            isSkipLines();
+            WordWrap38("Is a " + TermWord(j) + " the answer?");
+            Pause();
+            isSkipLines();
+            if (j == problem_.termIndex) {
+                WordWrap("\\cYes!\\z");
+                Pause();
+                break;
+            }
+            WordWrap("No.");
+            Pause();
+            ClearExplanation();
+        }
+
+        ClearExplanation();
+        Locate(8, 1);
+        WordWrap38("So the answer is a \\c" + TermWord(problem_.termIndex) + "\\z.");
+        Pause();
+    }
 
   private:
     TermProblem problem_;
 
-    void Screen1();
-    void Screen2();
-    void Screen3();
-    void MakeProblem();
-    void ShowTermProblem() const;
-};
-
-void CircleDefinitions::Screen1() {
-    PlaceCursor(3, 1);
-    WordWrap38(
-        "In this lesson we will learn the names of parts of a circle and the various segments "
-        "and lines associated with circles.");
-    Pause();
-    isSkipLines();
-    WordWrap38("Let's begin our study.");
-    Pause();
-}
-
-void CircleDefinitions::Screen2() {
-    Locate(3, 1);
-    WordWrap38(
-        "A \\ccircle\\z is a closed curve, all of whose points are the same distance from a "
-        "fixed point.  This fixed point is called the \\ccenter\\z.");
-    DrawBaseCircle();
-    Pause();
-
-    Wipe();
-    WordWrap38(
-        "A \\cradius\\z is a segment that has one endpoint at the center of the circle and the "
-        "other endpoint on the circle.");
-    Segment(kCentre, AtTurn(1.0 / 8));
-    Pause();
-    isSkipLines();
-    WordWrap38("Note that all the radii of a circle have the same length.");
-    Pause();
-
-    Wipe();
-    WordWrap38("A \\cchord\\z is a segment that has both its endpoints on the circle.");
-    DrawBaseCircle();
-    Segment(AtTurn(0.4), AtTurn(0.7));
-    Pause();
-    isSkipLines();
-    WordWrap38("A \\cdiameter\\z is a chord that crosses the center point.");
-    DrawBaseCircle();
-    Segment(AtTurn(0.2), AtTurn(0.7));
-    Pause();
-
-    Wipe();
-    WordWrap38("A \\ccentral angle\\z is an angle whose vertex is at the center of the circle.");
-    DrawBaseCircle();
-    CentralAngleAPB();
-    Pause();
-
-    Wipe();
-    WordWrap38(
-        "An \\carc\\z is a piece of the circle.  Note that a central angle divides the circle "
-        "into two arcs--a smaller one and a larger one.");
-    Pause();
-    isSkipLines();
-    WordWrap38("The smaller arc is shown in red.  The larger arc is shown in green.");
-    {
-        // Counter-clockwise from the radius at turn 0.9 to the one at 0.2:
-        // the minor arc through the positive x axis.
-        plat::Canvas& c = Figure().C();
-        c.SetDrawWidth(3);
-        c.SetForeColor(kRed);
-        c.Circle(0, 0, kRadiusOfCircle, std::nullopt, 0.9 * kTurn, 0.2 * kTurn);
-        c.SetForeColor(kGreen);
-        c.Circle(0, 0, kRadiusOfCircle, std::nullopt, 0.2 * kTurn, 0.9 * kTurn);
-        c.SetDrawWidth(1);
-        c.SetForeColor(kBlack);
+    void Screen1() {
+        PlaceCursor(3, 1);
+        WordWrap38(
+            "In this lesson we will learn the names of parts of a circle and the various segments "
+            "and lines associated with circles.");
+        Pause();
+        isSkipLines();
+        WordWrap38("Let's begin our study.");
+        Pause();
     }
-    Pause();
 
-    Wipe();
-    WordWrap38(
-        "The smaller arc is called the \\cminor arc\\z.  In the figure the minor arc is arc "
-        "BCA.");
-    PrintArcLabels();
-    Pause();
-    // The arc signs stand over the letters as the wraps place them: "BCA" in
-    // columns 23 to 25 of row 7, "BA" in 20 and 21 of row 8.5.
-    isSkipLines();
-    WordWrap38("Arc BCA is written as BCA.  It can");
-    Locate(8.5, 1);
-    WordWrap38("also be written as BA, showing only");
-    Locate(10, 1);
-    WordWrap38("the endpoints of the arc.");
-    isDrawArcLabel(7, 23, 3);
-    isDrawArcLabel(8.5, 20, 2);
-    Pause();
+    void Screen2() {
+        Locate(3, 1);
+        WordWrap38(
+            "A \\ccircle\\z is a closed curve, all of whose points are the same distance from a "
+            "fixed point.  This fixed point is called the \\ccenter\\z.");
+        DrawBaseCircle();
+        Pause();
 
-    Wipe();
-    WordWrap38("The larger arc is called the");
-    Locate(4.5, 1);
-    WordWrap38("\\cmajor arc\\z and is labeled as BDA.");
-    isDrawArcLabel(4.5, 29, 3);
-    Pause();
-
-    Wipe();
-    WordWrap38("The measure of a minor arc is defined as the degree measure of its central angle.");
-    Pause();
-    isSkipLines();
-    WordWrap38("So the measure of AB = mAB = m" + out::kAngle + "APB.");
-    isDrawArcLabel(7, 19, 2);
-    isDrawArcLabel(7, 25, 2);
-    Pause();
-    isSkipLines();
-    WordWrap38("The degree measure of a major arc is 360" + out::kDegree +
-               " minus the degree measure of the minor arc.");
-    Pause();
-
-    Wipe();
-    WordWrap38("A minor arc always has less than 180" + out::kDegree + ".");
-    Pause();
-    isSkipLines();
-    WordWrap38("A major arc has more than 180" + out::kDegree + ".");
-    Pause();
-    isSkipLines();
-    WordWrap38("An arc with exactly 180" + out::kDegree + " is called a \\csemicircle\\z.");
-    Pause();
-
-    Wipe();
-    WordWrap38(
-        "A circle is often referred to by its center point.  The circle below might be called " +
-        out::kCircleWithDot + "P.");
-    DrawBaseCircle();
-    CentreLabelP();
-    CentralAngleAPB();
-    Pause();
-
-    Wipe();
-    WordWrap38("A \\ctangent\\z is a line that intersects the circle at only one point.");
-    DrawBaseCircle();
-    CentreLabelP();
-    Tangent();
-    Pause();
-
-    Wipe();
-    WordWrap38("A \\csecant\\z is a line that intersects the circle at two points.");
-    DrawBaseCircle();
-    CentreLabelP();
-    Secant();
-    Pause();
-    isSkipLines();
-    WordWrap38("Note that the segment of the secant inside the circle is a chord.");
-    Pause();
-}
-
-void CircleDefinitions::Screen3() {
-    Locate(3, 1);
-    WordWrap38(
-        "That concludes our review of the parts of a circle and the various segments and lines "
-        "associated with circles.");
-    Pause();
-    isSkipLines();
-    WordWrap38("Now let's look at some examples.");
-    Pause();
-}
-
-// --- problems
-
-void CircleDefinitions::MakeProblem() {
-    problem_ = MakeTermProblem(plat::RandomNext, ShuffleOrder);
-}
-
-void CircleDefinitions::ShowTermProblem() const {
-    DrawBaseCircle();
-    if (problem_.termIndex == kCentralAngle) PrintArcLabels();
-    Locate(4, 1);
-    WordWrap38("What name is given to " + problem_.questionObject + "?");
-    DrawTermFigure(problem_.termIndex);
-}
-
-Question CircleDefinitions::Problem() {
-    PrepareFigure(15.5);
-    MakeProblem();
-    ShowTermProblem();
-    picAnswerSetParameters(2, 7, 1, 21, 0, 18, 45, 15, "TNR", 18, -2);
-    return {.row = 3,
-            .choiceMode = 2,
-            .choices = problem_.choices,
-            .correctChoice = problem_.correctChoice};
-}
-
-void CircleDefinitions::Explanation() {
-    PrepareFigure(15.5);
-    MakeProblem();
-    ShowTermProblem();
-    Pause();
-    isDrawHorizLine(6, 1, 40, 2);
-    Locate(8, 1);
-    WordWrap38("Let's consider each of the terms we have learned in this lesson.");
-    Pause();
-    ClearExplanation();
-
-    for (int j = 1; j <= kTermCount; ++j) {
-        if (!ExplanationConsiders(problem_.termIndex, j)) continue;
-        Locate(8, 1);
-        WordWrap38(DefinitionSentence(j));
+        Wipe();
+        WordWrap38(
+            "A \\cradius\\z is a segment that has one endpoint at the center of the circle and the "
+            "other endpoint on the circle.");
+        Segment(kCentre, AtTurn(1.0 / 8));
         Pause();
         isSkipLines();
-        WordWrap38("Is a " + TermWord(j) + " the answer?");
+        WordWrap38("Note that all the radii of a circle have the same length.");
+        Pause();
+
+        Wipe();
+        WordWrap38("A \\cchord\\z is a segment that has both its endpoints on the circle.");
+        DrawBaseCircle();
+        Segment(AtTurn(0.4), AtTurn(0.7));
         Pause();
         isSkipLines();
-        if (j == problem_.termIndex) {
-            WordWrap("\\cYes!\\z");
-            Pause();
-            break;
+        WordWrap38("A \\cdiameter\\z is a chord that crosses the center point.");
+        DrawBaseCircle();
+        Segment(AtTurn(0.2), AtTurn(0.7));
+        Pause();
+
+        Wipe();
+        WordWrap38(
+            "A \\ccentral angle\\z is an angle whose vertex is at the center of the circle.");
+        DrawBaseCircle();
+        CentralAngleAPB();
+        Pause();
+
+        Wipe();
+        WordWrap38(
+            "An \\carc\\z is a piece of the circle.  Note that a central angle divides the circle "
+            "into two arcs--a smaller one and a larger one.");
+        Pause();
+        isSkipLines();
+        WordWrap38("The smaller arc is shown in red.  The larger arc is shown in green.");
+        {
+            // Counter-clockwise from the radius at turn 0.9 to the one at 0.2:
+            // the minor arc through the positive x axis.
+            plat::Canvas& c = Figure().C();
+            c.SetDrawWidth(3);
+            c.SetForeColor(kRed);
+            c.Circle(0, 0, kRadiusOfCircle, std::nullopt, 0.9 * kTurn, 0.2 * kTurn);
+            c.SetForeColor(kGreen);
+            c.Circle(0, 0, kRadiusOfCircle, std::nullopt, 0.2 * kTurn, 0.9 * kTurn);
+            c.SetDrawWidth(1);
+            c.SetForeColor(kBlack);
         }
-        WordWrap("No.");
         Pause();
-        ClearExplanation();
+
+        Wipe();
+        WordWrap38(
+            "The smaller arc is called the \\cminor arc\\z.  In the figure the minor arc is arc "
+            "BCA.");
+        PrintArcLabels();
+        Pause();
+        // The arc signs stand over the letters as the wraps place them: "BCA" in
+        // columns 23 to 25 of row 7, "BA" in 20 and 21 of row 8.5.
+        isSkipLines();
+        WordWrap38("Arc BCA is written as BCA.  It can");
+        Locate(8.5, 1);
+        WordWrap38("also be written as BA, showing only");
+        Locate(10, 1);
+        WordWrap38("the endpoints of the arc.");
+        isDrawArcLabel(7, 23, 3);
+        isDrawArcLabel(8.5, 20, 2);
+        Pause();
+
+        Wipe();
+        WordWrap38("The larger arc is called the");
+        Locate(4.5, 1);
+        WordWrap38("\\cmajor arc\\z and is labeled as BDA.");
+        isDrawArcLabel(4.5, 29, 3);
+        Pause();
+
+        Wipe();
+        WordWrap38(
+            "The measure of a minor arc is defined as the degree measure of its central angle.");
+        Pause();
+        isSkipLines();
+        WordWrap38("So the measure of AB = mAB = m" + kAngle + "APB.");
+        isDrawArcLabel(7, 19, 2);
+        isDrawArcLabel(7, 25, 2);
+        Pause();
+        isSkipLines();
+        WordWrap38("The degree measure of a major arc is 360" + kDegree +
+                   " minus the degree measure of the minor arc.");
+        Pause();
+
+        Wipe();
+        WordWrap38("A minor arc always has less than 180" + kDegree + ".");
+        Pause();
+        isSkipLines();
+        WordWrap38("A major arc has more than 180" + kDegree + ".");
+        Pause();
+        isSkipLines();
+        WordWrap38("An arc with exactly 180" + kDegree + " is called a \\csemicircle\\z.");
+        Pause();
+
+        Wipe();
+        WordWrap38(
+            "A circle is often referred to by its center point.  The circle below might be "
+            "called " +
+            kCircleWithDot + "P.");
+        DrawBaseCircle();
+        CentreLabelP();
+        CentralAngleAPB();
+        Pause();
+
+        Wipe();
+        WordWrap38("A \\ctangent\\z is a line that intersects the circle at only one point.");
+        DrawBaseCircle();
+        CentreLabelP();
+        Tangent();
+        Pause();
+
+        Wipe();
+        WordWrap38("A \\csecant\\z is a line that intersects the circle at two points.");
+        DrawBaseCircle();
+        CentreLabelP();
+        Secant();
+        Pause();
+        isSkipLines();
+        WordWrap38("Note that the segment of the secant inside the circle is a chord.");
+        Pause();
     }
 
-    ClearExplanation();
-    Locate(8, 1);
-    WordWrap38("So the answer is a \\c" + TermWord(problem_.termIndex) + "\\z.");
-    Pause();
-}
+    void Screen3() {
+        Locate(3, 1);
+        WordWrap38(
+            "That concludes our review of the parts of a circle and the various segments and lines "
+            "associated with circles.");
+        Pause();
+        isSkipLines();
+        WordWrap38("Now let's look at some examples.");
+        Pause();
+    }
+
+    void MakeProblem() { problem_ = MakeTermProblem(plat::RandomNext, ShuffleOrder); }
+
+    void ShowTermProblem() const {
+        DrawBaseCircle();
+        if (problem_.termIndex == kCentralAngle) PrintArcLabels();
+        Locate(4, 1);
+        WordWrap38("What name is given to " + problem_.questionObject + "?");
+        DrawTermFigure(problem_.termIndex);
+    }
+};
 
 const bool registered = RegisterLesson<CircleDefinitions>();
 

@@ -5,7 +5,6 @@
 #include "lessons/common/question.h"
 #include "output/wiper_box.h"
 #include "platform/color.h"
-#include "runner/answer_boxes.h"
 
 namespace les {
 
@@ -13,8 +12,17 @@ namespace les {
 // problem's choices.
 template <class Problem>
 Question AnswersTwoAbreastFromRow18(const Problem& problem) {
-    picAnswerSetParameters(2, 18, 1, 21, 0, 18, 40, 15, "Courier New", 20, -7);
-    return {.choiceMode = 2, .choices = problem.choices, .correctChoice = problem.correctChoice};
+    return {.choiceMode = 2,
+            .choices = problem.choices,
+            .correctChoice = problem.correctChoice,
+            .layout = {.arrangement = 2,
+                       .row = 18,
+                       .col1 = 1,
+                       .col2 = 21,
+                       .width = 18,
+                       .height = 40,
+                       .gap = 15,
+                       .yOffset = -7}};
 }
 
 // The wiper box 38 columns wide from `row`, `height` rows high, in `back`

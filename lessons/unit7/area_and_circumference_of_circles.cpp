@@ -1,34 +1,12 @@
 // Area and Circumference of Circles: a circle has no sides, its
 // circumference is pi times its diameter and its area pi times the square of
 // its radius; problems give one measure of a circle and ask for another.
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit7/answer_layout.h"
 #include "lessons/unit7/circle_problem.h"
-#include "output/boxed_word_wrap.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/figure_boxes.h"
 
 namespace les::area_and_circumference_of_circles {
 namespace {
-
-using plat::kBlack;
-using plat::kCyan;
-using plat::kRed;
-using plat::kWhite;
-
-const std::string& kPi = out::kPi;
-const std::string& kDot = out::kDot;
 
 // A label centred across the canvas with its top at y.
 void CentredLabel(plat::Canvas& c, const std::string& s, double y) {

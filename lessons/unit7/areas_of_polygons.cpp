@@ -2,49 +2,14 @@
 // area formulas are derived one screen each (rectangles, parallelograms,
 // triangles, trapezoids); problems give a rectangle, a parallelogram or a
 // triangle with some of its measures and ask for its base, height or area.
-#include <initializer_list>
 #include <span>
-#include <string>
 
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit7/answer_layout.h"
 #include "lessons/unit7/area_problem.h"
-#include "output/boxed_word_wrap.h"
-#include "output/ctrl_print.h"
-#include "output/engine_state.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
-#include "runner/header.h"
 
 namespace les::areas_of_special_polygons {
 namespace {
-
-using plat::kBlack;
-using plat::kBlue;
-using plat::kCyan;
-using plat::kRed;
-using plat::kWhite;
-using plat::kYellow;
-
-const std::string& T = out::kTriangle;
-const std::string& kCong = out::kCongruent;
-const std::string& kDot = out::kDot;
-const std::string& kHalf = out::kOneHalf;
-const std::string& kRect = out::kSquare;
-const std::string& kPara = out::kParallelogram;
-const std::string& kTrap = out::kTrapezoid;
-const std::string& HB = out::kHardBlank;
 
 // The menu of screen 2; boxes 1 to 4 open screens 3 to 6.
 const char* const kShapeMenuText[] = {"Rectangles", "Parallelograms", "Triangles",
@@ -133,11 +98,17 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
     Question Problem() override {
         problem_ = MakeAreaProblem(plat::RandomNext);
         ShowAreaProblem(9);
-        picAnswerSetParameters(1, 14, 1, 21, 0, 18, 40, 15, "Courier New", 20, -7);
         return {.row = problem_.shape == kTriangle ? 16.0 : 3.0,
                 .choiceMode = 2,
                 .choices = problem_.choices,
-                .correctChoice = problem_.correctChoice};
+                .correctChoice = problem_.correctChoice,
+                .layout = {.arrangement = 1,
+                           .row = 14,
+                           .col1 = 1,
+                           .width = 18,
+                           .height = 40,
+                           .gap = 15,
+                           .yOffset = -7}};
     }
 
     void Explanation() override {
@@ -367,15 +338,15 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         WordWrap38("First, here are 2 definitions:");
         Pause();
         isSkipLines();
-        WordWrap38("\\cALTITUDE:\\z  A segment that contains a vertex and is " +
-                   out::kPerpendicular + " to the opposite side.");
+        WordWrap38("\\cALTITUDE:\\z  A segment that contains a vertex and is " + kPerpendicular +
+                   " to the opposite side.");
         Pause();
         isSkipLines();
         WordWrap38("\\cHEIGHT:\\z  The altitude's length.");
         Pause();
         isSkipLines();
-        WordWrap38("We can now derive the formula for area of a " + kPara + ": Area = base" + kDot +
-                   "height (A=b" + kDot + "h).");
+        WordWrap38("We can now derive the formula for area of a " + out::kParallelogram +
+                   ": Area = base" + kDot + "height (A=b" + kDot + "h).");
         Pause();
         WipeCurrentRowToTop();
 
@@ -403,43 +374,46 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         Pause();
 
         gExtraLineSpacing = 4;
-        const std::string ae = out::kBarA + out::kBarE, bo = out::kBarB + out::kBarO;
-        const std::string ad = out::kBarA + out::kBarD, bc = out::kBarB + out::kBarC;
+        const std::string ae = kBarA + kBarE, bo = kBarB + kBarO;
+        const std::string ad = kBarA + kBarD, bc = kBarB + kBarC;
         Locate(13, 1);
         WordWrap38("The lengths of both " + ae + " and " + bo +
                    " are the distance between 2 parallel lines, so they are congruent.  And " + ad +
-                   " " + kCong + " " + bc + " since they are opposite sides of a parallelogram.");
+                   " " + kCongruent + " " + bc +
+                   " since they are opposite sides of a parallelogram.");
         Pause();
         WipeToRow(12.5);
         Locate(13, 1);
-        WordWrap38(T + "aed and " + T + "boc are right triangles with congruent hypotenuses (" +
-                   ad + " " + kCong + " " + bc + ") and a congruent pair of legs (" + ae + " " +
-                   kCong + " " + bo + ").  So, by Hypotenuse-Leg congruence, " + T + "aed" + HB +
-                   kCong + HB + T + "boc.");
+        WordWrap38(out::kTriangle + "aed and " + out::kTriangle +
+                   "boc are right triangles with congruent hypotenuses (" + ad + " " + kCongruent +
+                   " " + bc + ") and a congruent pair of legs (" + ae + " " + kCongruent + " " +
+                   bo + ").  So, by Hypotenuse-Leg congruence, " + out::kTriangle + "aed" +
+                   kHardBlank + kCongruent + kHardBlank + out::kTriangle + "boc.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Congruent polygons have equal areas, so the area of " + T +
-                   "aed equals the area of " + T + "boc.");
+        WordWrap38("Congruent polygons have equal areas, so the area of " + out::kTriangle +
+                   "aed equals the area of " + out::kTriangle + "boc.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("From the figure, we see that area of parallelogram abcd = area " + T +
-                   "boc + area " + kTrap + "abod and area " + kRect + "aboe = area " + T +
-                   "aed + area " + kTrap + "abod.  But " + T + "boc " + kCong + " " + T +
-                   "aed, so area " + kPara + "abcd = area " + kRect + "aboe.");
+        WordWrap38("From the figure, we see that area of parallelogram abcd = area " +
+                   out::kTriangle + "boc + area " + kTrapezoid + "abod and area " + kSquare +
+                   "aboe = area " + out::kTriangle + "aed + area " + kTrapezoid + "abod.  But " +
+                   out::kTriangle + "boc " + kCongruent + " " + out::kTriangle + "aed, so area " +
+                   out::kParallelogram + "abcd = area " + kSquare + "aboe.");
         Pause();
         WipeToRowAndLocate(13);
         WordWrap38("From the figure, cd = oc + do and eo = ed + do.  We know that ed = oc from " +
-                   T + "aed " + kCong + " " + T +
-                   "boc, so eo = oc + do = cd.  We conclude:  Area " + kRect + "aboe = area " +
-                   kPara + "abcd = length " + kDot + " width = eo" + kDot + "ae = cd" + kDot +
-                   "ae = b" + kDot + "h.");
+                   out::kTriangle + "aed " + kCongruent + " " + out::kTriangle +
+                   "boc, so eo = oc + do = cd.  We conclude:  Area " + kSquare + "aboe = area " +
+                   out::kParallelogram + "abcd = length " + kDot + " width = eo" + kDot +
+                   "ae = cd" + kDot + "ae = b" + kDot + "h.");
         Pause();
     }
 
     void Screen5() {
         Locate(3, 1);
-        WordWrap38("The area of a triangle is given by area = " + kHalf + "(base " +
-                   out::kMultiplication +
+        WordWrap38("The area of a triangle is given by area = " + kOneHalf + "(base " +
+                   kMultiplication +
                    " height), where height is defined in the section on the area of a "
                    "parallelogram.");
         Pause();
@@ -463,31 +437,35 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         PrintAt(10, 26, "c");
         Locate(13, 1);
         WordWrap38("Rectangle abcd is shown above.  Since a rectangle's area is length" + kDot +
-                   "width, area " + kRect + "abcd = ab" + kDot +
-                   "bc.  All angles in a rectangle are right angles so " + T + "cba and " + T +
-                   "adc are right triangles.");
+                   "width, area " + kSquare + "abcd = ab" + kDot +
+                   "bc.  All angles in a rectangle are right angles so " + out::kTriangle +
+                   "cba and " + out::kTriangle + "adc are right triangles.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38(T + "adc and " + T +
+        WordWrap38(out::kTriangle + "adc and " + out::kTriangle +
                    "cba have the same hypotenuse, and both sets of legs are congruent because "
                    "opposite sides of a rectangle are congruent.  So, by SSS, " +
-                   T + "adc " + kCong + " " + T + "cba.");
+                   out::kTriangle + "adc " + kCongruent + " " + out::kTriangle + "cba.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Congruent polygons have equal areas, so the area of " + T +
-                   "adc equals the area of " + T + "cba.  From the figure, the area of " + kRect +
-                   "abcd = area " + T + "adc + area " + T + "cba.");
+        WordWrap38("Congruent polygons have equal areas, so the area of " + out::kTriangle +
+                   "adc equals the area of " + out::kTriangle +
+                   "cba.  From the figure, the area of " + kSquare + "abcd = area " +
+                   out::kTriangle + "adc + area " + out::kTriangle + "cba.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Since area " + T + "cba = area " + T + "adc, we substitute " + T + "cba for " +
-                   T + "adc to get area " + kRect + "abcd = area " + T + "cba + area " + T +
-                   "cba = 2" + kDot + "area " + T + "cba.  But area " + kRect + "abcd = ad" + kDot +
-                   "dc, so ad" + kDot + "dc = 2" + kDot + "area " + T + "cba.");
+        WordWrap38("Since area " + out::kTriangle + "cba = area " + out::kTriangle +
+                   "adc, we substitute " + out::kTriangle + "cba for " + out::kTriangle +
+                   "adc to get area " + kSquare + "abcd = area " + out::kTriangle + "cba + area " +
+                   out::kTriangle + "cba = 2" + kDot + "area " + out::kTriangle +
+                   "cba.  But area " + kSquare + "abcd = ad" + kDot + "dc, so ad" + kDot +
+                   "dc = 2" + kDot + "area " + out::kTriangle + "cba.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Dividing both sides of the last equation by 2, we get area " + T +
-                   "cba = " + kHalf + "(ad" + kDot +
-                   "dc).  So the area of a right triangle equals " + kHalf + "(b" + kDot + "h).");
+        WordWrap38("Dividing both sides of the last equation by 2, we get area " + out::kTriangle +
+                   "cba = " + kOneHalf + "(ad" + kDot +
+                   "dc).  So the area of a right triangle equals " + kOneHalf + "(b" + kDot +
+                   "h).");
         Pause();
         // The sweep also takes the rectangle away.
         WipeToRow(3);
@@ -504,19 +482,20 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         PrintAt(11, 12, "c");
         PrintAt(11, 20, "d");
         Locate(14, 1);
-        WordWrap38("In fact, the area of all triangles is equal to " + kHalf + "(b" + kDot +
+        WordWrap38("In fact, the area of all triangles is equal to " + kOneHalf + "(b" + kDot +
                    "h).  Let's show this.");
         Pause();
         isSkipLines();
-        WordWrap38("From the figure, area " + T + "abc = area " + T + "adc + area " + T +
-                   "adb.  Because " + T + "adc and " + T + "adb are right triangles, area " + T +
-                   "abc = " + kHalf + "(ad" + kDot + "dc) + " + kHalf + "(ad" + kDot +
-                   "db).  By the distributive property, area " + T + "abc = " + kHalf +
-                   "ad(dc+db).");
+        WordWrap38("From the figure, area " + out::kTriangle + "abc = area " + out::kTriangle +
+                   "adc + area " + out::kTriangle + "adb.  Because " + out::kTriangle + "adc and " +
+                   out::kTriangle + "adb are right triangles, area " + out::kTriangle +
+                   "abc = " + kOneHalf + "(ad" + kDot + "dc) + " + kOneHalf + "(ad" + kDot +
+                   "db).  By the distributive property, area " + out::kTriangle +
+                   "abc = " + kOneHalf + "ad(dc+db).");
         Pause();
         WipeToRowAndLocate(14);
-        WordWrap38("From the figure, bc=cd+db.  Substituting bc for cd+db gives area " + T +
-                   "abc = " + kHalf + "(ad" + kDot + "bc).");
+        WordWrap38("From the figure, bc=cd+db.  Substituting bc for cd+db gives area " +
+                   out::kTriangle + "abc = " + kOneHalf + "(ad" + kDot + "bc).");
         Pause();
         WipeToRow(3);
 
@@ -530,8 +509,8 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         WordWrap38(
             "In the diagram below, the segment from a to f is divided into 5 equal parts.  It may "
             "not seem so, but " +
-            T + "aob, " + T + "boc, " + T + "cod, " + T + "doe, and " + T +
-            "eof all have the same area.");
+            out::kTriangle + "aob, " + out::kTriangle + "boc, " + out::kTriangle + "cod, " +
+            out::kTriangle + "doe, and " + out::kTriangle + "eof all have the same area.");
         Pause();
         WipeToRowAndLocate(3);
         WordWrap38(
@@ -539,7 +518,7 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
             "from o to the base).");
         Pause();
         WipeToRowAndLocate(3);
-        WordWrap38("From the formula for area of a triangle (A = " + kHalf +
+        WordWrap38("From the formula for area of a triangle (A = " + kOneHalf +
                    "bh), all five triangles have the same area.");
         Pause();
     }
@@ -559,8 +538,8 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         Pause();
         WipeAndEraseWithLine("U", 7, 4, 75);
         Locate(3, 1);
-        WordWrap38("The area of a trapezoid = " + kHalf + "(sum of bases)" + kDot +
-                   "height = " + kHalf + "(b1+b2)" + kDot + "h.");
+        WordWrap38("The area of a trapezoid = " + kOneHalf + "(sum of bases)" + kDot +
+                   "height = " + kOneHalf + "(b1+b2)" + kDot + "h.");
         Pause();
         isSkipLines();
         isPrint("Let's derive this formula.");
@@ -589,11 +568,13 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         Pause();
         WipeAndEraseWithLine("U", 8, 5, 75);
         Locate(3, 1);
-        WordWrap38("The areas of the triangles are " + kHalf + " the product of base and height.");
+        WordWrap38("The areas of the triangles are " + kOneHalf +
+                   " the product of base and height.");
         Pause();
         isSkipLines();
-        WordWrap38("So area " + kTrap + " = area " + T + "1 + area " + T + "2 = " + kHalf + "(b1" +
-                   kDot + "h) + " + kHalf + "(b2" + kDot + "h) = " + kHalf + "h" + kDot +
+        WordWrap38("So area " + kTrapezoid + " = area " + out::kTriangle + "1 + area " +
+                   out::kTriangle + "2 = " + kOneHalf + "(b1" + kDot + "h) + " + kOneHalf + "(b2" +
+                   kDot + "h) = " + kOneHalf + "h" + kDot +
                    "(b1+b2), using the distributive property.");
         Pause();
         isSkipLines();

@@ -3,37 +3,12 @@
 // the rectangle, the triangle and the regular polygon; problems give all
 // but one quantity of a rectangle, a regular polygon or a triangle and ask
 // for the last.
-#include <cmath>
-#include <initializer_list>
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit7/answer_layout.h"
 #include "lessons/unit7/perimeter_problem.h"
-#include "output/boxed_word_wrap.h"
-#include "output/brackets.h"
-#include "output/delay_anim.h"
-#include "output/engine_state.h"
-#include "output/figures.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
 
 namespace les::perimeters_of_polygons {
 namespace {
-
-using plat::kBlack;
-using plat::kCyan;
-using plat::kRed;
-using plat::kWhite;
 
 // The corners of the regular polygon lie on this circle of figure box 1.
 constexpr double kPolygonRadius = 7;
@@ -223,7 +198,7 @@ class PerimetersOfPolygons : public Lesson<PerimetersOfPolygons> {
             "so we can simplify the perimeter formula:");
         PrintAt(8, 1, "perimeter = l + w + l + w");
         Pause();
-        PrintAt(9, 1, "perimeter = 2" + out::kDot + "(l + w)");
+        PrintAt(9, 1, "perimeter = 2" + kDot + "(l + w)");
         Pause();
     }
 
@@ -249,7 +224,7 @@ class PerimetersOfPolygons : public Lesson<PerimetersOfPolygons> {
             "length of each side.");
         DrawPolygon({{12, 20}, {15.5, 13.5}, {20, 16}, {20, 24}, {15.5, 26.5}});
         Pause();
-        PrintAt(9, 1, "Perimeter = n" + out::kDot + "s");
+        PrintAt(9, 1, "Perimeter = n" + kDot + "s");
         Pause();
     }
 

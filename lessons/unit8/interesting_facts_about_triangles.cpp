@@ -4,53 +4,20 @@
 // an angle bisector, the segment joining two midpoints, and a menu of the
 // incenter, the circumcenter and the centroid; problems ask for the one true
 // or the one false statement of five.
-#include <cmath>
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit8/triangle_statements.h"
-#include "output/ctrl_print.h"
-#include "output/delay_anim.h"
-#include "output/engine_state.h"
-#include "output/figures.h"
-#include "output/headings.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
-#include "runner/frm_pr.h"
-#include "runner/header.h"
-#include "runner/runner_state.h"
 
 namespace les::interesting_facts_about_triangles {
 namespace {
 
-using plat::kBlack;
-using plat::kBlue;
-using plat::kCyan;
-using plat::kRed;
-using plat::kWhite;
-using plat::kYellow;
-
-const std::string& kCong = out::kCongruent;
-const std::string& kPerp = out::kPerpendicular;
-const std::string& kPar = out::kParallel;
-const std::string& kAngle = out::kAngle;
-const std::string& HB = out::kHardBlank;
-const std::string ap = out::kBarA + out::kBarP;
-const std::string ab = out::kBarA + out::kBarB;
-const std::string ac = out::kBarA + out::kBarC;
-const std::string bc = out::kBarB + out::kBarC;
-const std::string de = out::kBarD + out::kBarE;
-const std::string od = out::kBarO + out::kBarD;
-const std::string oe = out::kBarO + out::kBarE;
-const std::string ao = out::kBarA + out::kBarO;
+const std::string ap = kBarA + kBarP;
+const std::string ab = kBarA + kBarB;
+const std::string ac = kBarA + kBarC;
+const std::string bc = kBarB + kBarC;
+const std::string de = kBarD + kBarE;
+const std::string od = kBarO + kBarD;
+const std::string oe = kBarO + kBarE;
+const std::string ao = kBarA + kBarO;
 
 const char* const kMenuCaptions[] = {"Study the 3 angle bisectors of a triangle",
                                      "Study the 3 perpendicular bisectors of a triangle",
@@ -157,9 +124,14 @@ class InterestingFactsAboutTriangles : public Lesson<InterestingFactsAboutTriang
     // The five boxes in one column from `row`, `height` pixels high, each
     // statement wrapped inside its box right of the letter.
     void FillAnswerBoxes(double row, double height) {
-        gChoiceCount = 5;
-        picAnswerSetParameters(1, row, 4, 21, 0, 34, height, 15, "TNR", 16);
-        picAnswerPrepare();
+        PrepareAnswerBoxes(5, {.arrangement = 1,
+                               .row = row,
+                               .col1 = 4,
+                               .width = 34,
+                               .height = height,
+                               .gap = 15,
+                               .fontName = "TNR",
+                               .fontSize = 16});
         for (int k = 1; k <= 5; ++k) {
             std::string text = problem_.choices[size_t(k)];
             double x = 50, y = 0;
@@ -258,9 +230,10 @@ class InterestingFactsAboutTriangles : public Lesson<InterestingFactsAboutTriang
         isSkipLines();
         gExtraLineSpacing = 3;
         WordWrapNarrow("This fact says that if " + ap + " is the angle bisector of " + kAngle +
-                           "bac, and if " + od + HB + kPerp + HB + ab + " and " + oe + " " + kPerp +
-                           " " + ac + ", as shown in the figure, then " + oe + " " + kCong + " " +
-                           od + ".",
+                           "bac, and if " + od + kHardBlank + kPerpendicular + kHardBlank + ab +
+                           " and " + oe + " " + kPerpendicular + " " + ac +
+                           ", as shown in the figure, then " + oe + " " + kCongruent + " " + od +
+                           ".",
                        37);
         picTrigFunctionsPrepare(7, 15, 0.2, 13, 9);
         plat::PictureBox& box = ChoiceBox(7);
@@ -294,10 +267,10 @@ class InterestingFactsAboutTriangles : public Lesson<InterestingFactsAboutTriang
         Locate(13.5, 16);
         WordWrapIndentNarrow(
             "To prove the fact: since " + ap + " bisects " + kAngle + "bac, " + kAngle + "cap " +
-                kCong + " " + kAngle + "bap.  And since " + ao + " " + kCong + " " + ao +
+                kCongruent + " " + kAngle + "bap.  And since " + ao + " " + kCongruent + " " + ao +
                 ", we can use the HA (Hypotenuse-Angle) theorem for right triangles to say " +
-                out::kTriangle + "aeo" + HB + kCong + HB + out::kTriangle + "ado, which gives us " +
-                oe + " " + kCong + " " + od + " by CPCTC.",
+                kTriangle + "aeo" + kHardBlank + kCongruent + kHardBlank + kTriangle +
+                "ado, which gives us " + oe + " " + kCongruent + " " + od + " by CPCTC.",
             16, 39);
         gExtraLineSpacing = 0;
         PrintNiceHeading(0, "(Corresponding parts of congruent triangles are congruent)", 24, 16,
@@ -338,7 +311,7 @@ class InterestingFactsAboutTriangles : public Lesson<InterestingFactsAboutTriang
         plat::SetVisible(&box, true);
         Pause();
         Locate(22.5, 10);
-        WordWrap(de + " " + kPar + " " + ac + " and de = " + out::kOneHalf + "(ac)");
+        WordWrap(de + " " + kParallel + " " + ac + " and de = " + kOneHalf + "(ac)");
         isDrawBox(22, 8, 23.1f, 32.5f, kCyan, 2);
         Pause();
         WipeAndEraseWithLine("U", 10, 7, 75);
@@ -347,8 +320,8 @@ class InterestingFactsAboutTriangles : public Lesson<InterestingFactsAboutTriang
         WordWrapNarrow(
             "This theorem will be proved in the lesson on similar triangles, since the proof uses "
             "similar triangles.  In any case, we should know that if d and e are midpoints of " +
-                ab + " and " + bc + ", then " + de + " " + kPar + " " + ac +
-                " and de=" + out::kOneHalf + "(ac).",
+                ab + " and " + bc + ", then " + de + " " + kParallel + " " + ac +
+                " and de=" + kOneHalf + "(ac).",
             36);
         gExtraLineSpacing = 0;
         Pause();

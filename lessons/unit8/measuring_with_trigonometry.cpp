@@ -4,42 +4,11 @@
 // triangles, and angles found from ratios; problems give an isosceles
 // triangle by its vertex angle and equal sides and ask for its base or its
 // altitude.
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit8/triangle_problem.h"
-#include "output/boxed_word_wrap.h"
-#include "output/brackets.h"
-#include "output/ctrl_print.h"
-#include "output/delay_anim.h"
-#include "output/engine_state.h"
-#include "output/exponents.h"
-#include "output/figures.h"
-#include "output/legacy_plot.h"
-#include "output/movers.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
 
 namespace les::measuring_with_trigonometry {
 namespace {
-
-using plat::kBlack;
-using plat::kBlue;
-using plat::kCyan;
-using plat::kRed;
-using plat::kWhite;
-
-const std::string& kTheta = out::kTheta;
-const std::string& kDeg = out::kDegree;
-const std::string& kRoot = out::kSquareRoot;
 
 // A message of screen 4: the wiper box wiped, then the text.
 void Message(const std::string& s) {
@@ -82,8 +51,8 @@ void DrawSpecialTriangle(const SpecialTriangle& t) {
     c.LineTo(-5.2, -2);
     c.SetFontSize(10);
     c.SetFontName("MS Sans Serif");
-    ctrlPrint(box, t.top + kDeg, t.topX, t.topY, kBlack, 10);
-    ctrlPrint(box, t.right + kDeg, t.rightX, -0.5, kBlack, 10);
+    ctrlPrint(box, t.top + kDegree, t.topX, t.topY, kBlack, 10);
+    ctrlPrint(box, t.right + kDegree, t.rightX, -0.5, kBlack, 10);
     ctrlPrint(box, "a", t.verticalX, 3, kBlack, 12);
     ctrlPrint(box, t.horizontal, t.horizontalX, t.horizontalY, kBlack, 12);
     ctrlPrint(box, t.hypotenuse, 0.8, 4, kBlack, 12);
@@ -107,11 +76,20 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
         problem_ = MakeTriangleProblem(plat::RandomNext, gPi);
         PrintTriangleProblem();
         const TriangleChoices choices = MakeTriangleChoices(problem_, plat::RandomNext);
-        picAnswerSetParameters(2, 16, 1, 21, 0, 18, 45, 15, "TNR", 18, -2);
         return {.row = 3,
                 .choiceMode = 2,
                 .choices = choices.choices,
-                .correctChoice = choices.correctChoice};
+                .correctChoice = choices.correctChoice,
+                .layout = {.arrangement = 2,
+                           .row = 16,
+                           .col1 = 1,
+                           .col2 = 21,
+                           .width = 18,
+                           .height = 45,
+                           .gap = 15,
+                           .fontName = "TNR",
+                           .fontSize = 18,
+                           .yOffset = -2}};
     }
 
     void Explanation() override {
@@ -132,7 +110,7 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
         Line(17, 5, 22.5, 5);
         const std::string side = NumStr(problem_.sideLength);
         Locate(17.3, 6.7);
-        isPrint(kTheta + " = " + NumStr(problem_.vertexAngle) + kDeg);
+        isPrint(kTheta + " = " + NumStr(problem_.vertexAngle) + kDegree);
         Locate(19.2, 8);
         isPrint(side + " " + problem_.UnitAbbrev());
         const bool base = problem_.questionKind == kBase;
@@ -147,9 +125,9 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
                      : "cos (1/2)" + kTheta + " = x/" + side);
         Pause();
         Locate(19, 17);
-        const std::string half = problem_.HalfAngleText() + kDeg;
-        isPrint(base ? "x = 2" + out::kDot + side + out::kDot + "sin " + half
-                     : "x = " + side + out::kDot + "cos " + half);
+        const std::string half = problem_.HalfAngleText() + kDegree;
+        isPrint(base ? "x = 2" + kDot + side + kDot + "sin " + half
+                     : "x = " + side + kDot + "cos " + half);
         Pause();
         const std::string result = "x = " + NumStr(problem_.Asked()) + " " + problem_.UnitAbbrev();
         Locate(21, 17);
@@ -370,7 +348,7 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
                              .horizontal = "a",
                              .horizontalX = 0,
                              .horizontalY = -2.2,
-                             .hypotenuse = "a" + kRoot + "2",
+                             .hypotenuse = "a" + kSquareRoot + "2",
                              .title = "45-45-90 Triangle",
                              .titleX = -6.6});
         DrawSpecialTriangle({.box = 2,
@@ -385,7 +363,7 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
                              .right = "30",
                              .rightX = 2.6,
                              .verticalX = -7,
-                             .horizontal = "a" + kRoot + "3",
+                             .horizontal = "a" + kSquareRoot + "3",
                              .horizontalX = -1,
                              .horizontalY = -2.6,
                              .hypotenuse = "2a",
@@ -393,19 +371,19 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
                              .titleX = -5});
         Pause();
         WipeToRowAndLocate(3);
-        isPrint("sin 30" + kDeg + " = a/(2a) = 1/2");
-        isPrint("cos 30" + kDeg + " = (a" + kRoot + "3)/(2a) = " + kRoot + "3/2");
-        isPrint("tan 30" + kDeg + " = a/(a" + kRoot + "3) = 1/" + kRoot + "3");
+        isPrint("sin 30" + kDegree + " = a/(2a) = 1/2");
+        isPrint("cos 30" + kDegree + " = (a" + kSquareRoot + "3)/(2a) = " + kSquareRoot + "3/2");
+        isPrint("tan 30" + kDegree + " = a/(a" + kSquareRoot + "3) = 1/" + kSquareRoot + "3");
         Pause();
         isSkipLines();
-        isPrint("sin 45" + kDeg + " = a/(a" + kRoot + "2) = " + kRoot + "2/2");
-        isPrint("cos 45" + kDeg + " = a/(a" + kRoot + "2) = " + kRoot + "2/2");
-        isPrint("tan 45" + kDeg + " = a/a = 1");
+        isPrint("sin 45" + kDegree + " = a/(a" + kSquareRoot + "2) = " + kSquareRoot + "2/2");
+        isPrint("cos 45" + kDegree + " = a/(a" + kSquareRoot + "2) = " + kSquareRoot + "2/2");
+        isPrint("tan 45" + kDegree + " = a/a = 1");
         Pause();
         isSkipLines();
-        isPrint("sin 60" + kDeg + " = (a" + kRoot + "3)/(2a) = " + kRoot + "3/2");
-        isPrint("cos 60" + kDeg + " = a/(2a) = 1/2");
-        isPrint("tan 60" + kDeg + " = (a" + kRoot + "3)/a = " + kRoot + "3");
+        isPrint("sin 60" + kDegree + " = (a" + kSquareRoot + "3)/(2a) = " + kSquareRoot + "3/2");
+        isPrint("cos 60" + kDegree + " = a/(2a) = 1/2");
+        isPrint("tan 60" + kDegree + " = (a" + kSquareRoot + "3)/a = " + kSquareRoot + "3");
         Pause();
     }
 
@@ -420,7 +398,7 @@ class MeasuringWithTrigonometry : public Lesson<MeasuringWithTrigonometry> {
         WordWrap38(
             "If we are given the sine, cosine or tangent we can find the measure of the "
             "angle.  For example, if we were given that sin " +
-            out::kAngle + "A = 0.5, then we know that " + out::kAngle + "A = 30" + kDeg + ".");
+            kAngle + "A = 0.5, then we know that " + kAngle + "A = 30" + kDegree + ".");
         Pause();
         isSkipLines();
         WordWrap38("We can also find the measure of an angle if we know its cosine or tangent.");

@@ -2,44 +2,13 @@
 // two proofs with them (the segment joining two midpoints, the altitude to
 // the hypotenuse), and the height of a building found from a pole; problems
 // give three of the four lengths of that scene and ask for the fourth.
-#include <string>
-
-#include "lessons/common/lesson_colors.h"
-#include "lessons/common/lesson_figures.h"
-#include "lessons/common/lesson_frame.h"
+#include "lessons/common/prelude.h"
 #include "lessons/unit8/proportion_problem.h"
-#include "output/boxed_word_wrap.h"
-#include "output/ctrl_print.h"
-#include "output/delay_anim.h"
-#include "output/engine_state.h"
-#include "output/exponents.h"
-#include "output/movers.h"
-#include "output/notation.h"
-#include "output/symbol_codes.h"
-#include "output/textgrid.h"
-#include "output/wiper_box.h"
-#include "output/word_wrap.h"
-#include "platform/controls.h"
-#include "platform/random.h"
-#include "runner/answer_boxes.h"
-#include "runner/figure_boxes.h"
 
 namespace les::similar_triangles {
 namespace {
 
-using plat::kBlack;
-using plat::kCyan;
-using plat::kWhite;
-
-constexpr plat::Color kSilver = plat::Rgb(192, 192, 192);
 constexpr plat::Color kPoleGrey = plat::Rgb(127, 127, 127);
-
-const std::string& T = out::kTriangle;
-const std::string& A = out::kAngle;
-const std::string& kCong = out::kCongruent;
-const std::string& kSim = out::kSimilar;
-const std::string& HB = out::kHardBlank;
-const std::string& kDeg = out::kDegree;
 
 // The windows of the building: eight rows of five, as listed values, so that
 // no row or column is lost or added by adding up steps.
@@ -76,7 +45,7 @@ plat::Canvas& DrawBuildingScene(double row, double col, double wd, double ht, do
     c.SetForeColor(kBlack);
     c.Line(0, 0, 9, 0);
     c.SetFillStyle(plat::FillStyle::Solid);
-    c.SetFillColor(kSilver);
+    c.SetFillColor(kGrey);
     c.Box(0, 0, 2.15, 13);
     c.SetFillColor(kWhite);
     for (double y : kWindowRows)
@@ -144,9 +113,18 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
     Question Problem() override {
         problem_ = MakeProportionProblem(plat::RandomNext);
         ShowProportionQuestion();
-        picAnswerSetParameters(1, 15, 1, 21, 0, 18, 40, 11, "TNR", 18, -7);
-        return {
-            .choiceMode = 2, .choices = problem_.choices, .correctChoice = problem_.correctChoice};
+        return {.choiceMode = 2,
+                .choices = problem_.choices,
+                .correctChoice = problem_.correctChoice,
+                .layout = {.arrangement = 1,
+                           .row = 15,
+                           .col1 = 1,
+                           .width = 18,
+                           .height = 40,
+                           .gap = 11,
+                           .fontName = "TNR",
+                           .fontSize = 18,
+                           .yOffset = -7}};
     }
 
     void Explanation() override {
@@ -294,9 +272,11 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         WipeAndEraseWithLine("U", 7, 4, 75);
         for (const FigureLabel& l : kScreen3Points) Label(l.text, l.x, l.y, 10);
         Locate(3, 1);
-        WordWrap38("If we are given that either " + A + "ABC" + HB + kCong + HB + A + "D or " + A +
-                   "BCA " + kCong + " " + A + "E, then we can say that " + T + "ABC" + HB + kSim +
-                   HB + T + "ADE (the symbol for similarity is ~" + kSim + "~).");
+        WordWrap38("If we are given that either " + kAngle + "ABC" + kHardBlank + kCongruent +
+                   kHardBlank + kAngle + "D or " + kAngle + "BCA " + kCongruent + " " + kAngle +
+                   "E, then we can say that " + kTriangle + "ABC" + kHardBlank + kSimilar +
+                   kHardBlank + kTriangle + "ADE (the symbol for similarity is ~" + kSimilar +
+                   "~).");
         Pause();
         WipeToRowAndLocate(3);
         WordWrap38("Since the triangles are similar, we can say that:");
@@ -353,38 +333,38 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         Label("r", -2, -5.7, 14);
         Label("s", 6.2, 2.9, 12);
         ShowFigure();
-        const std::string ac = out::kBarA + out::kBarC, bc = out::kBarB + out::kBarC;
-        const std::string ab = out::kBarA + out::kBarB;
+        const std::string ac = kBarA + kBarC, bc = kBarB + kBarC;
+        const std::string ab = kBarA + kBarB;
         Locate(3, 1);
         gExtraLineSpacing = 3;
-        WordWrap38("Suppose we are given that for " + T + "abc, r" + HB + "is the midpoint of " +
-                   ac + ", and s is the midpoint of " + bc + ".");
+        WordWrap38("Suppose we are given that for " + kTriangle + "abc, r" + kHardBlank +
+                   "is the midpoint of " + ac + ", and s is the midpoint of " + bc + ".");
         Pause();
         WipeToRow(3);
-        Step("By the definition of midpoint, ar = rc and bs = sc, and from the figure, bc" + HB +
-             "=" + HB + "bs + sc and ac = ar + rc.");
+        Step("By the definition of midpoint, ar = rc and bs = sc, and from the figure, bc" +
+             kHardBlank + "=" + kHardBlank + "bs + sc and ac = ar + rc.");
         Step(
             "Substituting ar = rc and bs = sc, we get bc = sc + sc and ac = rc + rc, or bc = "
             "2(sc) and ac = 2(rc).  Dividing, we get bc/sc = 2 and ac/rc = 2, so these sides are "
             "proportional.");
-        Step("Furthermore, " + A + "acb and " + A +
+        Step("Furthermore, " + kAngle + "acb and " + kAngle +
              "rcs are the same angle, so they are congruent.");
         Step(
             "Since two sides of the two triangles are proportional and the included angles are "
             "congruent, we have SAS similarity: " +
-            T + "acb " + kSim + " " + T + "rcs.");
+            kTriangle + "acb " + kSimilar + " " + kTriangle + "rcs.");
         Step(
             "Since the two triangles are similar, the two noncolinear sides are also "
             "proportional.  So rs/ab = " +
-            out::kOneHalf + ".");
-        Step("Since the triangles are similar, all their angles are congruent.  So " + A + "abc" +
-             HB + kCong + HB + A + "rsc.");
+            kOneHalf + ".");
+        Step("Since the triangles are similar, all their angles are congruent.  So " + kAngle +
+             "abc" + kHardBlank + kCongruent + kHardBlank + kAngle + "rsc.");
         Locate(3, 1);
         WordWrapNarrows(
             "If a transversal cuts two lines such that a corresponding angle is "
             "congruent, then the two lines are parallel.  " +
-                bc + " is a transversal and " + A + "abc" + HB + kCong + HB + A + "rsc, so " + ab +
-                " " + out::kParallel + " ",
+                bc + " is a transversal and " + kAngle + "abc" + kHardBlank + kCongruent +
+                kHardBlank + kAngle + "rsc, so " + ab + " " + kParallel + " ",
             38);
         isPrintSegmentName("rs", kWhite, 3);
         isPrint(".");
@@ -393,7 +373,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         WordWrap38(
             "We conclude that the length of a segment connecting the midpoints of two sides of a "
             "triangle is " +
-            out::kOneHalf + " the length of the other side and is parallel to that side.");
+            kOneHalf + " the length of the other side and is parallel to that side.");
         Pause();
     }
 
@@ -415,30 +395,34 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         c.Line(5.45, 3.5, 5.05, 3.1);
         c.LineTo(4.85, 4.2);
         ShowFigure();
-        const std::string ce = out::kBarC + out::kBarE, ab = out::kBarA + out::kBarB;
+        const std::string ce = kBarC + kBarE, ab = kBarA + kBarB;
         Locate(3, 1);
         gExtraLineSpacing = 3;
-        WordWrap38("Let's apply similar triangles in another way.  Suppose that " + T +
+        WordWrap38("Let's apply similar triangles in another way.  Suppose that " + kTriangle +
                    "abc is a right triangle, with " + ce +
                    " an altitude from point c, forming a right angle with " + ab + ".");
         Pause();
         WipeToRow(3);
-        Step("By the definition of an altitude, " + A + "aec and " + A +
-             "bec are right angles and are therefore congruent to each other and to " + A + "acb.");
-        Step("Since " + A + "ebc and " + A + "cba are the same angle, " + A + "ebc " + kCong + " " +
-             A + "cba.  So by AA similarity, " + T + "bec " + kSim + " " + T + "bca (" + A +
-             "bec " + kCong + " " + A + "acb and " + A + "cbe " + kCong + " " + A + "abc).");
-        Step("Since they are the same angle, we can say that " + A + "eac " + kCong + " " + A +
-             "cab.  Again by AA similarity, " + T + "eac " + kSim + " " + T + "cab (" + A + "cea " +
-             kCong + " " + A + "bca and " + A + "eac " + kCong + " " + A + "cab).");
+        Step("By the definition of an altitude, " + kAngle + "aec and " + kAngle +
+             "bec are right angles and are therefore congruent to each other and to " + kAngle +
+             "acb.");
+        Step("Since " + kAngle + "ebc and " + kAngle + "cba are the same angle, " + kAngle +
+             "ebc " + kCongruent + " " + kAngle + "cba.  So by AA similarity, " + kTriangle +
+             "bec " + kSimilar + " " + kTriangle + "bca (" + kAngle + "bec " + kCongruent + " " +
+             kAngle + "acb and " + kAngle + "cbe " + kCongruent + " " + kAngle + "abc).");
+        Step("Since they are the same angle, we can say that " + kAngle + "eac " + kCongruent +
+             " " + kAngle + "cab.  Again by AA similarity, " + kTriangle + "eac " + kSimilar + " " +
+             kTriangle + "cab (" + kAngle + "cea " + kCongruent + " " + kAngle + "bca and " +
+             kAngle + "eac " + kCongruent + " " + kAngle + "cab).");
         Step("Because the sum of the measures of the two acute angles in a right triangle is 90" +
-             kDeg + ", from " + T + "ebc we see that m" + A + "ecb" + HB + "=" + HB + "90" + kDeg +
-             " -m" + A + "cbe, and from " + T + "acb, we see that m" + A + "eac = 90" + kDeg +
-             " - m" + A + "cbe.");
-        Step("Since m" + A + "eac = m" + A + "ecb = 90" + kDeg + " - m" + A + "ebc, " + A + "eac " +
-             kCong + " " + A + "ecb.  So by AA similarity, " + T + "ecb " + kSim + " " + T +
-             "eac (" + A + "bec " + kCong + " " + A + "cea and " + A + "ecb" + HB + kCong + HB + A +
-             "eac).");
+             kDegree + ", from " + kTriangle + "ebc we see that m" + kAngle + "ecb" + kHardBlank +
+             "=" + kHardBlank + "90" + kDegree + " -m" + kAngle + "cbe, and from " + kTriangle +
+             "acb, we see that m" + kAngle + "eac = 90" + kDegree + " - m" + kAngle + "cbe.");
+        Step("Since m" + kAngle + "eac = m" + kAngle + "ecb = 90" + kDegree + " - m" + kAngle +
+             "ebc, " + kAngle + "eac " + kCongruent + " " + kAngle + "ecb.  So by AA similarity, " +
+             kTriangle + "ecb " + kSimilar + " " + kTriangle + "eac (" + kAngle + "bec " +
+             kCongruent + " " + kAngle + "cea and " + kAngle + "ecb" + kHardBlank + kCongruent +
+             kHardBlank + kAngle + "eac).");
         Locate(3, 1);
         WordWrap38(
             "To conclude, we state that an altitude from the right angle in a right triangle "
@@ -466,9 +450,10 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         for (const auto& l : kScenePoints) Label(l.text, l.x, l.y, 12);
         Pause();
         WipeToRow(3);
-        Step(A + "srb and " + A + "cab are both right angles.");
-        Step(A + "sbr and " + A + "cba are congruent since they are the same angle.");
-        Step("Therefore, because of AA similarity, " + T + "cba " + kSim + " " + T + "sbr.");
+        Step(kAngle + "srb and " + kAngle + "cab are both right angles.");
+        Step(kAngle + "sbr and " + kAngle + "cba are congruent since they are the same angle.");
+        Step("Therefore, because of AA similarity, " + kTriangle + "cba " + kSimilar + " " +
+             kTriangle + "sbr.");
         Locate(3, 1);
         WordWrap38(
             "Now that we have established the similarity of the two triangles, let's deal just "
@@ -491,7 +476,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         Locate(3, 1);
         WordWrap38("By similar triangles, h/y = g/x.  Multiplying by y:");
         Locate(7, 16);
-        isPrints("h = y" + out::kDot);
+        isPrints("h = y" + kDot);
         PrintFraction("g", "x");
         isSkipLines();
         isSkipLines();

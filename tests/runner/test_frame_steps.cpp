@@ -10,7 +10,9 @@
 #include "lessons/common/lesson_figures.h"
 #include "output/engine_state.h"
 #include "output/textgrid.h"
+#include "platform/controls.h"
 #include "platform/random.h"
+#include "runner/answer_boxes.h"
 #include "runner/figure_boxes.h"
 #include "runner/header.h"
 #include "tests/runner/answering_fixture.h"
@@ -70,6 +72,40 @@ TEST_F(FrameSteps, TheQuestionWaitsSixRowsBelowItsAnchor) {
         r.ClickNav(3);
     });
     robot.Run("Measuring Angles", 1, 3);
+}
+
+// The fake lesson's problem, its answer boxes laid out by the question: one
+// column from row 9, column 3, 30 columns wide, 40 pixels high, 10 apart.
+class LaidOutLesson : public geotest::FakeLesson {
+  public:
+    LaidOutLesson() : FakeLesson({}) {}
+
+  protected:
+    les::Question Problem() override {
+        les::Question q = FakeLesson::Problem();
+        q.layout = {.arrangement = 1, .row = 9, .col1 = 3, .width = 30, .height = 40, .gap = 10};
+        return q;
+    }
+};
+
+TEST_F(FrameSteps, TheQuestionLaysOutItsAnswerBoxes) {
+    run::RegisterTestLesson("LAID OUT", [] {
+        LaidOutLesson lesson;
+        lesson.Run();
+    });
+    LessonRobot robot;
+    robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(3); });
+    robot.Then("Answer", [](LessonRobot& r) {
+        const double left = RowOrColumnInTwips("C", 3), top = RowOrColumnInTwips("R", 9);
+        for (int box = 1; box <= 5; ++box) {
+            SCOPED_TRACE(box);
+            const QWidget* w = r.Window().picAnswer[size_t(box)];
+            EXPECT_EQ(plat::LeftTwips(w), left);
+            EXPECT_EQ(plat::TopTwips(w), top + 15 * 50 * (box - 1));
+        }
+        r.ClickNav(3);
+    });
+    robot.Run("Laid Out");
 }
 
 TEST_F(FrameSteps, ShuffleOrderGivesDistinctNumbersOfItsRange) {
@@ -388,7 +424,6 @@ TEST_F(FrameSteps, AMenuChoiceResetsFigureBox1OnlyWhereTheLessonAsks) {
         EXPECT_EQ(topicFound, c.found);
     }
 }
-
 
 // --- a lesson with a menu of its own
 
