@@ -8,6 +8,8 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
+#include "platform/font_ink.h"
+#include "platform/units.h"
 #include "resources/glyph_sheet.h"
 
 namespace {
@@ -22,6 +24,14 @@ constexpr std::array<bool, 256> MakeDrawnTable() {
     return t;
 }
 constexpr std::array<bool, 256> kDrawn = MakeDrawnTable();
+
+// Codes 143 to 152 are not in the drawn set: the targets take them from the
+// lesson font, whose characters there are the digits 0 to 9 raised. Our
+// stand-in of that font has curly quotes and dashes there instead, so the
+// engine draws the raised digit wherever a target prints one of them as the
+// font's character (TextOutFontCells); ctrlPrint keeps its own smaller digit.
+constexpr int kFirstExponentDigit = 143;
+constexpr int kLastExponentDigit = 152;
 
 std::vector<int> gSpecialCharList;
 std::unique_ptr<plat::Canvas> gGlyphSheet;
@@ -118,6 +128,40 @@ void BuildSpecialCharList() {
 }
 
 namespace out {
+
+bool IsExponentDigitCode(int code) {
+    return code >= kFirstExponentDigit && code <= kLastExponentDigit;
+}
+
+void DrawExponentDigit(plat::Canvas& c, int code, int x, int y, int cellWidth) {
+    plat::Check(IsExponentDigitCode(code));
+    const plat::FontSpec font = c.Font();
+    plat::FontSpec small = font;
+    small.size = double(plat::RoundHalfEven(font.size * 0.7));
+    const std::string digit(1, char('0' + code - kFirstExponentDigit));
+    // Level with the font's digits at the top, so that the digit stays
+    // within the row band that erasing, wipes and slides take along.
+    const int top = plat::FontInkRows(font, "0").top - plat::FontInkRows(small, "0").top;
+    const int left = (cellWidth - plat::FontTextWidth(small, digit)) / 2;
+    c.SetFont(small);
+    c.TextOut(x + left, y + top, digit);
+    c.SetFont(font);
+}
+
+void TextOutFontCells(plat::Canvas& c, int x, int y, std::string_view s, int cellWidth) {
+    size_t from = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && !IsExponentDigitCode(static_cast<unsigned char>(s[i]))) continue;
+        if (i > from) {
+            c.TextOutCells(x + int(from) * cellWidth, y, s.substr(from, i - from), cellWidth);
+        }
+        if (i < s.size()) {
+            DrawExponentDigit(c, static_cast<unsigned char>(s[i]), x + int(i) * cellWidth, y,
+                              cellWidth);
+        }
+        from = i + 1;
+    }
+}
 
 void DrawSpecialCharOn(const SpecialCharSurface& s, int code, int x, int y) {
     plat::Check(IsDrawnSpecialCode(code));
