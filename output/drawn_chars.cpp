@@ -54,13 +54,16 @@ class Strokes {
     }
     void Text(Pt p, const char* text) { c_.TextOut(x_ + p.a, y_ + p.b, text); }
     // A letter with a bar over it: two pixel rows across the whole cell, so
-    // that two barred letters read as one bar, at the top of the row band
-    // that printing, wiping and sliding a row take along (above it, or with
-    // a wide pen's round ends in the cells beside it, the bar stayed behind
-    // when its row was wiped away).
+    // that two barred letters read as one bar, inside the row band that
+    // printing, wiping and sliding a row take along. Rows 5 and 6: two clear
+    // rows above the top of a, c, e, o and p (row 9 in the lesson font),
+    // level with the top of the ascenders of b and d (row 5: the band leaves
+    // no room above them), and one row below the band's top, so that a
+    // highlight, whose inverted box starts at the band's top, shows the bar
+    // inverted on a ground of its own.
     void BarredLetter(const char* letter) {
         Text({0, 0}, letter);
-        for (int b = 4; b <= 5; ++b) Line({0, b}, {16, b});
+        for (int b = 5; b <= 6; ++b) Line({0, b}, {16, b});
     }
 
   private:
