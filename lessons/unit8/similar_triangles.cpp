@@ -374,7 +374,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
             "congruent, we have SAS similarity: " +
             T + "acb " + kSim + " " + T + "rcs.");
         Step(
-            "Since the two triangles are similar, the two noncolinear sides are also "
+            "Since the two triangles are similar, the two noncollinear sides are also "
             "proportional.  So rs/ab = " +
             out::kOneHalf + ".");
         Step("Since the triangles are similar, all their angles are congruent.  So " + A + "abc" +
