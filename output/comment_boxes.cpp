@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "output/drawn_chars.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/markup.h"
@@ -318,7 +319,11 @@ void picCommentBoxisTextOut(int indx, const std::string& s) {
             for (int i = 0; i < run.length; ++i) {
                 char ch = s[size_t(run.start + i)];
                 if (static_cast<unsigned char>(ch) == 255) ch = ' ';
-                c.TextOut(Px(x), y, std::string(1, ch));
+                if (out::IsExponentDigitCode(static_cast<unsigned char>(ch))) {
+                    out::DrawExponentDigit(c, static_cast<unsigned char>(ch), Px(x), y, Px(w));
+                } else {
+                    c.TextOut(Px(x), y, std::string(1, ch));
+                }
                 x += w;
             }
         } else {

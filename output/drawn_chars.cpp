@@ -8,6 +8,8 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
+#include "platform/font_ink.h"
+#include "platform/units.h"
 #include "resources/glyph_sheet.h"
 
 namespace {
@@ -22,6 +24,14 @@ constexpr std::array<bool, 256> MakeDrawnTable() {
     return t;
 }
 constexpr std::array<bool, 256> kDrawn = MakeDrawnTable();
+
+// Codes 143 to 152 are not in the drawn set: the targets take them from the
+// lesson font, whose characters there are the digits 0 to 9 raised. Our
+// stand-in of that font has curly quotes and dashes there instead, so the
+// engine draws the raised digit wherever a target prints one of them as the
+// font's character (TextOutFontCells); ctrlPrint keeps its own smaller digit.
+constexpr int kFirstExponentDigit = 143;
+constexpr int kLastExponentDigit = 152;
 
 std::vector<int> gSpecialCharList;
 std::unique_ptr<plat::Canvas> gGlyphSheet;
@@ -44,13 +54,16 @@ class Strokes {
     }
     void Text(Pt p, const char* text) { c_.TextOut(x_ + p.a, y_ + p.b, text); }
     // A letter with a bar over it: two pixel rows across the whole cell, so
-    // that two barred letters read as one bar, at the top of the row band
-    // that printing, wiping and sliding a row take along (above it, or with
-    // a wide pen's round ends in the cells beside it, the bar stayed behind
-    // when its row was wiped away).
+    // that two barred letters read as one bar, inside the row band that
+    // printing, wiping and sliding a row take along. Rows 5 and 6: two clear
+    // rows above the top of a, c, e, o and p (row 9 in the lesson font),
+    // level with the top of the ascenders of b and d (row 5: the band leaves
+    // no room above them), and one row below the band's top, so that a
+    // highlight, whose inverted box starts at the band's top, shows the bar
+    // inverted on a ground of its own.
     void BarredLetter(const char* letter) {
         Text({0, 0}, letter);
-        for (int b = 4; b <= 5; ++b) Line({0, b}, {16, b});
+        for (int b = 5; b <= 6; ++b) Line({0, b}, {16, b});
     }
 
   private:
@@ -118,6 +131,40 @@ void BuildSpecialCharList() {
 }
 
 namespace out {
+
+bool IsExponentDigitCode(int code) {
+    return code >= kFirstExponentDigit && code <= kLastExponentDigit;
+}
+
+void DrawExponentDigit(plat::Canvas& c, int code, int x, int y, int cellWidth) {
+    plat::Check(IsExponentDigitCode(code));
+    const plat::FontSpec font = c.Font();
+    plat::FontSpec small = font;
+    small.size = double(plat::RoundHalfEven(font.size * 0.7));
+    const std::string digit(1, char('0' + code - kFirstExponentDigit));
+    // Level with the font's digits at the top, so that the digit stays
+    // within the row band that erasing, wipes and slides take along.
+    const int top = plat::FontInkRows(font, "0").top - plat::FontInkRows(small, "0").top;
+    const int left = (cellWidth - plat::FontTextWidth(small, digit)) / 2;
+    c.SetFont(small);
+    c.TextOut(x + left, y + top, digit);
+    c.SetFont(font);
+}
+
+void TextOutFontCells(plat::Canvas& c, int x, int y, std::string_view s, int cellWidth) {
+    size_t from = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && !IsExponentDigitCode(static_cast<unsigned char>(s[i]))) continue;
+        if (i > from) {
+            c.TextOutCells(x + int(from) * cellWidth, y, s.substr(from, i - from), cellWidth);
+        }
+        if (i < s.size()) {
+            DrawExponentDigit(c, static_cast<unsigned char>(s[i]), x + int(i) * cellWidth, y,
+                              cellWidth);
+        }
+        from = i + 1;
+    }
+}
 
 void DrawSpecialCharOn(const SpecialCharSurface& s, int code, int x, int y) {
     plat::Check(IsDrawnSpecialCode(code));

@@ -3,6 +3,7 @@
 // engine (strokes, the "Symbol" font, or glyph images) instead of a font.
 #include <QImage>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -37,6 +38,20 @@ struct SpecialCharSurface {
     int infinityDy = -2;
     int infinitySize = 18;
 };
+
+// The digits 0 to 9 as exponents, codes 143 to 152: characters of the lesson
+// font wherever a target prints a code as the font's character.
+bool IsExponentDigitCode(int code);
+
+// Draws the exponent digit of code (143 to 152) into the cell cellWidth wide
+// whose top-left is (x, y), in the canvas's font and text colour, as the
+// lesson font has it: a digit seven tenths the size, its top level with the
+// top of the font's own digits.
+void DrawExponentDigit(plat::Canvas& c, int code, int x, int y, int cellWidth);
+
+// Prints s from (x, y) in the canvas's font, one cell cellWidth wide per
+// character, the exponent digits drawn by DrawExponentDigit.
+void TextOutFontCells(plat::Canvas& c, int x, int y, std::string_view s, int cellWidth);
 
 // Draws the recipe of a drawn code into the cell at (x, y) of the surface.
 // A code outside the drawn set ends the program (a caller's error).

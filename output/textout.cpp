@@ -36,8 +36,9 @@ void DrawTextRuns(plat::PictureBox& box, const std::string& s, int x, const int 
         if (run.code == 0) {
             // One character per cell: every character takes exactly one
             // column, whatever advance the font would give it.
-            c.TextOutCells(x, y, std::string_view(s).substr(size_t(run.start), size_t(run.length)),
-                           gColWidth);
+            out::TextOutFontCells(c, x, y,
+                                  std::string_view(s).substr(size_t(run.start), size_t(run.length)),
+                                  gColWidth);
             x += run.length * gColWidth;
         } else {
             drawSpecial(run.code, x);

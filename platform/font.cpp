@@ -4,12 +4,15 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <tuple>
 
+#include "platform/font_ink.h"
 #include "platform/qt_font.h"
 #include "platform/text8.h"
 #include "platform/units.h"
@@ -209,6 +212,40 @@ int FontTextHeight(const FontSpec& font) {
 
 int FontAscent(const FontSpec& font) {
     return MeasuresOf(font).ascent;
+}
+
+InkRows FontInkRows(const FontSpec& font, std::string_view bytes) {
+    // Measured on the glyphs as drawn (unhinted outlines can differ from
+    // them by a row), once per face and text.
+    using Key = std::tuple<MeasureKey, std::string>;
+    static std::map<Key, InkRows> cache;
+    const Key key{MeasureKey{Lower(font.name), font.size, font.bold, font.italic, font.underline,
+                             font.strikethrough},
+                  std::string(bytes)};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const Measures& m = MeasuresOf(font);
+    const int h = std::max(1, m.height);
+    const int w = std::max(1, FontTextWidth(font, bytes));
+    // A margin of one text height on every side takes in what leaves the cell.
+    QImage image(w + 2 * h, 3 * h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(m.drawFont);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(h, h + m.ascent), FontText(font, bytes));
+    }
+    InkRows ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb c) { return qGray(c) < 128; })) {
+            if (ink.bottom < 0) ink.top = y - h;
+            ink.bottom = y - h;
+        }
+    }
+    return cache.emplace(key, ink).first->second;
 }
 
 int FixedPitchAdvance(const FontSpec& font) {

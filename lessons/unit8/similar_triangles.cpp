@@ -354,7 +354,7 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
             "congruent, we have SAS similarity: " +
             kTriangle + "acb " + kSimilar + " " + kTriangle + "rcs.");
         Step(
-            "Since the two triangles are similar, the two noncolinear sides are also "
+            "Since the two triangles are similar, the two noncollinear sides are also "
             "proportional.  So rs/ab = " +
             kOneHalf + ".");
         Step("Since the triangles are similar, all their angles are congruent.  So " + kAngle +

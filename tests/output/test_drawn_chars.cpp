@@ -7,6 +7,7 @@
 
 #include "output/drawn_chars.h"
 #include "output/engine_state.h"
+#include "output/figures.h"
 #include "output/lesson_surfaces.h"
 #include "output/textgrid.h"
 #include "platform/canvas.h"
@@ -236,10 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{157, {{8, 7}, {9, 14}, {6, 10}, {12, 11}}, {{6, 7}}},
         // a point of width 2 and a circle of radius 6 around it
         StrokeCase{161, {{8, 15}, {2, 15}, {14, 15}, {8, 9}, {8, 21}}, {{8, 12}, {5, 15}}},
-        // letter and bar: the bar across the top of the row band (4 below
-        // the row's line), edge to edge and not beyond
-        StrokeCase{162, {{0, 4}, {7, 4}, {7, 5}, {15, 5}}, {{7, 3}, {-1, 4}, {16, 4}}},
-        StrokeCase{176, {{0, 4}, {15, 5}}, {{7, 3}, {-1, 4}, {16, 4}}},
+        // letter and bar: the bar inside the row band (4 below the row's
+        // line), a row below its top, edge to edge and not beyond
+        StrokeCase{162, {{0, 5}, {7, 5}, {7, 6}, {15, 6}}, {{7, 3}, {7, 4}, {-1, 5}, {16, 5}}},
+        StrokeCase{176, {{0, 5}, {15, 6}}, {{7, 3}, {7, 4}, {-1, 5}, {16, 5}}},
         StrokeCase{168, {{7, 16}, {7, 20}}, {{7, 18}}},
         StrokeCase{169, {{5, 14}, {10, 14}, {4, 14}, {6, 14}}, {{8, 14}, {5, 1}}},
         StrokeCase{170, {{7, 10}, {2, 21}, {12, 21}}, {{2, 15}}},
@@ -252,6 +253,71 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{221, {{7, 11}, {7, 16}, {2, 11}}, {{2, 14}}},
         // filled box: outline and inside
         StrokeCase{253, {{4, 12}, {7, 15}, {10, 18}}, {{3, 15}, {7, 11}, {13, 15}}}));
+
+// --- barred letters: segment names
+
+// Rows of the cell at x (16 wide) between top and bottom (excluded) whose
+// every pixel is colr.
+std::vector<int> FullRows(const plat::Canvas& c, int x, int top, int bottom, plat::Color colr) {
+    std::vector<int> rows;
+    for (int y = top; y < bottom; ++y) {
+        bool full = true;
+        for (int i = 0; i < 16; ++i) full = full && c.Pixel(x + i, y) == colr;
+        if (full) rows.push_back(y);
+    }
+    return rows;
+}
+
+TEST_F(SpecialCharsTest, BarredNamesKeepTheirBarsInAHighlight) {
+    // A proof statement highlighted as the proof lessons do: the inverted
+    // box covers the row band, 109 to 133 on row 6.
+    Locate(6, 1);
+    isPrint("5) \xA2\xA4 \xA8 \xA2\xA4. \xA3\xA5 \xA6\xA7 \xB0");
+    isDrawBoxInverse(6, 1, 6, 20);
+    for (int col : {4, 5, 9, 10, 13, 14, 16, 17, 19}) {
+        SCOPED_TRACE(col);
+        const int x = 16 * col;
+        // The bar shows in the panel's colour on the box's white, with white
+        // above it inside the box: it does not run into the blue above.
+        const std::vector<int> bar = FullRows(Panel(), x, 109, 134, plat::kBlue);
+        ASSERT_FALSE(bar.empty());
+        EXPECT_EQ(bar.size(), 2u);
+        EXPECT_GT(bar.front(), 109);
+        EXPECT_EQ(FullRows(Panel(), x, 109, bar.front(), plat::kWhite).size(),
+                  size_t(bar.front() - 109));
+        EXPECT_EQ(Panel().Pixel(x, 108), plat::kBlue);  // above the box
+    }
+}
+
+TEST_F(SpecialCharsTest, ABarSitsOnItsLetterNotUnderTheRowAbove) {
+    for (int code : {162, 163, 164, 165, 166, 167, 176}) {
+        SCOPED_TRACE(code);
+        Panel().Cls();
+        Locate(5, 1);
+        isPrint("draw a");  // no descenders: its lowest ink is its baseline
+        Locate(6, 1);
+        isPrint(std::string(2, char(code)));
+        const int x = 16, band = 109;
+        const std::vector<int> bar = FullRows(Panel(), x, band, band + 25, plat::kWhite);
+        ASSERT_EQ(bar.size(), 2u);
+        // The lowest ink of the row above, the first ink of the letter below
+        // the bar.
+        int above = -1;
+        for (int y = 0; y < bar.front(); ++y)
+            for (int i = 0; i < 16 * 6; ++i)
+                if (Panel().Pixel(x + i, y) == plat::kWhite) above = y;
+        int letter = -1;
+        for (int y = bar.back() + 1; y < band + 25 && letter < 0; ++y)
+            for (int i = 0; i < 16; ++i)
+                if (Panel().Pixel(x + i, y) == plat::kWhite) letter = y;
+        const int gapAbove = bar.front() - above - 1, gapBelow = letter - bar.back() - 1;
+        EXPECT_LE(gapBelow, 2);  // one or two rows above a, c, e, o, p; on b, d
+        EXPECT_LT(gapBelow, gapAbove);
+        // Inside the band, a row below its top; the two cells make one bar.
+        EXPECT_GT(bar.front(), band);
+        EXPECT_EQ(FullRows(Panel(), x + 16, band, band + 25, plat::kWhite), bar);
+    }
+}
 
 TEST_F(SpecialCharsTest, SymbolRecipesDrawAndRestoreTheLessonFont) {
     // As the text-run routines have it, the default font after a "Symbol"

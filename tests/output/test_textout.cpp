@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "output/comment_boxes.h"
 #include "output/engine_state.h"
 #include "output/textgrid.h"
 #include "output/textout.h"
+#include "output/wiper_box.h"
 #include "tests/output/lesson_fixture.h"
 
 namespace {
@@ -285,4 +289,113 @@ TEST_F(TextOut, SuppressedSpecialCharactersChangeNoState) {
     EXPECT_TRUE(Panel().Image() == before);
     EXPECT_EQ(gForeColor, plat::kRed);
     EXPECT_EQ(Panel().ForeColor(), plat::kRed);
+}
+
+// --- the exponent digits 143 to 152, characters of the lesson font
+
+namespace {
+
+// The pixels of one colour in a rectangle (right and bottom excluded), cut to
+// where they are: their rows and columns and the shape they make.
+struct Ink {
+    int top = 0, bottom = -1, left = 0, right = -1;
+    std::vector<std::string> shape;
+};
+
+Ink InkOf(const plat::Canvas& c, int left, int top, int right, int bottom, plat::Color colr) {
+    Ink ink{bottom, top - 1, right, left - 1, {}};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (c.Pixel(x, y) == colr) {
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+            }
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+        std::string row;
+        for (int x = ink.left; x <= ink.right; ++x) row += c.Pixel(x, y) == colr ? '#' : '.';
+        ink.shape.push_back(row);
+    }
+    return ink;
+}
+
+// The digit d as the grid font prints it at a size, cut to its ink.
+Ink DigitAt(int d, double size) {
+    plat::Canvas c(60, 60, plat::kWhite);
+    c.SetFont(plat::FontSpec{"Courier New", size, true});
+    c.SetForeColor(plat::kBlack);
+    c.TextOut(10, 10, std::string(1, char('0' + d)));
+    return InkOf(c, 0, 0, 60, 60, plat::kBlack);
+}
+
+struct ExponentTarget {
+    const char* name;
+    int fontSize;
+    double digitSize;  // the raised digit's size: seven tenths of the font's
+    // Prints text in colr at the target's cursor; gives the target's surface.
+    std::function<plat::Canvas&(const std::string& text, plat::Color colr)> print;
+    // The left of the first cell, the cells' width and the rows of the
+    // text's band (where the lesson window and the wiper box fill and wipe).
+    int x, cellWidth;
+    int bandTop, bandBottom;
+};
+
+}  // namespace
+
+TEST_F(TextOut, ExponentDigitsAreTheirDigitsSmallerAndRaised) {
+    constexpr plat::Color kInk = 0x00FFFF;
+    const ExponentTarget targets[] = {
+        {"lesson window", 20, 14,
+         [this](const std::string& text, plat::Color colr) -> plat::Canvas& {
+             Locate(6, 3);
+             isColorPrint(text, colr);
+             return Panel();
+         },
+         48, 16, 109, 133},
+        {"wiper box", 20, 14,
+         [this](const std::string& text, plat::Color colr) -> plat::Canvas& {
+             wbPrepare(5, 12, 3, plat::kWhite, colr);
+             wbRestoreSableFont();
+             wbSetColor(colr);
+             wbLocate(2, 3);
+             wbisPrint(text);
+             return frm->picWiperBox->C();
+         },
+         48, 16, 34, 58},
+        {"comment box at size 12", 12, 8,
+         [this](const std::string& text, plat::Color colr) -> plat::Canvas& {
+             picCommentBoxPrepare2(1, 5, 1, 15, 6, plat::kBlue, colr, 12, 0);
+             picCommentBoxLocate(1, 2, 3);
+             picCommentBoxisPrint(1, text);
+             return frm->picCommentBox[1]->C();
+         },
+         24, 10, 16, 29},
+        {"comment box at size 15", 15, 10,
+         [this](const std::string& text, plat::Color colr) -> plat::Canvas& {
+             picCommentBoxPrepare2(1, 5, 1, 15, 6, plat::kBlue, colr, 15, 0);
+             picCommentBoxLocate(1, 2, 3);
+             picCommentBoxisPrint(1, text);
+             return frm->picCommentBox[1]->C();
+         },
+         28, 12, 20, 37},
+    };
+    for (const ExponentTarget& t : targets) {
+        for (int d = 0; d <= 9; ++d) {
+            SCOPED_TRACE(::testing::Message() << t.name << ", code " << 143 + d);
+            // The digit itself, a blank, then the same digit as an exponent.
+            const std::string digit(1, char('0' + d));
+            const plat::Canvas& c = t.print(digit + " " + Ch(143 + d), kInk);
+            const int x = t.x + 2 * t.cellWidth;
+            const Ink full = InkOf(c, t.x, t.bandTop, t.x + t.cellWidth, t.bandBottom + 1, kInk);
+            const Ink raised = InkOf(c, x - t.cellWidth, t.bandTop - 10, x + 2 * t.cellWidth,
+                                     t.bandBottom + 10, kInk);
+            EXPECT_EQ(raised.shape, DigitAt(d, t.digitSize).shape);
+            EXPECT_EQ(raised.top, full.top);  // level with the font's digits
+            EXPECT_LE(raised.bottom, full.bottom - 3);
+            // Within its cell and the band that erasing and wipes clear.
+            EXPECT_GE(raised.left, x);
+            EXPECT_LT(raised.right, x + t.cellWidth);
+            EXPECT_GE(raised.top, t.bandTop);
+            EXPECT_LE(raised.bottom, t.bandBottom);
+        }
+    }
 }
