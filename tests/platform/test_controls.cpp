@@ -647,6 +647,54 @@ TEST_F(ControlsTest, AListClicksOncePerChangeOfItsLineByKeysOrMouse) {
     }
 }
 
+// With no line chosen, the line the toolkit keeps as current is not
+// highlighted: the first Down chooses the first line and the first Up the
+// last, clicking once; the next arrow goes on from the chosen line.
+TEST_F(ControlsTest, WithNoLineChosenTheArrowsStartFromTheEndsOfTheList) {
+    const std::vector<const char*> four = {"Ann", "Bob", "Cy", "Dee"}, one = {"Geometry A"};
+    auto nothing = [](plat::ListBox&) {};
+    auto choiceTakenAway = [](plat::ListBox& l) {
+        l.SetListIndex(2);
+        l.SetListIndex(-1);
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> lines;
+        std::function<void(plat::ListBox&)> before;
+        int key;
+        int first, second;  // the chosen line after the key, and after it again
+    };
+    const Case cases[] = {
+        {"Down in a new list", four, nothing, Qt::Key_Down, 0, 1},
+        {"Up in a new list", four, nothing, Qt::Key_Up, 3, 2},
+        {"Down in a list of one line", one, nothing, Qt::Key_Down, 0, 0},
+        {"Up in a list of one line", one, nothing, Qt::Key_Up, 0, 0},
+        {"Down once the choice was taken away", four, choiceTakenAway, Qt::Key_Down, 0, 1},
+        {"Up once the choice was taken away", four, choiceTakenAway, Qt::Key_Up, 3, 2},
+        {"Down in an empty list", {}, nothing, Qt::Key_Down, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f("frmKeys");
+        f.SetOuterSizeTwips(4000, 3000);
+        plat::ListBox l(f.Content(), "lstNames");
+        plat::MoveTwips(&l, 0, 0, 3000, 2000);
+        for (const char* s : c.lines) l.AddItem(s);
+        f.Show();
+        geotest::Activate(f);
+        ASSERT_EQ(QApplication::focusWidget(), &l);
+        c.before(l);
+        int clicks = 0;
+        l.onClick = [&] { ++clicks; };
+        geotest::PressKeys(f, {c.key});
+        EXPECT_EQ(l.ListIndex(), c.first);
+        EXPECT_EQ(clicks, c.first < 0 ? 0 : 1);
+        geotest::PressKeys(f, {c.key});
+        EXPECT_EQ(l.ListIndex(), c.second);
+        EXPECT_EQ(clicks, c.first < 0 ? 0 : c.second == c.first ? 1 : 2);
+    }
+}
+
 TEST_F(ControlsTest, OptionButtonsInOneContainerExcludeEachOther) {
     Form f("frmOpt");
     plat::OptionButton a(f.Content(), "optA"), b(f.Content(), "optB");
