@@ -168,8 +168,15 @@ double HeightTwips(const QWidget* w) {
     return PixelsToTwips(w->height());
 }
 
+// The toolkit hands the focus of a control it hides on to the next one in
+// the tab order: a key meant for the hidden control (Space on CONTINUE)
+// would press the one beside it (Return to Menu). The window keeps it.
 void SetVisible(QWidget* w, bool visible) {
+    QWidget* window = w->window();
+    QWidget* focus = window != w ? window->focusWidget() : nullptr;
+    const bool hidesFocus = !visible && focus && (focus == w || w->isAncestorOf(focus));
     w->setVisible(visible);
+    if (hidesFocus) window->setFocus(Qt::OtherFocusReason);
 }
 // Controls are shown when made, so "hidden" means hidden on purpose even
 // while their window is not on the screen.

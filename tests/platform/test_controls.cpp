@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
+#include "platform/focus.h"
 #include "platform/screen.h"
 #include "tests/support/screen_check.h"
 #include "tests/support/test_support.h"
@@ -692,6 +693,67 @@ TEST_F(ControlsTest, WithNoLineChosenTheArrowsStartFromTheEndsOfTheList) {
         geotest::PressKeys(f, {c.key});
         EXPECT_EQ(l.ListIndex(), c.second);
         EXPECT_EQ(clicks, c.first < 0 ? 0 : c.second == c.first ? 1 : 2);
+    }
+}
+
+// A control hidden while it has the keyboard focus leaves the focus with its
+// window, not with the next control in the tab order: Space meant for the
+// hidden CONTINUE must not press the Return to Menu beside it.
+TEST_F(ControlsTest, HidingTheFocusedControlLeavesTheFocusWithTheWindow) {
+    Form f("frmFocus");
+    f.SetOuterSizeTwips(6000, 3000);
+    plat::Button next(f.Content(), "cmdContinue"), beside(f.Content(), "cmdMenu");
+    plat::MoveTwips(&next, 100, 100, 1500, 500);
+    plat::MoveTwips(&beside, 2000, 100, 1500, 500);
+    int besidePressed = 0;
+    beside.onClick = [&] { ++besidePressed; };
+    f.Show();
+    geotest::Activate(f);
+    ASSERT_EQ(QApplication::focusWidget(), &next);
+    plat::SetVisible(&next, false);
+    EXPECT_EQ(QApplication::focusWidget(), &f);
+    geotest::PressKeys(f, {Qt::Key_Space, Qt::Key_Return});
+    EXPECT_EQ(besidePressed, 0);
+}
+
+// When a modal window over a window closes, the focus goes back to the
+// control that had it; where that control was hidden meanwhile, to the
+// window's choice, else to the window itself.
+TEST_F(ControlsTest, TheFocusGoesBackWhenAModalWindowCloses) {
+    struct Case {
+        const char* what;
+        bool hideWhileOpen;
+        bool chooses;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the control is still shown", false, true, "cmdSpeed"},
+        {"the control was hidden, the window chooses", true, true, "cmdContinue"},
+        {"the control was hidden, no choice", true, false, "frmOwner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form owner("frmOwner");
+        owner.SetOuterSizeTwips(6000, 3000);
+        plat::Button cont(owner.Content(), "cmdContinue"), speed(owner.Content(), "cmdSpeed");
+        plat::MoveTwips(&cont, 100, 100, 1500, 500);
+        plat::MoveTwips(&speed, 2000, 100, 1500, 500);
+        if (c.chooses) plat::SetFocusAfterBox(&owner, [&cont]() -> QWidget* { return &cont; });
+        owner.Show();
+        geotest::Activate(owner);
+        plat::SetFocus(&speed);
+        geotest::OnModal("frmBox", [&](Form& box) {
+            geotest::Activate(box);
+            if (c.hideWhileOpen) plat::SetVisible(&speed, false);
+            box.Unload();
+        });
+        Form box("frmBox");
+        box.SetOuterSizeTwips(3000, 2000);
+        plat::Button ok(box.Content(), "cmdOK");
+        box.ShowModal();
+        geotest::Activate(owner);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.expected);
     }
 }
 
