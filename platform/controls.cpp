@@ -19,6 +19,7 @@
 
 #include "platform/events.h"
 #include "platform/fatal.h"
+#include "platform/focus.h"
 #include "platform/qt_app.h"
 #include "platform/qt_font.h"
 #include "platform/text8.h"
@@ -167,8 +168,15 @@ double HeightTwips(const QWidget* w) {
     return PixelsToTwips(w->height());
 }
 
+// The toolkit hands the focus of a control it hides on to the next one in
+// the tab order: a key meant for the hidden control (Space on CONTINUE)
+// would press the one beside it (Return to Menu). The window keeps it.
 void SetVisible(QWidget* w, bool visible) {
+    QWidget* window = w->window();
+    QWidget* focus = window != w ? window->focusWidget() : nullptr;
+    const bool hidesFocus = !visible && focus && (focus == w || w->isAncestorOf(focus));
     w->setVisible(visible);
+    if (hidesFocus) window->setFocus(Qt::OtherFocusReason);
 }
 // Controls are shown when made, so "hidden" means hidden on purpose even
 // while their window is not on the screen.
@@ -374,6 +382,8 @@ void Form::Show() {
 void Form::ShowModal() {
     Load();
     if (!loaded_) return;
+    // Given back after the modality below is undone.
+    FocusKeeper focus(isVisible() ? nullptr : Opener(this));
     struct Restore {
         Form* f;
         ~Restore() {
@@ -967,6 +977,32 @@ bool LessNoCase(const std::string& a, const std::string& b) {
     });
 }
 constexpr int kBytesRole = Qt::UserRole + 1;
+
+// With no line chosen, the line the toolkit keeps as current (the first,
+// once the list has the focus) is not highlighted: the arrows start from the
+// ends of the list instead, so that the first Down chooses the first line and
+// the first Up the last, clicking once.
+class ArrowsFromTheEnds : public QObject {
+  public:
+    explicit ArrowsFromTheEnds(ListBox* list) : QObject(list), list_(list) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool down = key->key() == Qt::Key_Down, up = key->key() == Qt::Key_Up;
+        if (!(down || up) || list_->ListIndex() >= 0 || list_->count() == 0 ||
+            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const int row = down ? 0 : list_->count() - 1;
+        list_->setCurrentRow(row);
+        list_->scrollToItem(list_->item(row));
+        return true;
+    }
+
+  private:
+    ListBox* list_;
+};
 }  // namespace
 
 ListBox::ListBox(QWidget* parent, std::string_view name) : QListWidget(parent) {
@@ -982,6 +1018,7 @@ ListBox::ListBox(QWidget* parent, std::string_view name) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
         if (onDblClick) RunHandler(onDblClick);
     });
+    installEventFilter(new ArrowsFromTheEnds(this));
     NameAndShow(this, name);
 }
 

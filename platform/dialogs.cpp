@@ -1,12 +1,19 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/dialog_boxes.h"
 #include "platform/fatal.h"
+#include "platform/focus.h"
 #include "platform/text8.h"
 #include "platform/units.h"
 
@@ -65,6 +72,60 @@ void SetDialogResponder(DialogResponder responder) {
     gResponder = std::move(responder);
 }
 
+namespace {
+
+struct Choice {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<Choice> ChoicesOf(int style) {
+    switch (style & 7) {
+        case kOkCancel:
+            return {{QMessageBox::Ok, kOk}, {QMessageBox::Cancel, kCancel}};
+        case kYesNoCancel:
+            return {
+                {QMessageBox::Yes, kYes}, {QMessageBox::No, kNo}, {QMessageBox::Cancel, kCancel}};
+        case kYesNo:
+            return {{QMessageBox::Yes, kYes}, {QMessageBox::No, kNo}};
+        default:
+            return {{QMessageBox::Ok, kOk}};
+    }
+}
+
+// The window manager cuts a title longer than its bar: a box is at least as
+// wide as its title in the title bar's (bold) font, with the bar's icon and
+// buttons beside it.
+int TitleBarWidth(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtonsPixels;
+}
+
+// The room a box's layout leaves beside a control that spans it.
+int InsideWidth(const QWidget& box, int outerWidth) {
+    const QMargins m = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    return outerWidth - m.left() - m.right();
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view prompt, int style,
+                                            std::string_view title) {
+    const QString shownTitle = Q8(title.empty() ? std::string_view(kAppTitle) : title);
+    auto box = std::make_unique<QMessageBox>(IconOf(style), shownTitle,
+                                             QString::fromStdString(MessageBoxText(prompt)),
+                                             QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<Choice> choices = ChoicesOf(style);
+    for (const Choice& c : choices) box->addButton(c.button);
+    box->setDefaultButton(choices.front().button);
+    // The box sizes itself to its layout whenever it lays itself out: the
+    // button row, which spans it, holds the title's width.
+    if (auto* buttons = box->findChild<QDialogButtonBox*>())
+        buttons->setMinimumWidth(InsideWidth(*box, TitleBarWidth(shownTitle)));
+    return box;
+}
+
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
     DialogShown shown;
     shown.prompt = std::string(prompt);
@@ -76,37 +137,30 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     }
     RequireScreen(shown);
 
-    QMessageBox box(IconOf(style), Q8(shown.title), QString::fromStdString(MessageBoxText(prompt)),
-                    QMessageBox::NoButton, QApplication::activeWindow());
-    struct Choice {
-        QMessageBox::StandardButton button;
-        int answer;
-    };
-    std::vector<Choice> choices;
-    switch (style & 7) {
-        case kOkCancel:
-            choices = {{QMessageBox::Ok, kOk}, {QMessageBox::Cancel, kCancel}};
-            break;
-        case kYesNoCancel:
-            choices = {
-                {QMessageBox::Yes, kYes}, {QMessageBox::No, kNo}, {QMessageBox::Cancel, kCancel}};
-            break;
-        case kYesNo:
-            choices = {{QMessageBox::Yes, kYes}, {QMessageBox::No, kNo}};
-            break;
-        default:
-            choices = {{QMessageBox::Ok, kOk}};
-            break;
-    }
-    for (const Choice& c : choices) box.addButton(c.button);
-    box.setDefaultButton(choices.front().button);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    for (const Choice& c : choices)
-        if (clicked == box.button(c.button)) return c.answer;
+    FocusKeeper focus(QApplication::activeWindow());
+    std::unique_ptr<QMessageBox> box = MakeMessageBox(prompt, style, title);
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    for (const Choice& c : ChoicesOf(style))
+        if (clicked == box->button(c.button)) return c.answer;
     // Closed by the window manager: the answer of Esc.
     if ((style & 7) == kYesNo) return kNo;
     return (style & 7) == kOkOnly ? kOk : kCancel;
+}
+
+std::unique_ptr<QInputDialog> MakeInputBox(std::string_view prompt, std::string_view title,
+                                           const QString& text, std::optional<ScreenTwips> at) {
+    const QString shownTitle = Q8(title.empty() ? std::string_view(kAppTitle) : title);
+    auto dialog = std::make_unique<QInputDialog>(QApplication::activeWindow());
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(shownTitle);
+    dialog->setLabelText(Q8(prompt));
+    dialog->setTextValue(text);
+    if (auto* edit = dialog->findChild<QLineEdit*>())
+        edit->setMinimumWidth(InsideWidth(*dialog, TitleBarWidth(shownTitle)));
+    // A dialog moved before it shows keeps its place instead of centring.
+    if (at) dialog->move(TwipsToPixels(at->left), TwipsToPixels(at->top));
+    return dialog;
 }
 
 std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
@@ -123,17 +177,12 @@ std::optional<std::string> InputBox(std::string_view prompt, std::string_view ti
     }
     RequireScreen(shown);
 
+    FocusKeeper focus(QApplication::activeWindow());
     QString text = Q8(defaultText);
     for (;;) {
-        QInputDialog dialog(QApplication::activeWindow());
-        dialog.setInputMode(QInputDialog::TextInput);
-        dialog.setWindowTitle(Q8(shown.title));
-        dialog.setLabelText(Q8(prompt));
-        dialog.setTextValue(text);
-        // A dialog moved before it shows keeps its place instead of centring.
-        if (at) dialog.move(TwipsToPixels(at->left), TwipsToPixels(at->top));
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        text = dialog.textValue();
+        std::unique_ptr<QInputDialog> dialog = MakeInputBox(prompt, title, text, at);
+        if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+        text = dialog->textValue();
         std::string bytes;
         if (Utf8ToCp1252(text.toStdString(), bytes)) return bytes;
         MsgBox("The text contains a character that cannot be used here. Please type it again.",

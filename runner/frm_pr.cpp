@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
+#include "platform/focus.h"
 #include "platform/process.h"
 #include "platform/units.h"
 #include "records/record_keeping.h"
@@ -107,6 +108,10 @@ frmPR::frmPR() : plat::Form("frmPR") {
         Changed();
     };
     onKeyPress = [this](int& ascii) { Form_KeyPress(ascii); };
+    // After a box over the lesson, Enter and Space go on to CONTINUE.
+    plat::SetFocusAfterBox(this, [this]() -> QWidget* {
+        return plat::IsVisible(cmdNavigate[2]) ? cmdNavigate[2] : nullptr;
+    });
 }
 
 void frmPR::createMenus() {

@@ -11,6 +11,7 @@
 #include "output/wiper_box.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
+#include "platform/focus.h"
 #include "runner/answer_text.h"
 #include "runner/frm_pr.h"
 #include "runner/frm_rules_and_hints.h"
@@ -106,6 +107,8 @@ void Header(const std::string& title) {
     gNonSableSetupDone = 0;
 }
 
+// CONTINUE takes the keyboard focus when no control the student sees has it,
+// so that Enter and Space continue a pause.
 void ShowNavigationButtons() {
     frmPR& frm = run::LessonWindow();
     plat::Button* cont = frm.cmdNavigate[2];
@@ -135,6 +138,7 @@ void ShowNavigationButtons() {
             plat::SetVisible(frm.picScreenBox, true);
             plat::SetVisible(cont, true);
             plat::SetEnabled(cont, true);
+            plat::TakeUnheldFocus(cont);
             return;
         }
         case 3:
@@ -153,6 +157,7 @@ void ShowNavigationButtons() {
     plat::SetVisible(cont, true);
     plat::SetVisible(frm.cmdNavigate[size_t(end)], true);
     plat::SetVisible(frm.cmdNavigate[size_t(end + 3)], true);
+    plat::TakeUnheldFocus(cont);
 }
 
 void ReleaseCtrl() {

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
+#include "platform/focus.h"
 #include "platform/screen.h"
 #include "tests/support/screen_check.h"
 #include "tests/support/test_support.h"
@@ -644,6 +645,115 @@ TEST_F(ControlsTest, AListClicksOncePerChangeOfItsLineByKeysOrMouse) {
         step.act();
         EXPECT_EQ(l.ListIndex(), step.index);
         EXPECT_EQ(clicks, step.clicks);
+    }
+}
+
+// With no line chosen, the line the toolkit keeps as current is not
+// highlighted: the first Down chooses the first line and the first Up the
+// last, clicking once; the next arrow goes on from the chosen line.
+TEST_F(ControlsTest, WithNoLineChosenTheArrowsStartFromTheEndsOfTheList) {
+    const std::vector<const char*> four = {"Ann", "Bob", "Cy", "Dee"}, one = {"Geometry A"};
+    auto nothing = [](plat::ListBox&) {};
+    auto choiceTakenAway = [](plat::ListBox& l) {
+        l.SetListIndex(2);
+        l.SetListIndex(-1);
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> lines;
+        std::function<void(plat::ListBox&)> before;
+        int key;
+        int first, second;  // the chosen line after the key, and after it again
+    };
+    const Case cases[] = {
+        {"Down in a new list", four, nothing, Qt::Key_Down, 0, 1},
+        {"Up in a new list", four, nothing, Qt::Key_Up, 3, 2},
+        {"Down in a list of one line", one, nothing, Qt::Key_Down, 0, 0},
+        {"Up in a list of one line", one, nothing, Qt::Key_Up, 0, 0},
+        {"Down once the choice was taken away", four, choiceTakenAway, Qt::Key_Down, 0, 1},
+        {"Up once the choice was taken away", four, choiceTakenAway, Qt::Key_Up, 3, 2},
+        {"Down in an empty list", {}, nothing, Qt::Key_Down, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f("frmKeys");
+        f.SetOuterSizeTwips(4000, 3000);
+        plat::ListBox l(f.Content(), "lstNames");
+        plat::MoveTwips(&l, 0, 0, 3000, 2000);
+        for (const char* s : c.lines) l.AddItem(s);
+        f.Show();
+        geotest::Activate(f);
+        ASSERT_EQ(QApplication::focusWidget(), &l);
+        c.before(l);
+        int clicks = 0;
+        l.onClick = [&] { ++clicks; };
+        geotest::PressKeys(f, {c.key});
+        EXPECT_EQ(l.ListIndex(), c.first);
+        EXPECT_EQ(clicks, c.first < 0 ? 0 : 1);
+        geotest::PressKeys(f, {c.key});
+        EXPECT_EQ(l.ListIndex(), c.second);
+        EXPECT_EQ(clicks, c.first < 0 ? 0 : c.second == c.first ? 1 : 2);
+    }
+}
+
+// A control hidden while it has the keyboard focus leaves the focus with its
+// window, not with the next control in the tab order: Space meant for the
+// hidden CONTINUE must not press the Return to Menu beside it.
+TEST_F(ControlsTest, HidingTheFocusedControlLeavesTheFocusWithTheWindow) {
+    Form f("frmFocus");
+    f.SetOuterSizeTwips(6000, 3000);
+    plat::Button next(f.Content(), "cmdContinue"), beside(f.Content(), "cmdMenu");
+    plat::MoveTwips(&next, 100, 100, 1500, 500);
+    plat::MoveTwips(&beside, 2000, 100, 1500, 500);
+    int besidePressed = 0;
+    beside.onClick = [&] { ++besidePressed; };
+    f.Show();
+    geotest::Activate(f);
+    ASSERT_EQ(QApplication::focusWidget(), &next);
+    plat::SetVisible(&next, false);
+    EXPECT_EQ(QApplication::focusWidget(), &f);
+    geotest::PressKeys(f, {Qt::Key_Space, Qt::Key_Return});
+    EXPECT_EQ(besidePressed, 0);
+}
+
+// When a modal window over a window closes, the focus goes back to the
+// control that had it; where that control was hidden meanwhile, to the
+// window's choice, else to the window itself.
+TEST_F(ControlsTest, TheFocusGoesBackWhenAModalWindowCloses) {
+    struct Case {
+        const char* what;
+        bool hideWhileOpen;
+        bool chooses;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the control is still shown", false, true, "cmdSpeed"},
+        {"the control was hidden, the window chooses", true, true, "cmdContinue"},
+        {"the control was hidden, no choice", true, false, "frmOwner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form owner("frmOwner");
+        owner.SetOuterSizeTwips(6000, 3000);
+        plat::Button cont(owner.Content(), "cmdContinue"), speed(owner.Content(), "cmdSpeed");
+        plat::MoveTwips(&cont, 100, 100, 1500, 500);
+        plat::MoveTwips(&speed, 2000, 100, 1500, 500);
+        if (c.chooses) plat::SetFocusAfterBox(&owner, [&cont]() -> QWidget* { return &cont; });
+        owner.Show();
+        geotest::Activate(owner);
+        plat::SetFocus(&speed);
+        geotest::OnModal("frmBox", [&](Form& box) {
+            geotest::Activate(box);
+            if (c.hideWhileOpen) plat::SetVisible(&speed, false);
+            box.Unload();
+        });
+        Form box("frmBox");
+        box.SetOuterSizeTwips(3000, 2000);
+        plat::Button ok(box.Content(), "cmdOK");
+        box.ShowModal();
+        geotest::Activate(owner);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.expected);
     }
 }
 

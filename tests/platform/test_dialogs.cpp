@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMessageBox>
+
 #include "platform/application.h"
+#include "platform/dialog_boxes.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "tests/support/test_support.h"
@@ -64,6 +70,45 @@ TEST_F(DialogsTest, InputBoxTellsTheResponderWhereItOpens) {
               std::optional<std::string>("7"));
     ASSERT_EQ(geotest::dialogs().shown.size(), 1u);
     EXPECT_EQ(geotest::dialogs().shown[0].at, (plat::ScreenTwips{2500, 6200}));
+}
+
+// A window manager cuts a title that its bar cannot hold ("Printing...
+// ecords"): every box is at least as wide as its title in the title bar's
+// (bold) font, with room beside it for the bar's icon and three buttons.
+TEST_F(DialogsTest, BoxesAreAtLeastAsWideAsTheirTitles) {
+    QFont barFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    barFont.setBold(true);
+    const QFontMetrics bar(barFont);
+    struct Case {
+        bool inputBox;
+        const char* prompt;
+        const char* title;
+        const char* shownTitle;
+    };
+    const Case cases[] = {
+        {false, "Turn printer on, then click OK", "Printing Student Records",
+         "Printing Student Records"},
+        {false, "Turn printer on, then click OK", "Change DPI Setting", "Change DPI Setting"},
+        {false, "Password is incorrect.", "Password", "Password"},
+        {false, "OK", "", "Plane Geometry"},
+        {true, "Enter a number from 0 to 16", "", "Plane Geometry"},
+        {true, "Enter a letter from A to E", "", "Plane Geometry"},
+        {true, "?", "Printing Student Records", "Printing Student Records"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prompt) + " / " + c.shownTitle);
+        std::unique_ptr<QWidget> box;
+        if (c.inputBox)
+            box = plat::MakeInputBox(c.prompt, c.title, {}, std::nullopt);
+        else
+            box = plat::MakeMessageBox(c.prompt, plat::kOkOnly, c.title);
+        box->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->windowTitle().toStdString(), c.shownTitle);
+        EXPECT_GE(box->width(), bar.horizontalAdvance(QString::fromUtf8(c.shownTitle)) +
+                                    plat::kTitleBarButtonsPixels);
+        box->hide();
+    }
 }
 
 TEST(ScreenTest, InjectedScreenAndUnknownSystemVersion) {

@@ -209,6 +209,46 @@ TEST_F(LocalLoginTest, AStudentLogsInByTheKeysAlone) {
     EXPECT_TRUE(geotest::dialogs().shown.empty());
 }
 
+// Enter on the logo, then the arrows and Enter alone: with no name chosen
+// the first Down chooses the first name and the first Up the last, and the
+// student logged in is the one highlighted, with that student's number.
+TEST_F(LocalLoginTest, TheFirstArrowChoosesTheFirstOrLastNameByTheKeysAlone) {
+    WriteRoster({{"Bob", 1}, {"Ann", 2}, {"Cy", 3}});
+    struct Case {
+        std::vector<int> keys;
+        const char* name;
+        int number;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Down}, "Ann", 2},
+        {{Qt::Key_Up}, "Cy", 3},
+        {{Qt::Key_Down, Qt::Key_Down}, "Bob", 1},
+        {{Qt::Key_Up, Qt::Key_Up}, "Bob", 1},
+    };
+    OnModal("frmLogo", [](plat::Form& f) {
+        geotest::Activate(f);
+        geotest::PressKeys(f, {Qt::Key_Return});
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gStudentName.clear();
+        gStudentNum = 0;
+        std::string highlighted;
+        RunLogin([&](plat::Form& f) {
+            auto& list = Control<plat::ListBox>(f, "lstStudents");
+            geotest::Activate(f);
+            for (int key : c.keys) geotest::PressKeys(f, {key});
+            if (list.ListIndex() >= 0) highlighted = list.List(list.ListIndex()).substr(0, 21);
+            geotest::PressKeys(f, {Qt::Key_Return});
+        });
+        EXPECT_EQ(highlighted, PadRight(c.name, 21));
+        EXPECT_EQ(gStudentName, PadRight(c.name, 21));
+        EXPECT_EQ(gStudentNum, c.number);
+        EXPECT_EQ(gRecordKeepingEnabled, 1);
+    }
+    EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
 TEST_F(LocalLoginTest, EscSkipsTheLoginAndLeavesTheStudentAsItWas) {
     WriteRoster({{"Bob", 1}});
     gStudentName = "earlier";

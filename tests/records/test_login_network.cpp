@@ -129,6 +129,73 @@ TEST_F(NetworkLoginTest, AStudentLogsInByTheKeysAlone) {
     EXPECT_TRUE(geotest::dialogs().shown.empty());
 }
 
+// With nothing chosen, the first Down chooses the first line and the first
+// Up the last, in the class list (one class too) as in its student list: the
+// class's students are listed at once, and Enter logs in the student
+// highlighted.
+TEST_F(NetworkLoginTest, TheFirstArrowChoosesAClassAndThenAStudent) {
+    OnModal("frmPassword", [](plat::Form& f) {
+        geotest::Activate(f);
+        geotest::TypeKeys(f, "ab12");
+        geotest::PressKeys(f, {Qt::Key_Tab, Qt::Key_Space});
+    });
+    struct Case {
+        const char* what;
+        bool oneClass;
+        int classKey, studentKey;
+        const char* className;
+        std::vector<std::string> students;
+        const char* student;
+        int number;
+    };
+    const Case cases[] = {
+        {"one class, Down and Down",
+         true,
+         Qt::Key_Down,
+         Qt::Key_Down,
+         "Geometry A",
+         {"ann", "Tom"},
+         "ann",
+         12},
+        {"one class, Up and Up",
+         true,
+         Qt::Key_Up,
+         Qt::Key_Up,
+         "Geometry A",
+         {"ann", "Tom"},
+         "Tom",
+         4},
+        {"four classes, Down", false, Qt::Key_Down, Qt::Key_Down, "algebra B", {"Lee"}, "Lee", 5},
+        {"four classes, Up",
+         false,
+         Qt::Key_Up,
+         Qt::Key_Down,
+         "Geometry A",
+         {"ann", "Tom"},
+         "ann",
+         12},
+    };
+    const std::string fourClasses = RecordsBytes("CLASSES.DAT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(folder / "CLASSES.DAT",
+                   c.oneClass ? ClassRecord("Geometry A", " 75", 3) : fourClasses);
+        std::vector<std::string> listed;
+        RunLogin([&](plat::Form& f) {
+            geotest::Activate(f);
+            geotest::PressKeys(f, {c.classKey});
+            listed = Names(f);
+            geotest::PressKeys(f, {Qt::Key_Tab, c.studentKey, Qt::Key_Return});
+        });
+        EXPECT_EQ(listed, c.students);
+        EXPECT_EQ(gClassName, PadRight(c.className, 25));
+        EXPECT_EQ(gStudentName, PadRight(c.student, 21));
+        EXPECT_EQ(gStudentNum, c.number);
+        EXPECT_EQ(gRecordKeepingEnabled, 1);
+    }
+    EXPECT_TRUE(geotest::dialogs().shown.empty());
+}
+
 TEST_F(NetworkLoginTest, TheClassPercentFieldIsANumberOrElseSixty) {
     struct Case {
         std::string field;

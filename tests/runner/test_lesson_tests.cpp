@@ -3,6 +3,7 @@
 // from RECORDS.DAT.
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "runner/frm_correct.h"
 #include "runner/frm_test_results.h"
 #include "runner/lesson_leave.h"
@@ -64,6 +65,44 @@ TEST_F(LessonTests, PracticeIsJudgedAtOnceAndARetryIsNotCounted) {
     EXPECT_EQ(RecordsDat(),
               "Q5990701052601030020010"
               "01");
+}
+
+// A student at the keyboard: a wrong answer, "See Explanation of Problem"
+// chosen with Tab, Tab and Space in the result window, then the explanation
+// stepped with Space alone (and again with Enter alone). The result window
+// gives the lesson window its focus back, and CONTINUE takes it when it
+// shows.
+TEST_F(LessonTests, AfterTheResultWindowTheKeysAloneStepTheExplanation) {
+    for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Space ? "Space" : "Enter");
+        geotest::FakeEvents().clear();
+        geotest::RegisterFakeLesson({});
+        LessonRobot robot;
+        int resultWindows = 0;
+        robot.OnModal("frmCorrect", [&](plat::Form& f) {
+            geotest::Activate(f);
+            if (resultWindows++ == 0)
+                geotest::PressKeys(f, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space});
+            else
+                robot.PressIn(f, "cmdOption(4)");  // Leave Lesson
+        });
+        robot.Then("Pause", [](LessonRobot& r) { r.ClickSection(3); });
+        robot.Then("Answer", AnswerWrong);
+        int explanationPauses = 0;
+        for (int step = 0; step < 3; ++step)
+            robot.Then("Pause", [&](LessonRobot& r) {
+                EXPECT_EQ(gLessonMode, 3);
+                ++explanationPauses;
+                plat::AdvanceClock(0.2);  // a moment after the pause began
+                geotest::Activate(r.Window());
+                geotest::PressKeys(r.Window(), {key});
+            });
+        robot.Then("Answer", AnswerWrong);
+        robot.Run("Measuring Angles", 1, 3);
+        EXPECT_EQ(explanationPauses, 3);
+        EXPECT_EQ(resultWindows, 2);
+        EXPECT_EQ(Logged("explanation ").size(), 1u);
+    }
 }
 
 TEST_F(LessonTests, FiveProblemsThenTheResultsReviewAndExplanation) {

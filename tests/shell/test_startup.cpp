@@ -194,6 +194,61 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginCase{"NetworkLoggedIn", true, true, true, false, "75"}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
+// A student without a mouse in either record keeping: Enter on the logo,
+// the first Down (for a class, Down, Tab and Down), Enter. A lesson test then
+// taken is filed under the student who was highlighted, not the next one.
+struct KeyboardLoginCase {
+    const char* name;
+    bool network;
+    const char* filedUnder;  // the record's class and student fields
+};
+
+class KeyboardLoginTable : public ShellTest,
+                           public ::testing::WithParamInterface<KeyboardLoginCase> {};
+
+TEST_P(KeyboardLoginTable, ALessonTestIsFiledUnderTheStudentHighlighted) {
+    const KeyboardLoginCase& c = GetParam();
+    if (c.network) {
+        rectest::WriteBytes(root / "CLASSES.DAT", rectest::ClassRecord("Geometry A", " 75", 3));
+        rectest::WriteBytes(root / "STUDENTS.DAT",
+                            rectest::Join({rectest::NetworkStudent("Tom", 4, 3),
+                                           rectest::NetworkStudent("ann", 12, 3)}));
+    } else {
+        WriteRoster({"Bob", "Ann", "Cy"});
+    }
+    OnModal("frmLogo", [](plat::Form& f) {
+        geotest::Activate(f);
+        geotest::PressKeys(f, {Qt::Key_Return});
+    });
+    Start([&c](plat::Form& f) {
+        geotest::Activate(f);
+        geotest::PressKeys(f, {Qt::Key_Down});
+        if (c.network) geotest::PressKeys(f, {Qt::Key_Tab, Qt::Key_Down});
+        geotest::PressKeys(f, {Qt::Key_Return});
+    });
+    ASSERT_EQ(gRecordKeepingEnabled, 1);
+
+    geotest::RegisterFakeLesson({});
+    geotest::LessonRobot robot;
+    robot.Then("Pause", [](geotest::LessonRobot& r) { r.ClickSection(4); });
+    for (int n = 1; n <= 5; ++n)
+        robot.Then("Answer", [](geotest::LessonRobot& r) { r.ClickAnswer(1); });
+    robot.OnModal("frmLessonTestResults",
+                  [&robot](plat::Form& f) { robot.PressIn(f, "cmdContinue"); });
+    robot.Then("Pause", [](geotest::LessonRobot& r) { r.ClickNav(3); });
+    robot.Run("Measuring Angles", 1, 3);
+
+    const std::string records =
+        rectest::ReadBytes((c.network ? root.Path() : program) + "/RECORDS.DAT");
+    ASSERT_EQ(records.size(), 25u);
+    EXPECT_EQ(records.substr(0, 6), std::string("Q5") + c.filedUnder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logins, KeyboardLoginTable,
+                         ::testing::Values(KeyboardLoginCase{"SingleUser", false, "9902"},
+                                           KeyboardLoginCase{"Network", true, "0312"}),
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
+
 TEST_F(StartupTest, TheLoggedInStudentsMarksStandBesideTheirLessons) {
     rectest::WriteBytes(program + "/RECORDS.DAT",
                         rectest::Join({rectest::Activity(99, 1, 1, 52, 5, 5),    // row 2 passed
