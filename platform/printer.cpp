@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <cups/cups.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -9,8 +11,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -56,13 +62,59 @@ QString PdfPath(const QString& folder, const std::string& docName) {
     return path;
 }
 
+// A queue name as Qt gives it: "queue" or "queue/instance".
+struct QueueName {
+    std::string name, instance;
+    explicit QueueName(const std::string& id) {
+        const size_t slash = id.find('/');
+        name = id.substr(0, slash);
+        if (slash != std::string::npos) instance = id.substr(slash + 1);
+    }
+};
+
+// A queue that is stopped or refuses jobs is a printer that does not
+// respond: a job sent there would wait unprinted, or be thrown away.
+int QueueFault(const std::string& queue) {
+    const QueueName q(queue);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, q.name.c_str(),
+                                         q.instance.empty() ? nullptr : q.instance.c_str());
+    if (!dest) return kPrinterNotResponding;
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
+    const bool refusing = accepting && std::strcmp(accepting, "false") == 0;
+    cupsFreeDests(1, dest);
+    return stopped || refusing ? kPrinterNotResponding : 0;
+}
+
+// Hands the finished PDF to the queue with the options Qt's own printer
+// would give it; 0 once the queue holds the job.
+int SendToQueue(const std::string& queue, const QString& file, const std::string& title,
+                const QPageLayout& layout) {
+    if (int e = QueueFault(queue)) return e;
+    const QByteArray media = layout.pageSize().key().toUtf8();
+    std::vector<cups_option_t> options;
+    options.push_back({const_cast<char*>("media"), const_cast<char*>(media.constData())});
+    if (layout.orientation() == QPageLayout::Landscape)
+        options.push_back({const_cast<char*>("landscape"), const_cast<char*>("")});
+    const QueueName q(queue);
+    const int id =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, q.name.c_str(), QFile::encodeName(file).constData(),
+                       Cp1252ToUtf8(title).c_str(), int(options.size()), options.data());
+    return id > 0 ? 0 : kPrinterNotResponding;
+}
+
 }  // namespace
 
 struct Printer::Job {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     bool pdf = false;
+    // The document's file: the PDF a user keeps, or the copy for the queue.
     QString pdfPath;
+    std::string queue;   // "" for a PDF
+    bool drawn = false;  // the painter has ended; only the hand-over is left
 };
 
 Printer::Printer() = default;
@@ -135,17 +187,25 @@ int Printer::Begin() {
                              : QString::fromStdString(gPdfFolder);
         if (folder.isEmpty() || !QDir().mkpath(folder)) return kPrinterNotResponding;
         job->pdfPath = PdfPath(folder, docName_);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(job->pdfPath);
     } else {
-        p.setPrinterName(info.printerName());
+        job->queue = info.printerName().toStdString();
+        if (int e = QueueFault(job->queue)) return e;
+        // Qt's printer hands its PDF to the queue itself and drops a job the
+        // queue refuses without a word; drawn into a file of our own, the
+        // document stays until a queue has taken it.
+        QTemporaryFile copy(QDir::temp().filePath("printout-XXXXXX.pdf"));
+        copy.setAutoRemove(false);
+        if (!copy.open()) return kPrinterNotResponding;
+        job->pdfPath = copy.fileName();
     }
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(job->pdfPath);
     p.setDocName(Q8(docName_));
     p.setPageSize(QPageSize(QPageSize::Letter));
     p.setPageOrientation(QtOrientation(orientation_));
     p.setFullPage(true);  // the scale's origin is the sheet's corner
     if (!job->painter.begin(&p)) {
-        if (job->pdf) QFile::remove(job->pdfPath);
+        QFile::remove(job->pdfPath);
         return kPrinterNotResponding;
     }
     job_ = std::move(job);
@@ -189,15 +249,24 @@ int Printer::NewPage() {
 int Printer::EndDoc() {
     if (int e = Fault()) return e;
     if (!job_) return 0;
-    bool ok = job_->painter.end();
-    bool pdf = job_->pdf;
-    QString path = job_->pdfPath;
+    if (!job_->drawn) {
+        if (!job_->painter.end()) {
+            QFile::remove(job_->pdfPath);
+            job_.reset();
+            page_ = 0;
+            return kPrinterNotResponding;
+        }
+        job_->drawn = true;
+    }
+    const bool pdf = job_->pdf;
+    const QString path = job_->pdfPath;
+    if (!pdf) {
+        // Kept when the queue refuses it, so that OK sends it again.
+        if (int e = SendToQueue(job_->queue, path, docName_, job_->printer.pageLayout())) return e;
+        QFile::remove(path);
+    }
     job_.reset();
     page_ = 0;
-    if (!ok) {
-        if (pdf) QFile::remove(path);
-        return kPrinterNotResponding;
-    }
     lastPdf_ = pdf ? path.toStdString() : std::string();
     if (pdf) {
         std::string shown;
@@ -213,13 +282,8 @@ int Printer::EndDoc() {
 
 void Printer::KillDoc() {
     if (!job_) return;
-    if (job_->pdf) {
-        job_->painter.end();
-        QFile::remove(job_->pdfPath);
-    } else {
-        job_->printer.abort();
-        job_->painter.end();
-    }
+    if (!job_->drawn) job_->painter.end();
+    QFile::remove(job_->pdfPath);
     job_.reset();
     page_ = 0;
 }

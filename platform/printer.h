@@ -2,7 +2,9 @@
 // The printer as the program uses it: the system's default printer where one
 // exists, otherwise a PDF file in the user's Documents folder. A document
 // begins with its first output; every operation returns 0 or the number of
-// a printer error, after which the same operation can be tried again.
+// a printer error, after which the same operation can be tried again. A
+// queue that is stopped or refuses jobs does not respond; the document is
+// kept until a queue takes it or it is abandoned.
 #include <memory>
 #include <string>
 #include <string_view>
