@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "output/lesson_font.h"
 #include "output/lesson_surfaces.h"
-#include "output/textgrid.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"

@@ -128,33 +128,6 @@ void isColorPrints(const std::string& s, plat::Color colr) {
     isColorPrint(s, colr);
 }
 
-void pnlLessonSetFont(const std::string& fontName, bool bold, int size) {
-    plat::Canvas& c = Panel();
-    c.SetFontName(fontName);
-    c.SetFontBold(bold);
-    c.SetFontSize(size);
-}
-
-void SetFontSize(int size) {
-    Panel().SetFontSize(size);
-}
-
-void RestoreFontSize() {
-    Panel().SetFontSize(20);
-}
-
-void RestoreSableFont() {
-    plat::Canvas& c = Panel();
-    c.SetFontName("Courier New");
-    c.SetFontBold(true);
-    c.SetFontItalic(false);
-    c.SetFontSize(20);
-    c.SetForeColor(plat::kWhite);
-    c.SetFontUnderline(false);
-    c.SetFontStrikethrough(false);
-    gForeColor = plat::kWhite;
-}
-
 void RestoreEraseColor() {
     gEraseColor = plat::kBlue;
 }

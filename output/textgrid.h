@@ -5,6 +5,7 @@
 #include <concepts>
 #include <string>
 
+#include "output/lesson_font.h"  // the panel font routines are part of the grid's interface
 #include "output/utilities.h"
 #include "platform/color.h"
 
@@ -38,10 +39,6 @@ void RestoreColor();
 void isColorPrint(const std::string& s, plat::Color colr);
 void isColorPrints(const std::string& s, plat::Color colr);
 
-void pnlLessonSetFont(const std::string& fontName, bool bold, int size);
-void SetFontSize(int size);
-void RestoreFontSize();
-void RestoreSableFont();
 void RestoreEraseColor();
 void RestoreEraseBackground();
 void SetDontEraseBackground();
