@@ -1,21 +1,12 @@
 #pragma once
 // Exponents, subscripts and built-up fractions on the lesson window's grid.
-// Group characters are printed one per column in a smaller font (size 10 to
-// 15), raised or lowered by fractional row and column offsets; the cursor
-// moves one column per character, as if they were plain.
+// A fraction's parts are word-wrapped, and the word wrap prints exponent
+// groups, so the groups live apart in exponent_groups.h (included here for
+// this header's callers).
 #include <optional>
 #include <string>
 
-// Every character of s raised (size 10, 12, 14 or 15 shifts it by the size's
-// offsets; 11 and 13 print it in place at the current font). A size outside
-// 10..15 ends the program.
-void isPrintExponent1(const std::string& s, int size, double rowOffset = 0);
-// The same, lowered.
-void isPrintSubscript1(const std::string& s, int size, double rowOffset = 0);
-// A run of plain text, "^" exponent groups and character-250 subscript groups
-// at the cursor; the cursor stays after it. Unbalanced markers end the program
-// with a message before anything is printed.
-void isPrintExponentExpression(const std::string& s, int size, double rowOffset = 0);
+#include "output/exponent_groups.h"
 
 // num over den around a 3-pixel bar on the cursor row, both centred in the
 // wider of the two (or in width columns); the cursor ends right of it.

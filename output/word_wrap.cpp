@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "output/exponents.h"
+#include "output/exponent_groups.h"
 #include "output/lesson_surfaces.h"
 #include "output/markup.h"
 #include "output/scoped_value.h"
