@@ -18,9 +18,10 @@ class PictureBox;
 
 namespace out {
 
-struct LessonSurfaces {
-    plat::Form* frmPR = nullptr;
-    plat::PictureBox* pnlLesson = nullptr;
+// The controls laid over the lesson panel, declared once here: the lesson
+// window holds them as its own members (it derives from this) and hands them
+// over when it loads.
+struct LessonOverlays {
     plat::PictureBox* picWiperBox = nullptr;
     plat::PictureBox* picWiperBox2 = nullptr;
     std::array<plat::PictureBox*, 6> picCommentBox{};    // 1..5
@@ -35,6 +36,11 @@ struct LessonSurfaces {
     std::array<plat::PictureBox*, 6> picGraph2D{};     // 1..5
     plat::Frame* fraAnimSpeed = nullptr;
     std::array<plat::OptionButton*, 4> optAnimSpeed{};  // 1..3
+};
+
+struct LessonSurfaces : LessonOverlays {
+    plat::Form* frmPR = nullptr;
+    plat::PictureBox* pnlLesson = nullptr;
 };
 
 // The lesson window's controls while it is loaded (all null otherwise).

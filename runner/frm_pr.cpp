@@ -613,24 +613,8 @@ void frmPR::Form_KeyPress(int& keyAscii) {
 // --- load and unload --------------------------------------------------------
 
 void frmPR::Form_Load() {
-    out::LessonSurfaces s;
-    s.frmPR = this;
-    s.pnlLesson = pnlLesson;
-    s.picWiperBox = picWiperBox;
-    s.picWiperBox2 = picWiperBox2;
-    s.picCommentBox = picCommentBox;
-    s.picAnswer = picAnswer;
-    s.picNotes = picNotes;
-    s.lblNotes = lblNotes;
-    s.picGalleryImage = picGalleryImage;
-    s.lstDrawingSubs = lstDrawingSubs;
-    s.picPrintCellBox = picPrintCellBox;
-    s.picPrintCell = picPrintCell;
-    s.lblPrintCell = lblPrintCell;
-    s.picGraph2D = picGraph2D;
-    s.fraAnimSpeed = fraAnimSpeed;
-    s.optAnimSpeed = optAnimSpeed;
-    out::AttachLessonWindow(s);
+    const out::LessonOverlays& overlays = *this;
+    out::AttachLessonWindow({overlays, this, pnlLesson});
 
     InitTextGrid();
     plat::SetVisible(lblStudent, false);

@@ -5,10 +5,12 @@
 // only set the shared flags; the lesson reads them at its next wait.
 #include <array>
 
+#include "output/lesson_surfaces.h"
 #include "platform/controls.h"
 #include "platform/picture_button.h"
 
-class frmPR : public plat::Form {
+// The overlay controls of the output engine are members by inheritance.
+class frmPR : public plat::Form, public out::LessonOverlays {
     Q_OBJECT
   public:
     frmPR();
@@ -39,22 +41,6 @@ class frmPR : public plat::Form {
     std::array<plat::Label*, 3> lblGeoProofChoices{};  // 1..2, never shown
     plat::Label* lblTestProbNo1 = nullptr;
     plat::Label* lblTestProbNo2 = nullptr;
-
-    // The overlay controls of the output engine.
-    plat::PictureBox* picWiperBox = nullptr;
-    plat::PictureBox* picWiperBox2 = nullptr;
-    std::array<plat::PictureBox*, 6> picCommentBox{};    // 1..5
-    std::array<plat::PictureBox*, 6> picAnswer{};        // 1..5
-    std::array<plat::PictureBox*, 6> picNotes{};         // 1..5
-    std::array<plat::Label*, 6> lblNotes{};              // 1..5
-    std::array<plat::PictureBox*, 6> picGalleryImage{};  // 0..5
-    plat::ListBox* lstDrawingSubs = nullptr;
-    plat::PictureBox* picPrintCellBox = nullptr;
-    std::array<plat::PictureBox*, 13> picPrintCell{};  // 1..12
-    std::array<plat::Label*, 7> lblPrintCell{};        // 1..6
-    std::array<plat::PictureBox*, 6> picGraph2D{};     // 1..5
-    plat::Frame* fraAnimSpeed = nullptr;
-    std::array<plat::OptionButton*, 4> optAnimSpeed{};  // 1..3
 
     // Press navigation button `index` (0..10); lessons call it with 3.
     void cmdNavigate_Click(int index);
