@@ -9,12 +9,11 @@
 #include "records/listing.h"
 #include "records/printing.h"
 #include "records/record_keeping.h"
-#include "records/roster_file.h"
 #include "records/roster_lines.h"
+#include "records/student_list.h"
 
 namespace {
 
-constexpr plat::Color kRecordsBack = 0x00CEAD31;
 constexpr plat::Color kLightYellow = 0x00C0FFFF;
 
 std::string Indexed(const char* name, int i) {
@@ -36,23 +35,14 @@ void ShowRecordList(const std::string& caption) {
 frmRecords::frmRecords() : plat::Form("frmRecords") {
     SetCaption("Managing Student Records");
     SetControlBox(false);
-    SetBackColor(kRecordsBack);
+    SetBackColor(rec::kStudentListWindowBack);
     SetOuterSizeTwips(8805, 8340);
     QWidget* content = Content();
 
-    Label1_1 = new plat::Label(content, "Label1(1)");
-    Label1_1->SetCaption("Student List");
-    plat::SetControlFont(Label1_1, {"MS Sans Serif", 9.75, true});
-    Label1_1->SetForeColor(plat::kWhite);
-    Label1_1->SetTransparent(true);
-    plat::MoveTwips(Label1_1, 240, 120, 4050, 300);
-
-    lstStudents = new plat::ListBox(content, "lstStudents");
-    lstStudents->SetSorted(true);
-    lstStudents->SetClipLongLines(true);
-    plat::SetControlFont(lstStudents, {"Courier New", 12, true});
-    lstStudents->onClick = [this] { lstStudents_Click(); };
-    plat::MoveTwips(lstStudents, 240, 450, 4050, 7290);
+    const rec::StudentListControls list =
+        rec::AddStudentList(content, 7290, [this] { lstStudents_Click(); });
+    Label1_1 = list.heading;
+    lstStudents = list.list;
 
     const char* allCaptions[] = {"&Display Records for All Students",
                                  "&Print Records for All Students",
@@ -114,15 +104,7 @@ void frmRecords::Form_Load() {
 }
 
 void frmRecords::UpdateStudentList() {
-    lstStudents->ClearItems();
-    rec::CheckedRecords roster;
-    if (rec::ReadRoster(roster)) {
-        plat::MsgBox("Failed in attempt to read file STUDENTS.DAT", plat::kOkOnly);
-        roster = {};
-    }
-    for (const std::string& r : roster.records) lstStudents->AddItem(rec::RosterListLine(r));
-    lstStudents->SetListIndex(-1);
-    damaged_.Report("STUDENTS.DAT", roster.damaged);
+    rec::FillStudentList(*lstStudents, damaged_);
 }
 
 void frmRecords::SetRecordButtons(int all1, int all2, int all3, int sel1, int sel2, int sel3) {

@@ -8,10 +8,9 @@
 #include "records/listing.h"
 #include "records/roster_file.h"
 #include "records/roster_lines.h"
+#include "records/student_list.h"
 
 namespace {
-
-constexpr plat::Color kRosterBack = 0x00CEAD31;
 
 std::string Indexed(const char* name, int i) {
     return std::string(name) + "(" + std::to_string(i) + ")";
@@ -22,23 +21,14 @@ std::string Indexed(const char* name, int i) {
 frmStudents::frmStudents() : plat::Form("frmStudents") {
     SetCaption("Managing Student Names");
     SetControlBox(false);
-    SetBackColor(kRosterBack);
+    SetBackColor(rec::kStudentListWindowBack);
     SetOuterSizeTwips(8175, 6390);
     QWidget* content = Content();
 
-    Label1_1 = new plat::Label(content, "Label1(1)");
-    Label1_1->SetCaption("Student List");
-    plat::SetControlFont(Label1_1, {"MS Sans Serif", 9.75, true});
-    Label1_1->SetForeColor(plat::kWhite);
-    Label1_1->SetTransparent(true);
-    plat::MoveTwips(Label1_1, 240, 120, 4050, 300);
-
-    lstStudents = new plat::ListBox(content, "lstStudents");
-    lstStudents->SetSorted(true);
-    lstStudents->SetClipLongLines(true);
-    plat::SetControlFont(lstStudents, {"Courier New", 12, true});
-    lstStudents->onClick = [this] { lstStudents_Click(); };
-    plat::MoveTwips(lstStudents, 240, 450, 4050, 5340);
+    const rec::StudentListControls list =
+        rec::AddStudentList(content, 5340, [this] { lstStudents_Click(); });
+    Label1_1 = list.heading;
+    lstStudents = list.list;
 
     const char* captions[] = {"&Add a Student", "&Edit Selected Student's Name",
                               "&Delete Selected Student", "&Clear List of Student Names"};
@@ -71,17 +61,9 @@ void frmStudents::SetStudentButtons(int add, int edit, int del, int clear) {
 }
 
 void frmStudents::UpdateStudentList() {
-    lstStudents->ClearItems();
-    rec::CheckedRecords roster;
-    if (rec::ReadRoster(roster)) {
-        plat::MsgBox("Failed in attempt to read file STUDENTS.DAT", plat::kOkOnly);
-        roster = {};
-    }
-    for (const std::string& r : roster.records) lstStudents->AddItem(rec::RosterListLine(r));
-    lstStudents->SetListIndex(-1);
-    damaged_.Report("STUDENTS.DAT", roster.damaged);
+    const long long damaged = rec::FillStudentList(*lstStudents, damaged_);
     // A roster of damaged records alone can still be cleared.
-    SetStudentButtons(1, 0, 0, lstStudents->ListCount() > 0 || roster.damaged > 0 ? 1 : 0);
+    SetStudentButtons(1, 0, 0, lstStudents->ListCount() > 0 || damaged > 0 ? 1 : 0);
 }
 
 void frmStudents::lstStudents_Click() {
