@@ -9,39 +9,11 @@
 #include "runner/answer_check.h"
 #include "runner/dispatch.h"
 #include "runner/runner_state.h"
+#include "runner/test_window_parts.h"
 
 namespace {
 
-constexpr plat::Color kLightYellow = 0x80FFFF;
 constexpr plat::Color kReviewGrey = 0xE0E0E0;
-const plat::FontSpec kTitleFont{"Arial", 18, true};
-const plat::FontSpec kTextFont{"Arial", 12, true};
-const plat::FontSpec kButtonFont{"MS Sans Serif", 9.75, true};
-
-std::string Indexed(const char* name, int i) {
-    return std::string(name) + "(" + std::to_string(i) + ")";
-}
-
-plat::Label* NewLabel(QWidget* parent, const std::string& name, const plat::FontSpec& font,
-                      int alignment, double left, double top, double width, double height) {
-    auto* l = new plat::Label(parent, name);
-    l->SetTransparent(true);
-    l->SetForeColor(plat::kBlack);
-    l->SetAlignment(alignment);
-    l->SetWordWrap(true);
-    plat::SetControlFont(l, font);
-    plat::MoveTwips(l, left, top, width, height);
-    return l;
-}
-
-plat::Button* NewButton(QWidget* parent, const std::string& name, const std::string& caption,
-                        double left, double top, double width, double height) {
-    auto* b = new plat::Button(parent, name);
-    b->SetCaption(caption);
-    plat::SetControlFont(b, kButtonFont);
-    plat::MoveTwips(b, left, top, width, height);
-    return b;
-}
 
 // The columns of the results rows, twips: problem, correct, yours, right?
 constexpr double kColumnLeft[] = {0, 120, 1380, 2640, 3900};
@@ -53,18 +25,20 @@ constexpr double kRowHeight = 600;
 frmLessonTestResults::frmLessonTestResults() : plat::Form("frmLessonTestResults") {
     SetCaption("Lesson Test");
     SetControlBox(false);
-    SetBackColor(kLightYellow);
+    SetBackColor(run::kTestWindowYellow);
     SetClientSizeTwips(7080, 5880);
     QWidget* content = Content();
 
-    lblTitle = NewLabel(content, "lblTitle", kTitleFont, 2, 0, 120, 7080, 480);
+    lblTitle = run::NewTestLabel(content, "lblTitle", run::kTestTitleFont, 2, 0, 120, 7080, 480);
     lblTitle->SetCaption("LessonTest Results");
-    lblLessonName = NewLabel(content, "lblLessonName", kTextFont, 2, 0, 600, 7080, 360);
+    lblLessonName =
+        run::NewTestLabel(content, "lblLessonName", run::kTestTextFont, 2, 0, 600, 7080, 360);
 
     const char* headings[] = {"", "Test Problem", "Correct Answer", "Your Answer", "Correct?"};
     for (int i = 1; i <= 4; ++i) {
-        Label1[size_t(i)] = NewLabel(content, Indexed("Label1", i), kTextFont, 2,
-                                     240 + kColumnLeft[i], 1080, kColumnWidth, 540);
+        Label1[size_t(i)] =
+            run::NewTestLabel(content, run::Indexed("Label1", i), run::kTestTextFont, 2,
+                              240 + kColumnLeft[i], 1080, kColumnWidth, 540);
         Label1[size_t(i)]->SetCaption(headings[i]);
     }
 
@@ -76,20 +50,21 @@ frmLessonTestResults::frmLessonTestResults() : plat::Form("frmLessonTestResults"
         const double top = 30 + kRowHeight * (n - 1);
         const double textTop = top + 120;
         auto column = [&](const char* name, int c) {
-            return NewLabel(picRows, Indexed(name, n), kTextFont, 2, kColumnLeft[c], textTop,
-                            kColumnWidth, 330);
+            return run::NewTestLabel(picRows, run::Indexed(name, n), run::kTestTextFont, 2,
+                                     kColumnLeft[c], textTop, kColumnWidth, 330);
         };
         lblTestProbNo[size_t(n)] = column("lblTestProbNo", 1);
         lblCorrectAns[size_t(n)] = column("lblCorrectAns", 2);
         lblYourAns[size_t(n)] = column("lblYourAns", 3);
         lblIsCorrect[size_t(n)] = column("lblIsCorrect", 4);
-        cmdReview[size_t(n)] = NewButton(picRows, Indexed("cmdReview", n), "Review Problem", 5040,
-                                         top + 60, 1440, 450);
+        cmdReview[size_t(n)] = run::NewTestButton(picRows, run::Indexed("cmdReview", n),
+                                                  "Review Problem", 5040, top + 60, 1440, 450);
         cmdReview[size_t(n)]->onClick = [this, n] { cmdReview_Click(n); };
     }
 
-    lblPercent = NewLabel(content, "lblPercent", kTextFont, 2, 240, 4860, 6600, 360);
-    cmdContinue = NewButton(content, "cmdContinue", "Continue", 2760, 5280, 1560, 480);
+    lblPercent =
+        run::NewTestLabel(content, "lblPercent", run::kTestTextFont, 2, 240, 4860, 6600, 360);
+    cmdContinue = run::NewTestButton(content, "cmdContinue", "Continue", 2760, 5280, 1560, 480);
     cmdContinue->SetCancel(true);
     cmdContinue->onClick = [this] { cmdContinue_Click(); };
 }
@@ -135,7 +110,8 @@ frmTestProbReview::frmTestProbReview() : plat::Form("frmTestProbReview") {
     SetClientSizeTwips(4800, 3060);
     QWidget* content = Content();
 
-    lblHeading = NewLabel(content, "lblHeading", kTextFont, 2, 120, 180, 4560, 400);
+    lblHeading =
+        run::NewTestLabel(content, "lblHeading", run::kTestTextFont, 2, 120, 180, 4560, 400);
     const char* names[3][2] = {{"lblTestProbNo1", "lblTestProbNo2"},
                                {"lblCorrectAns1", "lblCorrectAns2"},
                                {"lblYourAns1", "lblYourAns2"}};
@@ -143,9 +119,11 @@ frmTestProbReview::frmTestProbReview() : plat::Form("frmTestProbReview") {
     plat::Label* labels[3][2];
     for (int r = 0; r < 3; ++r) {
         const double top = 780 + 420 * r;
-        labels[r][0] = NewLabel(content, names[r][0], kTextFont, 1, 240, top, 2640, 360);
+        labels[r][0] =
+            run::NewTestLabel(content, names[r][0], run::kTestTextFont, 1, 240, top, 2640, 360);
         labels[r][0]->SetCaption(captions[r]);
-        labels[r][1] = NewLabel(content, names[r][1], kTextFont, 0, 3000, top, 1200, 360);
+        labels[r][1] =
+            run::NewTestLabel(content, names[r][1], run::kTestTextFont, 0, 3000, top, 1200, 360);
     }
     lblTestProbNo1 = labels[0][0];
     lblTestProbNo2 = labels[0][1];
@@ -154,9 +132,10 @@ frmTestProbReview::frmTestProbReview() : plat::Form("frmTestProbReview") {
     lblYourAns1 = labels[2][0];
     lblYourAns2 = labels[2][1];
 
-    cmdExplanation = NewButton(content, "cmdExplanation", "See Explanation", 480, 2280, 1800, 540);
+    cmdExplanation =
+        run::NewTestButton(content, "cmdExplanation", "See Explanation", 480, 2280, 1800, 540);
     cmdExplanation->onClick = [this] { cmdExplanation_Click(); };
-    cmdContinue = NewButton(content, "cmdContinue", "Continue", 2520, 2280, 1800, 540);
+    cmdContinue = run::NewTestButton(content, "cmdContinue", "Continue", 2520, 2280, 1800, 540);
     cmdContinue->SetCancel(true);
     cmdContinue->onClick = [this] { cmdContinue_Click(); };
 }

@@ -10,31 +10,15 @@
 #include "records/record_keeping.h"
 #include "runner/frm_pr.h"
 #include "runner/runner_state.h"
+#include "runner/test_window_parts.h"
 #include "runner/unit_test.h"
 
 namespace {
 
 constexpr plat::Color kWindowColor = 0xFFFFC0;
-const plat::FontSpec kTitleFont{"Arial", 18, true};
-const plat::FontSpec kTextFont{"Arial", 12, true};
 const plat::FontSpec kRowFont{"MS Sans Serif", 8.25, true};
 constexpr int kRowsPerPanel = 10;
 constexpr int kRowPitch = 40;  // pixels from one row to the next
-
-std::string Indexed(const char* name, int i) {
-    return std::string(name) + "(" + std::to_string(i) + ")";
-}
-
-plat::Label* NewLabel(QWidget* parent, const std::string& name, const plat::FontSpec& font,
-                      int alignment) {
-    auto* l = new plat::Label(parent, name);
-    l->SetTransparent(true);
-    l->SetForeColor(plat::kBlack);
-    l->SetAlignment(alignment);
-    l->SetWordWrap(true);
-    plat::SetControlFont(l, font);
-    return l;
-}
 
 // A lesson key this long has a description that takes two lines.
 bool LongKey(int item) {
@@ -49,10 +33,10 @@ frmChapterTestResults::frmChapterTestResults() : plat::Form("frmChapterTestResul
     SetClientSizeTwips(11700, 8520);
     QWidget* content = Content();
 
-    lblTitle = NewLabel(content, "lblTitle", kTitleFont, 2);
+    lblTitle = run::NewTestLabel(content, "lblTitle", run::kTestTitleFont, 2);
     lblTitle->SetCaption("Unit Test Results");
     plat::MoveTwips(lblTitle, 0, 90, 11700, 480);
-    lblChapterName = NewLabel(content, "lblChapterName", kTextFont, 2);
+    lblChapterName = run::NewTestLabel(content, "lblChapterName", run::kTestTextFont, 2);
     plat::MoveTwips(lblChapterName, 0, 540, 11700, 360);
 
     const char* headings[] = {"Prob #", "Lesson Name", "Corr Ans", "Your Ans", "Corr- ect?"};
@@ -61,7 +45,7 @@ frmChapterTestResults::frmChapterTestResults() : plat::Form("frmChapterTestResul
     for (int half = 0; half < 2; ++half) {
         for (int k = 0; k < 5; ++k) {
             const int index = half * 5 + k + 1;
-            auto* h = NewLabel(content, Indexed("lblHeading", index), kRowFont, 2);
+            auto* h = run::NewTestLabel(content, run::Indexed("lblHeading", index), kRowFont, 2);
             h->SetCaption(headings[k]);
             plat::MoveTwips(h, 180 + 5760 * half + headingLeft[k], 1020, headingWidth[k], 480);
             lblHeading[size_t(index)] = h;
@@ -84,20 +68,20 @@ frmChapterTestResults::frmChapterTestResults() : plat::Form("frmChapterTestResul
             plat::MoveTwips(w, plat::PixelsToTwips(left), plat::PixelsToTwips(y),
                             plat::PixelsToTwips(width), plat::PixelsToTwips(height));
         };
-        lblTestProbNo[size_t(n)] = NewLabel(panel, Indexed("lblTestProbNo", n), kRowFont, 2);
-        place(lblTestProbNo[size_t(n)], 2, top + 18, 34, 18);
-        lblLessonDesc[size_t(n)] = NewLabel(panel, Indexed("lblLessonDesc", n), kRowFont, 0);
-        place(lblLessonDesc[size_t(n)], 40, top + 18, 120, 26);
+        auto column = [&](const char* name, int alignment, int left, int width, int height) {
+            plat::Label* l = run::NewTestLabel(panel, run::Indexed(name, n), kRowFont, alignment);
+            place(l, left, top + 18, width, height);
+            return l;
+        };
+        lblTestProbNo[size_t(n)] = column("lblTestProbNo", 2, 2, 34, 18);
+        lblLessonDesc[size_t(n)] = column("lblLessonDesc", 0, 40, 120, 26);
         // Two lines between the row's neighbours: the longest lesson names
         // take them only a little condensed.
         lblLessonDesc[size_t(n)]->SetCondenseToFit(true);
-        lblCorrectAns[size_t(n)] = NewLabel(panel, Indexed("lblCorrectAns", n), kRowFont, 2);
-        place(lblCorrectAns[size_t(n)], 162, top + 18, 38, 18);
-        lblYourAns[size_t(n)] = NewLabel(panel, Indexed("lblYourAns", n), kRowFont, 2);
-        place(lblYourAns[size_t(n)], 202, top + 18, 38, 18);
-        lblIsCorrect[size_t(n)] = NewLabel(panel, Indexed("lblIsCorrect", n), kRowFont, 2);
-        place(lblIsCorrect[size_t(n)], 242, top + 18, 38, 18);
-        auto* review = new plat::Button(panel, Indexed("cmdReview", n));
+        lblCorrectAns[size_t(n)] = column("lblCorrectAns", 2, 162, 38, 18);
+        lblYourAns[size_t(n)] = column("lblYourAns", 2, 202, 38, 18);
+        lblIsCorrect[size_t(n)] = column("lblIsCorrect", 2, 242, 38, 18);
+        auto* review = new plat::Button(panel, run::Indexed("cmdReview", n));
         review->SetCaption("Review Problem");
         plat::SetControlFont(review, kRowFont);
         place(review, 284, top + 8, 84, 30);
@@ -105,13 +89,10 @@ frmChapterTestResults::frmChapterTestResults() : plat::Form("frmChapterTestResul
         cmdReview[size_t(n)] = review;
     }
 
-    lblPercent = NewLabel(content, "lblPercent", kTextFont, 2);
+    lblPercent = run::NewTestLabel(content, "lblPercent", run::kTestTextFont, 2);
     plat::MoveTwips(lblPercent, 0, 7680, 11700, 360);
-    cmdContinue = new plat::Button(content, "cmdContinue");
-    cmdContinue->SetCaption("Continue");
-    plat::SetControlFont(cmdContinue, {"MS Sans Serif", 9.75, true});
+    cmdContinue = run::NewTestButton(content, "cmdContinue", "Continue", 5010, 8040, 1680, 420);
     cmdContinue->SetCancel(true);
-    plat::MoveTwips(cmdContinue, 5010, 8040, 1680, 420);
     cmdContinue->onClick = [this] { cmdContinue_Click(); };
 }
 

@@ -9,75 +9,57 @@
 #include "platform/dialogs.h"
 #include "records/record_keeping.h"
 #include "runner/runner_state.h"
+#include "runner/test_window_parts.h"
 
-namespace {
-
-constexpr plat::Color kLightYellow = 0x80FFFF;
-const plat::FontSpec kTitleFont{"Arial", 18, true};
-const plat::FontSpec kTextFont{"Arial", 12, true};
-const plat::FontSpec kButtonFont{"MS Sans Serif", 9.75, true};
-
-plat::Label* NewLabel(QWidget* parent, const char* name, const plat::FontSpec& font, int alignment,
-                      double left, double top, double width, double height) {
-    auto* l = new plat::Label(parent, name);
-    l->SetTransparent(true);
-    l->SetForeColor(plat::kBlack);
-    l->SetAlignment(alignment);
-    l->SetWordWrap(true);
-    plat::SetControlFont(l, font);
-    plat::MoveTwips(l, left, top, width, height);
-    return l;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmChapterTestStart::frmChapterTestStart() : plat::Form("frmChapterTestStart") {
     SetCaption("Unit Test");
     SetControlBox(false);
-    SetBackColor(kLightYellow);
+    SetBackColor(run::kTestWindowYellow);
     SetClientSizeTwips(6000, 4680);
     QWidget* content = Content();
 
-    lblTitle = NewLabel(content, "lblTitle", kTitleFont, 2, 0, 120, 6000, 480);
+    lblTitle = run::NewTestLabel(content, "lblTitle", run::kTestTitleFont, 2, 0, 120, 6000, 480);
     lblTitle->SetCaption("Unit Test");
-    lblChapterName = NewLabel(content, "lblChapterName", kTextFont, 2, 0, 660, 6000, 400);
-    lblNumberofProbsPerLesson =
-        NewLabel(content, "lblNumberofProbsPerLesson", kTextFont, 2, 360, 1200, 5280, 600);
+    lblChapterName =
+        run::NewTestLabel(content, "lblChapterName", run::kTestTextFont, 2, 0, 660, 6000, 400);
+    lblNumberofProbsPerLesson = run::NewTestLabel(content, "lblNumberofProbsPerLesson",
+                                                  run::kTestTextFont, 2, 360, 1200, 5280, 600);
     lblNumberofProbsPerLesson->SetCaption("Select Number of Problems from Each Lesson in the Unit");
 
     fraNumberOfProbs = new plat::Frame(content, "fraNumberOfProbs");
-    fraNumberOfProbs->SetBackColor(kLightYellow);
+    fraNumberOfProbs->SetBackColor(run::kTestWindowYellow);
     plat::MoveTwips(fraNumberOfProbs, 1680, 1860, 2640, 720);
     const char* captions[] = {"", "2", "3", "4"};
     for (int i = 1; i <= 3; ++i) {
-        auto* opt =
-            new plat::OptionButton(fraNumberOfProbs, "optNumProbs(" + std::to_string(i) + ")");
+        auto* opt = new plat::OptionButton(fraNumberOfProbs, run::Indexed("optNumProbs", i));
         opt->SetCaption(captions[i]);
-        plat::SetControlFont(opt, kTextFont);
+        plat::SetControlFont(opt, run::kTestTextFont);
         plat::MoveTwips(opt, 300 + 780 * (i - 1), 240, 600, 360);
         opt->onClick = [this, i] { optNumProbs_Click(i); };
         optNumProbs[size_t(i)] = opt;
     }
 
-    lblNumberOfLessons =
-        NewLabel(content, "lblNumberOfLessons", kTextFont, 1, 360, 2760, 3600, 360);
+    lblNumberOfLessons = run::NewTestLabel(content, "lblNumberOfLessons", run::kTestTextFont, 1,
+                                           360, 2760, 3600, 360);
     lblNumberOfLessons->SetCaption("Number of Lessons in Unit:");
-    lblNum1 = NewLabel(content, "lblNum1", kTextFont, 0, 4080, 2760, 900, 360);
-    lblNumberOfProbsOnTest =
-        NewLabel(content, "lblNumberOfProbsOnTest", kTextFont, 1, 360, 3180, 3600, 360);
+    lblNum1 = run::NewTestLabel(content, "lblNum1", run::kTestTextFont, 0, 4080, 2760, 900, 360);
+    lblNumberOfProbsOnTest = run::NewTestLabel(content, "lblNumberOfProbsOnTest",
+                                               run::kTestTextFont, 1, 360, 3180, 3600, 360);
     lblNumberOfProbsOnTest->SetCaption("Number of Problems on Test:");
-    lblNum2 = NewLabel(content, "lblNum2", kTextFont, 0, 4080, 3180, 900, 360);
+    lblNum2 = run::NewTestLabel(content, "lblNum2", run::kTestTextFont, 0, 4080, 3180, 900, 360);
     lblNum2->SetCaption("0");
 
     cmdCancel = new plat::Button(content, "cmdCancel");
     cmdCancel->SetCaption("Cancel");
-    plat::SetControlFont(cmdCancel, kButtonFont);
+    plat::SetControlFont(cmdCancel, run::kTestButtonFont);
     plat::MoveTwips(cmdCancel, 960, 3900, 1800, 540);
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 
     cmdStart = new plat::Button(content, "cmdStart");
     cmdStart->SetCaption("Begin Unit Test");
-    plat::SetControlFont(cmdStart, kButtonFont);
+    plat::SetControlFont(cmdStart, run::kTestButtonFont);
     cmdStart->SetCancel(true);  // Esc presses it too
     plat::MoveTwips(cmdStart, 3240, 3900, 1800, 540);
     cmdStart->onClick = [this] { cmdStart_Click(); };
