@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/controls.h"
@@ -11,6 +13,7 @@
 #include "platform/fatal.h"
 #include "platform/font.h"
 #include "platform/qt_app.h"
+#include "platform/units.h"
 
 namespace plat {
 namespace {
@@ -58,6 +61,15 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     // caption, and the captions are the program's own texts.
     QApplication::setApplicationName(kAppTitle);
     InstallFontSubstitutes();
+    // The forms are pixel-exact whatever the screen's dots per inch, and so
+    // must be the captions of controls given no font of their own: the
+    // toolkit's default font, given in points, would grow at a larger screen
+    // setting and no longer fit. It keeps the pixel size it has at 96.
+    QFont font = QApplication::font();
+    if (font.pixelSize() <= 0) {
+        font.setPixelSize(std::max(1, PointsToPixels(font.pointSizeF())));
+        QApplication::setFont(font);
+    }
     std::vector<std::string> missing = MissingFontPackages();
     if (!missing.empty()) {
         std::string list;

@@ -69,14 +69,6 @@ QMenuBar* Form::MenuBar() {
     if (!menu_) {
         menu_ = new QMenuBar(this);
         menu_->setNativeMenuBar(false);
-        // The bar has a fixed height: its font keeps the pixel size it has
-        // at 96 dots per inch, so that a larger screen setting does not push
-        // its entries out of it.
-        QFont font = menu_->font();
-        if (font.pixelSize() <= 0) {
-            font.setPixelSize(std::max(1, PointsToPixels(font.pointSizeF())));
-            menu_->setFont(font);
-        }
         menu_->show();
         if (outerW_ >= 0)
             applyOuterSize();
