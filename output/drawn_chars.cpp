@@ -8,7 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/fatal.h"
-#include "platform/font_ink.h"
+#include "platform/font.h"
 #include "platform/units.h"
 #include "resources/glyph_sheet.h"
 

@@ -12,7 +12,6 @@
 #include <map>
 #include <tuple>
 
-#include "platform/font_ink.h"
 #include "platform/qt_font.h"
 #include "platform/text8.h"
 #include "platform/units.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -33,5 +34,14 @@ int FontAscent(const FontSpec& font);
 // The pixel advance of one character of a fixed-pitch font (16 for
 // "Courier New" bold 20); 0 for a proportional font.
 int FixedPitchAdvance(const FontSpec& font);
+
+// The pixel rows that a text's ink reaches when printed with its cell's top
+// at 0: the first and the last; {0, -1} for a text without ink. Measured on
+// the glyphs as drawn, for placing a character by the look of another.
+struct InkRows {
+    int top = 0;
+    int bottom = -1;
+};
+InkRows FontInkRows(const FontSpec& font, std::string_view bytes);
 
 }  // namespace plat
