@@ -43,11 +43,16 @@ FocusKeeper::FocusKeeper(QWidget* over) : window_(over ? over->window() : nullpt
 
 FocusKeeper::~FocusKeeper() {
     if (!window_ || !window_->isVisible()) return;
+    // The window's choice is held to the same test as the control that had
+    // the focus: a key must never go to a control the user cannot see.
+    auto usable = [this](QWidget* control) {
+        return control && control->window() == window_ && Seen(control);
+    };
     QWidget* target = control_;
-    if (!target || target->window() != window_ || !Seen(target)) {
-        target = nullptr;
-        if (const FocusChoice* choice = ChoiceOf(window_)) target = choice->Choose();
-        if (!target) target = window_;
+    if (!usable(target)) {
+        const FocusChoice* choice = ChoiceOf(window_);
+        target = choice ? choice->Choose() : nullptr;
+        if (!usable(target)) target = window_;
     }
     target->setFocus(Qt::OtherFocusReason);
 }

@@ -13,8 +13,8 @@ class FocusKeeper {
     explicit FocusKeeper(QWidget* over);
     // Gives the focus back: to the control that had it, or where the user
     // can no longer see that control (gone, hidden, disabled, outside the
-    // window), to the window's choice (SetFocusAfterBox), else to the
-    // window itself.
+    // window), to the window's choice (SetFocusAfterBox) when the user can
+    // see and use it, else to the window itself.
     ~FocusKeeper();
     FocusKeeper(const FocusKeeper&) = delete;
     FocusKeeper& operator=(const FocusKeeper&) = delete;

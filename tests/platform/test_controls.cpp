@@ -718,18 +718,23 @@ TEST_F(ControlsTest, HidingTheFocusedControlLeavesTheFocusWithTheWindow) {
 
 // When a modal window over a window closes, the focus goes back to the
 // control that had it; where that control was hidden meanwhile, to the
-// window's choice, else to the window itself.
+// window's choice if the user can see and use it, else to the window itself.
 TEST_F(ControlsTest, TheFocusGoesBackWhenAModalWindowCloses) {
+    enum class Choice { None, Shown, Hidden, Disabled, OutOfSight };
     struct Case {
         const char* what;
         bool hideWhileOpen;
-        bool chooses;
+        Choice choice;
         const char* expected;
     };
     const Case cases[] = {
-        {"the control is still shown", false, true, "cmdSpeed"},
-        {"the control was hidden, the window chooses", true, true, "cmdContinue"},
-        {"the control was hidden, no choice", true, false, "frmOwner"},
+        {"the control is still shown", false, Choice::Shown, "cmdSpeed"},
+        {"the control was hidden, the window chooses", true, Choice::Shown, "cmdContinue"},
+        {"the control was hidden, no choice", true, Choice::None, "frmOwner"},
+        {"the control was hidden, the choice is hidden", true, Choice::Hidden, "frmOwner"},
+        {"the control was hidden, the choice is disabled", true, Choice::Disabled, "frmOwner"},
+        {"the control was hidden, the choice is out of sight", true, Choice::OutOfSight,
+         "frmOwner"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -738,13 +743,17 @@ TEST_F(ControlsTest, TheFocusGoesBackWhenAModalWindowCloses) {
         plat::Button cont(owner.Content(), "cmdContinue"), speed(owner.Content(), "cmdSpeed");
         plat::MoveTwips(&cont, 100, 100, 1500, 500);
         plat::MoveTwips(&speed, 2000, 100, 1500, 500);
-        if (c.chooses) plat::SetFocusAfterBox(&owner, [&cont]() -> QWidget* { return &cont; });
+        if (c.choice != Choice::None)
+            plat::SetFocusAfterBox(&owner, [&cont]() -> QWidget* { return &cont; });
         owner.Show();
         geotest::Activate(owner);
         plat::SetFocus(&speed);
         geotest::OnModal("frmBox", [&](Form& box) {
             geotest::Activate(box);
             if (c.hideWhileOpen) plat::SetVisible(&speed, false);
+            if (c.choice == Choice::Hidden) plat::SetVisible(&cont, false);
+            if (c.choice == Choice::Disabled) plat::SetEnabled(&cont, false);
+            if (c.choice == Choice::OutOfSight) plat::MoveTwips(&cont, 9000, 100, 1500, 500);
             box.Unload();
         });
         Form box("frmBox");
