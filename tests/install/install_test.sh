@@ -95,6 +95,39 @@ printf '%-21s%-2s99' Cy 1 >"$old/own/students.dat"
 [ "$(ls "$old/own")" = "$(printf 'plane-geometry\nstudents.dat')" ] ||
   fail "records of build/ were mixed into a folder with a roster of its own: $(ls "$old/own")"
 
+# Records deleted after the first install (a new term) stay deleted.
+rm "$old/course/"*.DAT
+"$src/tools/install-course.sh" "$old/build" "$old/course" >/dev/null
+[ -z "$(find "$old/course" -maxdepth 1 -iname '*.dat')" ] ||
+  fail "records deleted in the folder came back from build/: $(ls "$old/course")"
+
+# Records kept through links (to a share, say) are records: nothing of
+# build/ is written over them or through them, whether the link's target is
+# there or not (yet).
+printf '%-21s%-2s99' Dee 1 >"$tmp/newer-roster"
+printf '%s' Q599010112260102005005003 >"$tmp/newer-records"
+for kind in linked dangling; do
+  share=$tmp/share-$kind
+  mkdir -p "$share" "$old/$kind"
+  if [ $kind = linked ]; then
+    cp -p "$tmp/newer-roster" "$share/STUDENTS.DAT"
+    cp -p "$tmp/newer-records" "$share/RECORDS.DAT"
+  fi
+  for f in STUDENTS.DAT RECORDS.DAT; do ln -s "$share/$f" "$old/$kind/$f"; done
+  "$src/tools/install-course.sh" "$old/build" "$old/$kind" >/dev/null
+  for f in STUDENTS.DAT RECORDS.DAT; do
+    [ -L "$old/$kind/$f" ] || fail "$kind: $f is no longer a link"
+  done
+  if [ $kind = linked ]; then
+    same "$share/STUDENTS.DAT" "$tmp/newer-roster" "linked: build/'s roster was written through the link"
+    same "$share/RECORDS.DAT" "$tmp/newer-records" "linked: build/'s records were written through the link"
+  elif [ -n "$(ls -A "$share")" ]; then
+    fail "dangling: build/'s records were written through the links: $(ls -A "$share")"
+  fi
+  [ -z "$(find "$old/$kind" -maxdepth 1 -iname '*.dat' ! -type l)" ] ||
+    fail "$kind: records of build/ were mixed in: $(ls "$old/$kind")"
+done
+
 # --- cmake --install into a new prefix: the program alone, started from
 # there, makes its roster there.
 prefix=$tmp/opt/course
