@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/dialogs.h"
+#include "platform/units.h"
 
 class QInputDialog;
 class QMessageBox;

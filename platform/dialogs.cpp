@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/dialog_boxes.h"
-#include "platform/fatal.h"
 #include "platform/focus.h"
+#include "platform/program_end.h"
 #include "platform/text8.h"
 #include "platform/units.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/units.h"
+
 namespace plat {
 
 // Message box styles and answers (the Windows values the program uses).
@@ -27,13 +29,6 @@ inline constexpr const char* kAppTitle = "Plane Geometry";
 int MsgBox(std::string_view prompt, int style = kOkOnly, std::string_view title = {});
 // The text a message box shows for a prompt, in UTF-8.
 std::string MessageBoxText(std::string_view prompt);
-
-// A place on the screen: twips right of and below its top-left corner.
-struct ScreenTwips {
-    double left = 0;
-    double top = 0;
-    bool operator==(const ScreenTwips&) const = default;
-};
 
 // The input box: the text typed, or nothing when cancelled. Without a place
 // it opens where the system puts it.

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/clock.h"
-#include "platform/fatal.h"
 #include "platform/qt_app.h"
 
 int gDelaying = 0;
@@ -17,6 +16,7 @@ namespace {
 
 WaitHook gHook;
 std::function<std::string()> gContext;
+std::exception_ptr gPending;
 
 // A flag wait whose hook does nothing may still see events delivered for a
 // while (repaints, a cursor blink); this many rounds without progress means
@@ -117,6 +117,22 @@ void WaitSeconds(double seconds) {
 
 void WakeWaits() {
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+
+void SetPendingException(std::exception_ptr e) {
+    if (!gPending) gPending = e;
+    WakeWaits();
+}
+
+void RethrowPendingEnd() {
+    if (!gPending) return;
+    std::exception_ptr e = gPending;
+    gPending = nullptr;
+    std::rethrow_exception(e);
+}
+
+bool HasPendingEnd() {
+    return bool(gPending);
 }
 
 void SetWaitHook(WaitHook hook) {

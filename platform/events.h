@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,14 @@ class DelayingScope {
 // Wakes a wait after a handler changed a flag (handlers call it; harmless
 // otherwise).
 void WakeWaits();
+
+// A failure inside a Qt handler (an end of the program under tests, a
+// responder that found no button) is kept here, wakes the wait, and is
+// rethrown by the next wait on the lesson's own stack. The first one is
+// kept: later ones are consequences of it.
+void SetPendingException(std::exception_ptr e);
+void RethrowPendingEnd();
+bool HasPendingEnd();
 
 // Tests: called by a flag wait on the virtual clock, so that a robot can act
 // (click Continue, pick an answer). It returns false when it did nothing.

@@ -7,13 +7,9 @@
 #include "platform/events.h"
 
 namespace plat {
-namespace {
-bool gEndThrows = false;
-std::exception_ptr gPending;
-}  // namespace
 
 void EndProgram(std::string_view message) {
-    if (gEndThrows) throw ProgramEnded(std::string(message));
+    if (EndThrows()) throw ProgramEnded(std::string(message));
     // Records are on disk already; a nested loop would not stop on quit().
     // No static destructors run: windows owned by statics would otherwise be
     // destroyed after the toolkit's own statics and crash the exit.
@@ -26,21 +22,8 @@ void EndProgram(std::string_view message) {
     std::_Exit(0);
 }
 
-void SetEndThrows(bool on) {
-    gEndThrows = on;
-}
-bool EndThrows() {
-    return gEndThrows;
-}
-
 void SetPendingEnd(const ProgramEnded& e) {
     SetPendingException(std::make_exception_ptr(e));
-}
-
-void SetPendingException(std::exception_ptr e) {
-    // The first end wins: later ones are consequences of it.
-    if (!gPending) gPending = e;
-    WakeWaits();
 }
 
 void KeepHandlerFailure() {
@@ -53,17 +36,6 @@ void KeepHandlerFailure() {
         if (!EndThrows()) EndProgram("Unexpected error.");
     }
     SetPendingException(std::current_exception());
-}
-
-bool HasPendingEnd() {
-    return bool(gPending);
-}
-
-void RethrowPendingEnd() {
-    if (!gPending) return;
-    std::exception_ptr e = gPending;
-    gPending = nullptr;
-    std::rethrow_exception(e);
 }
 
 }  // namespace plat

@@ -1,17 +1,11 @@
 #pragma once
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace plat {
+#include "platform/program_end.h"
 
-// Thrown instead of ending the process when the program runs under tests.
-struct ProgramEnded : std::runtime_error {
-    explicit ProgramEnded(std::string msg)
-        : std::runtime_error(msg.empty() ? "program ended" : msg), message(std::move(msg)) {}
-    std::string message;  // the message shown before the end ("" for an assertion)
-};
+namespace plat {
 
 // Ends the program: shows the message in an OK box when there is one, then
 // exits at once (records are on disk already). Under tests it throws
@@ -23,18 +17,9 @@ inline void Check(bool condition) {
     if (!condition) EndProgram();
 }
 
-// Tests switch the end into a throw.
-void SetEndThrows(bool on);
-bool EndThrows();
-
-// An end that happened inside a Qt handler is kept here and rethrown by the
-// next wait, on the lesson's own stack.
+// An end that happened inside a Qt handler is kept by the waits and
+// rethrown by the next one, on the lesson's own stack (events.h).
 void SetPendingEnd(const ProgramEnded& e);
-void RethrowPendingEnd();
-// Any other failure caught at a Qt handler under tests (a responder that
-// found no button, say) travels the same way.
-void SetPendingException(std::exception_ptr e);
-bool HasPendingEnd();
 
 // Inside a catch: keeps the exception being handled for the next wait, or,
 // outside tests, ends the program with it as an unexpected error.

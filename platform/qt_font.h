@@ -1,6 +1,7 @@
 #pragma once
 // Internal to platform/: the Qt font behind a FontSpec, with the substitutes
 // pinned, the pixel size at 96 dots per inch and antialiasing off.
+// The Qt side of font.h, defined in font.cpp: apart so that font.h needs no Qt.
 #include <QFont>
 #include <QString>
 #include <string_view>
