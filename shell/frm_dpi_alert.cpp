@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "resources/shell_pictures.h"
-#include "shell/screen_checks.h"
+#include "shell/windows_version.h"
 
 namespace {
 

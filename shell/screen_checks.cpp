@@ -4,22 +4,8 @@
 #include "platform/screen.h"
 #include "shell/frm_dpi_alert.h"
 
-std::string gWindowsVersion;
-
 int GetScreenDPI() {
     return plat::ScreenDpi();
-}
-
-void GetWindowsVersion() {
-    const plat::SystemVersion v = plat::GetSystemVersion();
-    if (v.major == 5 && v.minor == 1)
-        gWindowsVersion = "XP";
-    else if (v.major == 6 && v.minor == 0)
-        gWindowsVersion = "VISTA";
-    else if (v.major == 6 && v.minor == 1)
-        gWindowsVersion = "7";
-    else
-        gWindowsVersion = "NOTA";
 }
 
 int GetScreenWidth() {

@@ -4,13 +4,10 @@
 // pixels or less shows the resolution message).
 #include <string>
 
-// "XP", "VISTA", "7" or "NOTA"; set by GetWindowsVersion.
-extern std::string gWindowsVersion;
+#include "shell/windows_version.h"
 
 // The screen's horizontal logical dots per inch.
 int GetScreenDPI();
-// Sets gWindowsVersion from the system's version number.
-void GetWindowsVersion();
 // The primary screen's width in pixels.
 int GetScreenWidth();
 
