@@ -51,33 +51,8 @@ class ReadersWait : public LoginWindowsTest {
         ASSERT_TRUE(std::filesystem::exists(WorkerPath())) << WorkerPath();
     }
 
-    // The windows, each closed once it has listed what it read.
-    static std::vector<std::string> AtTheLogin() {
-        std::vector<std::string> shown;
-        OnModal("frmLogin", [&](plat::Form& f) {
-            shown = Names(f);
-            geotest::Press(f, "cmdSkip");
-        });
-        rec::RunLogin();
-        return shown;
-    }
-    static std::vector<std::string> ClassesAtTheNetworkLogin() {
-        std::vector<std::string> shown;
-        OnModal("frmNetworkLogin", [&](plat::Form& f) {
-            shown = Names(f, "lstClasses");
-            geotest::Press(f, "cmdSkip");
-        });
-        rec::RunLogin();
-        return shown;
-    }
     static std::vector<std::string> InTheRosterManager() {
-        std::vector<std::string> shown;
-        OnModal("frmStudents", [&](plat::Form& f) {
-            shown = Names(f);
-            geotest::Press(f, "cmdMenu");
-        });
-        rec::ShowRosterManager();
-        return shown;
+        return NamesListed("frmStudents", "lstStudents", "cmdMenu", rec::ShowRosterManager);
     }
     // Display Records for All Students in the records window.
     static std::vector<std::string> InTheRecordsListing() {
@@ -101,8 +76,8 @@ class ReadersWait : public LoginWindowsTest {
             MakeStudentRecord("Ann", 1), MakeStudentRecord("Bob", 2), MakeStudentRecord("Cy", 3)};
         const std::vector<std::string> names = {"Ann", "Bob", "Cy", "Dee"};
         return {
-            {"the login", "STUDENTS.DAT", roster, MakeStudentRecord("Dee", 4), AtTheLogin, names,
-             rec::kRosterReadFailed},
+            {"the login", "STUDENTS.DAT", roster, MakeStudentRecord("Dee", 4), ShownAtTheLogin,
+             names, rec::kRosterReadFailed},
             {"the network login",
              "CLASSES.DAT",
              {ClassRecord("Geometry A", " 75", 3), ClassRecord("Algebra B", " 60", 5)},
@@ -132,6 +107,7 @@ class ReadersWait : public LoginWindowsTest {
         // The records listing names the students by the roster.
         WriteRoster({{"Ann", 1}, {"Bob", 2}, {"Cy", 3}, {"Dee", 4}});
         WriteBytes(folder / r.file, before);
+        // A class list beside the program's folder makes the network version.
         if (r.file == std::string("CLASSES.DAT")) {
             std::filesystem::create_directory(folder / "prog");
             rec::SetRecordKeepingMode(rec::DetectRecordKeepingMode(folder / "prog"),
@@ -201,24 +177,20 @@ TEST_F(ReadersWait, NoReaderWaitsForTheProgramsOwnChange) {
     const std::string ann = MakeStudentRecord("Ann", 1), bob = MakeStudentRecord("Bob", 2);
     const std::string annsRecord = Activity(99, 1, 1, 2, 5, 4),
                       bobsRecord = Activity(99, 2, 1, 3, 6, 6);
-    auto inRosterManager = [](std::function<void(plat::Form&)> act) {
-        return [act] {
-            OnModal("frmStudents", [act](plat::Form& f) {
-                act(f);
-                geotest::Press(f, "cmdMenu");
-            });
-            rec::ShowRosterManager();
+    // A change made in a window, which Return to Menu then closes.
+    auto inWindow = [](const char* window, void (*show)()) {
+        return [=](std::function<void(plat::Form&)> act) -> std::function<void()> {
+            return [=] {
+                OnModal(window, [act](plat::Form& f) {
+                    act(f);
+                    geotest::Press(f, "cmdMenu");
+                });
+                show();
+            };
         };
     };
-    auto inRecordsWindow = [](std::function<void(plat::Form&)> act) {
-        return [act] {
-            OnModal("frmRecords", [act](plat::Form& f) {
-                act(f);
-                geotest::Press(f, "cmdMenu");
-            });
-            rec::ShowRecordsWindow();
-        };
-    };
+    const auto inRosterManager = inWindow("frmStudents", rec::ShowRosterManager);
+    const auto inRecordsWindow = inWindow("frmRecords", rec::ShowRecordsWindow);
     auto nextName = [](const std::string& name) {
         OnModal("frmAddStudent", [name](plat::Form& add) {
             geotest::TypeInto(add, "txtName", name);

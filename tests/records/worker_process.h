@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,8 @@ struct Child {
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
+        // A line to a worker that has ended fails instead of ending the tests.
+        std::signal(SIGPIPE, SIG_IGN);
         int outFds[2], inFds[2];
         if (pipe2(outFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
         if (pipe2(inFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
@@ -74,20 +77,18 @@ struct Child {
         while ((n = read(out, buf, sizeof buf)) > 0) s.append(buf, size_t(n));
         return s;
     }
-    // One line to its input.
-    void Say(const std::string& line) {
+    // One line to its input; false when it no longer reads it.
+    bool Say(const std::string& line) {
         const std::string text = line + "\n";
-        if (write(in, text.data(), text.size()) != ssize_t(text.size()))
-            throw std::runtime_error("the worker does not listen");
+        return write(in, text.data(), text.size()) == ssize_t(text.size());
     }
     // The wait status; the output stays readable.
     int Wait() {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        if (exited) return exitStatus;
+        while (waitpid(pid, &exitStatus, 0) < 0 && errno == EINTR) {
         }
         exited = true;
-        exitStatus = status;
-        return status;
+        return exitStatus;
     }
     // Whether it has ended, without waiting; its status is kept.
     bool Exited() {
