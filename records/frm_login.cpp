@@ -10,17 +10,22 @@
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
+#include "records/shared_files.h"
 
 namespace {
 
 constexpr plat::Color kLightCyan = 0x00FFFFC0;
 
-// Opens the roster without a lock: other programs may use it meanwhile. A
-// missing roster is created empty; an existing one is only read.
+// Opens the roster for reading, under the read lock that waits out another
+// program's change. A missing roster is created empty; an existing one is
+// only read.
 void OpenRoster(plat::RecordFile& f) {
     const std::string path = rec::DataFile("students.dat");
-    plat::FileError e = f.Open(path, plat::Access::Read);
-    if (!e && f.Missing()) e = f.Open(path, plat::Access::ReadWrite);
+    plat::FileError e = rec::OpenToRead(f, path);
+    if (!e && f.Missing()) {
+        e = f.Open(path, plat::Access::ReadWrite);
+        if (!e) e = rec::OpenToRead(f, path);
+    }
     if (e) plat::EndProgram(rec::kRosterReadFailed);
 }
 

@@ -12,6 +12,7 @@
 #include "records/login.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
+#include "records/shared_files.h"
 
 namespace {
 
@@ -19,12 +20,11 @@ constexpr plat::Color kClassHintBack = 0x00FFFF80;
 constexpr plat::Color kStudentHintBack = 0x0080FFFF;
 
 // Reads every whole record of a file that other workstations and programs
-// share: no lock, nothing created; a missing file holds no records.
+// share, nothing created; a missing file holds no records.
 bool ReadShared(const std::string& name, int length, rec::Layout layout,
                 rec::CheckedRecords& records) {
     plat::RecordFile f(length);
-    return !f.Open(rec::DataFile(name), plat::Access::Read) &&
-           !rec::ReadCheckedRecords(f, layout, records);
+    return !rec::OpenToRead(f, rec::DataFile(name)) && !rec::ReadCheckedRecords(f, layout, records);
 }
 
 plat::Label* Heading(QWidget* parent, const char* name, const char* caption, double left) {

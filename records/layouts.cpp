@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
+#include "records/shared_files.h"
 
 namespace rec {
 
@@ -69,7 +70,7 @@ plat::FileError RosterNames::Load() {
     names_.assign(100, std::string());
     plat::RecordFile f(kRosterLength);
     CheckedRecords roster;
-    if (plat::FileError e = f.Open(DataFile("STUDENTS.DAT"), plat::Access::Read)) return e;
+    if (plat::FileError e = OpenToRead(f, DataFile("STUDENTS.DAT"))) return e;
     if (plat::FileError e = ReadCheckedRecords(f, Layout::Roster, roster)) return e;
     // The first record of a number wins, as the look-up finds it.
     for (const std::string& r : roster.records) {
@@ -108,8 +109,7 @@ namespace {
 std::vector<std::string> RosterRecords() {
     plat::RecordFile f(rec::kRosterLength);
     std::vector<std::string> records;
-    if (f.Open(rec::DataFile("STUDENTS.DAT"), plat::Access::Read) || f.ReadAll(records))
-        records.clear();
+    if (rec::OpenToRead(f, rec::DataFile("STUDENTS.DAT")) || f.ReadAll(records)) records.clear();
     return records;
 }
 

@@ -7,7 +7,7 @@
 #include "records/layouts.h"
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
-#include "records/saving.h"
+#include "records/shared_files.h"
 
 cat::LessonTable<std::string> gLessonStatus;
 
@@ -96,18 +96,7 @@ void LoadLessonStatus(int classNum, int studentNum) {
 
     std::vector<std::string> records;
     plat::RecordFile f(rec::kActivityLength);
-    plat::FileError e;
-    if (classNum == 99) {
-        e = f.Open(rec::DataFile("RECORDS.DAT"), plat::Access::Read);
-    } else {
-        // Another workstation's append holds the file for a moment: retry
-        // like the appends do.
-        e = rec::RetryFor45Seconds(
-            [&] {
-                return f.Open(rec::DataFile("records.dat"), plat::Access::Read, plat::Lock::Read);
-            },
-            true);
-    }
+    plat::FileError e = rec::OpenToRead(f, rec::DataFile("RECORDS.DAT"));
     if (!e) e = f.ReadAll(records);
     f.Close();
     if (e) plat::EndProgram(rec::kReadFailed);

@@ -13,7 +13,7 @@
 #include "records/lesson_status.h"
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
-#include "records/saving.h"
+#include "records/shared_files.h"
 
 int gRecordSortKey = 1;
 int gRecordSortDirection = 1;
@@ -204,7 +204,7 @@ plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, l
     bool partialTail = false;
     {
         plat::RecordFile f(kActivityLength);
-        if (plat::FileError e = f.Open(DataFile("RECORDS.DAT"), plat::Access::Read)) return e;
+        if (plat::FileError e = OpenToRead(f, DataFile("RECORDS.DAT"))) return e;
         if (plat::FileError e = f.ReadAllBytes(bytes, &partialTail)) return e;
     }
     RosterNames roster;

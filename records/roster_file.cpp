@@ -3,6 +3,7 @@
 #include <set>
 
 #include "records/layouts.h"
+#include "records/shared_files.h"
 
 namespace rec {
 namespace {
@@ -26,14 +27,14 @@ plat::FileError OpenForChange(plat::RecordFile& f) {
 plat::FileError ReadRoster(std::vector<std::string>& records) {
     records.clear();
     plat::RecordFile f(kRosterLength);
-    if (plat::FileError e = f.Open(RosterPath(), plat::Access::Read)) return e;
+    if (plat::FileError e = OpenToRead(f, RosterPath())) return e;
     return f.ReadAll(records);
 }
 
 plat::FileError ReadRoster(CheckedRecords& roster) {
     roster = {};
     plat::RecordFile f(kRosterLength);
-    if (plat::FileError e = f.Open(RosterPath(), plat::Access::Read)) return e;
+    if (plat::FileError e = OpenToRead(f, RosterPath())) return e;
     return ReadCheckedRecords(f, Layout::Roster, roster);
 }
 
@@ -95,7 +96,7 @@ plat::FileError RenameRosterStudent(int number, std::string_view name) {
 bool StudentRecordsRemain(int studentNum) {
     plat::RecordFile f(kActivityLength);
     std::vector<std::string> records;
-    if (f.Open(DataFile("RECORDS.DAT"), plat::Access::Read) || f.ReadAll(records)) return true;
+    if (OpenToRead(f, DataFile("RECORDS.DAT")) || f.ReadAll(records)) return true;
     if (studentNum == -1) return !records.empty();
     for (const std::string& r : records)
         if (LeadingNumber(std::string_view(r).substr(4, 2)) == studentNum) return true;

@@ -1,11 +1,7 @@
 #include "records/saving.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/events.h"
 #include "platform/fatal.h"
 #include "platform/units.h"
 #include "records/layouts.h"
@@ -16,8 +12,6 @@ std::vector<std::string> gSessionRecords;
 
 namespace rec {
 namespace {
-
-std::function<void(double)> gRetryHook;
 
 constexpr const char* kSaveFailed =
     "We have tried to save your data, \r\nbut after 45 seconds it is still not possible.";
@@ -84,46 +78,13 @@ int ActivityMinutes(double elapsedSeconds) {
     return minutes < 0 || minutes > 999 ? 999 : int(minutes);
 }
 
-plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attempt,
-                                  bool onlyWhileLocked) {
-    // The busy pointer tells the user that the program is waiting for the
-    // file, not stuck.
-    struct BusyWhileRetrying {
-        bool shown = false, was = false;
-        void Show() {
-            if (!shown) was = plat::SetBusyPointer(true);
-            shown = true;
-        }
-        ~BusyWhileRetrying() {
-            if (shown) plat::SetBusyPointer(was);
-        }
-    } busy;
-    const double start = plat::Counter();
-    for (;;) {
-        plat::FileError e = attempt();
-        if (!e || (onlyWhileLocked && e.code != EAGAIN)) return e;
-        busy.Show();
-        if (gRetryHook) gRetryHook(plat::Counter() - start);
-        {
-            // The lesson window ignores clicks while a delay runs.
-            plat::DelayingScope delaying;
-            plat::WaitSeconds(kSaveRetryStep);
-        }
-        if (plat::Counter() - start >= kSaveRetrySeconds) return e;
-    }
-}
-
 void ClearSessionRecords() {
     gSessionRecords.clear();
 }
 
-void SetSaveRetryHook(std::function<void(double)> hook) {
-    gRetryHook = std::move(hook);
-}
-
 void ResetSaving() {
     gSessionRecords.clear();
-    gRetryHook = nullptr;
+    SetSaveRetryHook(nullptr);
 }
 
 }  // namespace rec

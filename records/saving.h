@@ -1,11 +1,11 @@
 #pragma once
 // Saving finished activities: the session list, the records file (appended
 // under the write lock, retried for 45 seconds) and the lesson status.
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/record_file.h"
+// The retry and its test hook, which the savers' callers reach through here.
+#include "records/shared_files.h"
 
 // The ActivityRecord of every activity of this program run, in the order
 // they ended; never stored. The count is gSessionRecords.size().
@@ -48,22 +48,8 @@ void SaveActivity(const Activity& activity);
 // rounded half to even, divided by 60, plus one; 999 outside 0 to 999.
 int ActivityMinutes(double elapsedSeconds);
 
-constexpr double kSaveRetrySeconds = 45;
-constexpr double kSaveRetryStep = 0.002;
-
-// Tries `attempt` until it succeeds or 45 seconds have passed, waiting
-// 0.002 seconds between tries (events keep flowing); the last error when
-// time ran out.
-// With onlyWhileLocked, other errors (a directory, no rights) end the
-// retries at once: only another program's lock goes away by itself.
-plat::FileError RetryFor45Seconds(const std::function<plat::FileError()>& attempt,
-                                  bool onlyWhileLocked = false);
-
 // The Clear Session Records command of the menu.
 void ClearSessionRecords();
-
-// Tests: called after each failed attempt with the seconds since the first.
-void SetSaveRetryHook(std::function<void(double elapsedSeconds)> hook);
 
 // Session list and hooks back to the program's start.
 void ResetSaving();

@@ -64,16 +64,6 @@ struct Row {
 
 class DamagedFiles : public LoginWindowsTest {
   protected:
-    // The names the local login lists; Skip Login closes it.
-    static std::vector<std::string> ShownAtTheLogin() {
-        std::vector<std::string> shown;
-        OnModal("frmLogin", [&](plat::Form& f) {
-            shown = Names(f);
-            geotest::Press(f, "cmdSkip");
-        });
-        rec::RunLogin();
-        return shown;
-    }
     // The names of the records listing's lines, all students.
     static std::vector<std::string> ShownInTheListing() {
         std::vector<std::string> shown;
@@ -139,15 +129,7 @@ TEST_F(DamagedFiles, TheClassListAtTheNetworkLogin) {
            {kLastCutShort, {"algebra B", "Calculus", "Geometry A"}, 1},
            {kStrayByte, {"algebra B", "Geometry A"}, 3},  // sorted without regard to case
            {kHugeName, {"Geometry A"}, 4}},
-          [] {
-              std::vector<std::string> shown;
-              OnModal("frmNetworkLogin", [&](plat::Form& f) {
-                  shown = Names(f, "lstClasses");
-                  geotest::Press(f, "cmdSkip");
-              });
-              rec::RunLogin();
-              return shown;
-          });
+          ClassesAtTheNetworkLogin);
 }
 
 TEST_F(DamagedFiles, TheRecordsListing) {

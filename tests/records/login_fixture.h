@@ -3,6 +3,7 @@
 // windows and message boxes scripted through the window driver, and a menu
 // label that the "pass percent changed" hook keeps up to date.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,27 @@ class LoginWindowsTest : public RecordsTest {
     // The names shown by a list whose lines begin with a name field.
     static std::vector<std::string> Names(plat::Form& f, const char* list = "lstStudents") {
         return geotest::VisibleLines(f, list, 21);
+    }
+    // Opens a window through `open` and gives the names its list shows once
+    // it is up; the button `close` then closes it.
+    static std::vector<std::string> NamesListed(const char* window, const char* list,
+                                                const char* close,
+                                                const std::function<void()>& open) {
+        std::vector<std::string> shown;
+        geotest::OnModal(window, [&](plat::Form& f) {
+            shown = Names(f, list);
+            geotest::Press(f, close);
+        });
+        open();
+        return shown;
+    }
+    // The students the local login lists, and the classes the network login
+    // lists; Skip Login closes either.
+    static std::vector<std::string> ShownAtTheLogin() {
+        return NamesListed("frmLogin", "lstStudents", "cmdSkip", rec::RunLogin);
+    }
+    static std::vector<std::string> ClassesAtTheNetworkLogin() {
+        return NamesListed("frmNetworkLogin", "lstClasses", "cmdSkip", rec::RunLogin);
     }
 
     std::string menuLabel;

@@ -1,9 +1,7 @@
 // The records under concurrency and crashes, with real processes: the
 // helper record_worker appends, erases, holds locks and is killed at each
 // step of an append or a rewrite. Every test prints its figures.
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,82 +12,15 @@
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "records_fixture.h"
+#include "worker_process.h"
 
 namespace {
 
 using rectest::Activity;
+using rectest::Child;
 using rectest::RecordsTest;
 using rectest::TempFolder;
-
-std::string WorkerPath() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "record_worker")
-        .string();
-}
-
-// A helper process with its standard output on a pipe.
-struct Child {
-    pid_t pid = -1;
-    int out = -1;
-
-    Child() = default;
-    Child(Child&& other) noexcept
-        : pid(other.pid), out(other.out), exited(other.exited), exitStatus(other.exitStatus) {
-        other.out = -1;
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    static Child Start(const std::vector<std::string>& args) {
-        std::vector<std::string> all = {WorkerPath()};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        Child c;
-        c.pid = fork();
-        if (c.pid == 0) {
-            dup2(fds[1], 1);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        c.out = fds[0];
-        return c;
-    }
-    // One line of output (blocking).
-    std::string ReadLine() {
-        std::string line;
-        char ch;
-        while (read(out, &ch, 1) == 1 && ch != '\n') line += ch;
-        return line;
-    }
-    std::string ReadRest() {
-        std::string s;
-        char buf[512];
-        ssize_t n;
-        while ((n = read(out, buf, sizeof buf)) > 0) s.append(buf, size_t(n));
-        return s;
-    }
-    // The wait status; the output stays readable.
-    int Wait() {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        return status;
-    }
-    // Whether it has ended, without waiting; its status is kept.
-    bool Exited() {
-        if (!exited && waitpid(pid, &exitStatus, WNOHANG) == pid) exited = true;
-        return exited;
-    }
-    bool exited = false;
-    int exitStatus = 0;
-    ~Child() {
-        if (out >= 0) close(out);
-    }
-};
+using rectest::WorkerPath;
 
 struct Tally {
     long long records = 0, torn = 0, duplicates = 0, outOfOrder = 0, missing = 0, strangers = 0,

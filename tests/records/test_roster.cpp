@@ -323,11 +323,23 @@ TEST_F(RosterTest, ARosterChangeThatFailsIsReportedAndChangesNothing) {
 TEST_F(RosterTest, AnAddWhileAnotherProgramWritesTheRosterIsReported) {
     WriteRoster({{"Bob", 1}});
     const std::string before = Roster();
+    // The other program takes the roster while the name is typed, and lets
+    // it go while the list, read again after the add, waits for it.
     plat::RecordFile other(rec::kRosterLength);
-    ASSERT_FALSE(other.Open(folder / "STUDENTS.DAT", plat::Access::ReadWrite, plat::Lock::Write));
-    Manage([](plat::Form& f) { Add(f, "Ann"); });
-    other.Close();
+    rec::SetSaveRetryHook([&](double) { other.Close(); });
+    OnModal("frmAddStudent", [&](plat::Form& add) {
+        ASSERT_FALSE(
+            other.Open(folder / "STUDENTS.DAT", plat::Access::ReadWrite, plat::Lock::Write));
+        geotest::TypeInto(add, "txtName", "Ann");
+        geotest::Press(add, "cmdOK");
+    });
+    std::vector<std::string> names;
+    Manage([&](plat::Form& f) {
+        geotest::Press(f, "cmdStudent(1)");
+        names = Names(f);
+    });
     EXPECT_EQ(geotest::Prompts(), (std::vector<std::string>{rec::kRosterWriteFailed}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bob"}));
     EXPECT_EQ(Roster(), before);
 }
 

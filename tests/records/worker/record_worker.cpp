@@ -7,6 +7,7 @@
 //   record_worker crash-append FOLDER STEP
 //   record_worker crash-rewrite FOLDER STEP INDEX
 //   record_worker status-load FOLDER
+//   record_worker paused-append FOLDER FILE RECORD
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +95,24 @@ int StatusLoad() {
     return 0;
 }
 
+// Appends RECORD to FILE as another copy of the program does, under the
+// write lock, but stops with part of it written: "half" on the output, then
+// the rest once a line comes on the input.
+int PausedAppend(const std::string& file, const std::string& record) {
+    plat::SetCrashPointHook([](const char* step, long long) {
+        if (std::strcmp(step, "append.half") != 0) return;
+        std::printf("half\n");
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin)) {
+            // The test went away: the record is finished all the same.
+        }
+    });
+    plat::RecordFile f(int(record.size()));
+    if (f.Open(rec::DataFile(file), plat::Access::ReadWrite, plat::Lock::Write)) return 2;
+    return f.Append(record) ? 2 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,5 +139,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "status-load") return StatusLoad();
+    if (mode == "paused-append" && argc == 5) return PausedAppend(argv[3], argv[4]);
     return 64;
 }
