@@ -540,6 +540,8 @@ void frmPR::cmdShowRulesandReminders_Click() {
 
 void frmPR::cmdShowRulesAndHints_Click() {
     frmRulesAndHints& hints = run::HintsWindow();
+    // The hints window never outlives this window's load: Form_Unload unloads it.
+    hints.onClose = [this] { plat::SetEnabled(cmdShowRulesAndHints, true); };
     hints.Load();
     // RulesAndHintsShowImage(1, 0) fills the picture: it comes with the
     // output engine's overlays and is called here once it exists.

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "output/lesson_surfaces.h"
-#include "runner/frm_pr.h"
 
 frmRulesAndHints::frmRulesAndHints(QWidget* owner) : plat::Form("frmRulesAndHints", owner) {
     SetControlBox(false);
@@ -19,8 +18,7 @@ frmRulesAndHints::frmRulesAndHints(QWidget* owner) : plat::Form("frmRulesAndHint
     plat::MoveTwips(cmdClose, 0, 0, 1200, 400);
     cmdClose->onClick = [this] {
         Unload();
-        if (frmPR* frm = run::LoadedLessonWindow())
-            plat::SetEnabled(frm->cmdShowRulesAndHints, true);
+        if (onClose) onClose();
     };
 }
 

@@ -2,6 +2,8 @@
 // The hints window of the lesson window: a picture of rules and hints with a
 // Close button. Nothing in the program shows its button, so it stays
 // dormant; every screen header unloads it.
+#include <functional>
+
 #include "platform/controls.h"
 
 class frmRulesAndHints : public plat::Form {
@@ -11,6 +13,9 @@ class frmRulesAndHints : public plat::Form {
 
     plat::PictureBox* picRulesAndHints = nullptr;
     plat::Button* cmdClose = nullptr;
+    // Run after Close unloads the window: the lesson window gives its Show
+    // Hints button back here.
+    std::function<void()> onClose;
 
     // As wide as its picture and 900 twips taller, Close 800 twips above the
     // bottom edge, centred.

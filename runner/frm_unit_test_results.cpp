@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "output/engine_state.h"
+#include "output/utilities.h"
 #include "platform/events.h"
 #include "platform/fatal.h"
 #include "platform/units.h"
@@ -11,7 +12,6 @@
 #include "runner/frm_pr.h"
 #include "runner/runner_state.h"
 #include "runner/test_window_parts.h"
-#include "runner/unit_test.h"
 
 namespace {
 
@@ -153,6 +153,12 @@ namespace run {
 void ShowUnitTestResults() {
     frmChapterTestResults window;
     window.ShowModal();
+}
+
+std::string UnitTestPercentText(int correct, int count) {
+    const int p = count > 0 ? int(RoundToInteger(double(correct) / count * 100)) : 0;
+    return " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(correct) + " out of " +
+           std::to_string(count) + ")";
 }
 
 }  // namespace run

@@ -3,6 +3,7 @@
 // letters and whether they match, a review of each, and the percent. It sits
 // at a fixed place over the lesson window.
 #include <array>
+#include <string>
 
 #include "platform/controls.h"
 
@@ -45,5 +46,8 @@ constexpr double kUnitResultsDown = 745;
 
 // Shows a new results window modally.
 void ShowUnitTestResults();
+
+// " Percent Correct: p% (c out of n)", p rounded with halves up.
+std::string UnitTestPercentText(int correct, int count);
 
 }  // namespace run

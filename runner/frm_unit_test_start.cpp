@@ -11,8 +11,6 @@
 #include "runner/runner_state.h"
 #include "runner/test_window_parts.h"
 
-namespace {}  // namespace
-
 frmChapterTestStart::frmChapterTestStart() : plat::Form("frmChapterTestStart") {
     SetCaption("Unit Test");
     SetControlBox(false);

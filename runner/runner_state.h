@@ -3,7 +3,8 @@
 // request flags of the navigation buttons, the test state and the unit-test
 // item table, and the running activity's counters. The navigation flags
 // gAnswer, gContinue, gRestartLesson and gReturnToMenu live with the output
-// engine (output/engine_state.h).
+// engine (output/engine_state.h). Tests clear all of these with
+// run::ResetRunnerState (runner_reset.h).
 #include <array>
 #include <string>
 
@@ -102,8 +103,5 @@ namespace run {
 
 // Every way of leaving a test clears these nine together.
 void ClearTestState();
-
-// Tests: every global above back to its value at program start.
-void ResetRunnerState();
 
 }  // namespace run

@@ -1,5 +1,7 @@
 #include "runner/unit_test.h"
 
+#include <string>
+
 #include "catalogue/catalogue.h"
 #include "output/engine_state.h"
 #include "output/legacy_plot.h"
@@ -165,12 +167,6 @@ bool ChooseTestPassKey() {
         }
     }
     return true;
-}
-
-std::string UnitTestPercentText(int correct, int count) {
-    const int p = count > 0 ? int(RoundToInteger(double(correct) / count * 100)) : 0;
-    return " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(correct) + " out of " +
-           std::to_string(count) + ")";
 }
 
 }  // namespace run

@@ -2,7 +2,6 @@
 // The unit test: its driver (the start window, then the results window at
 // the end), the item tables of units 1 to 9 and of unit 10, and the choice of
 // each pass's dispatch key while a unit test or the diagnostic test runs.
-#include <string>
 
 // The procedure of the key "UNIT TEST": shows the start window (unit 10
 // starts at once) or, once every item is answered, the results window.
@@ -23,8 +22,5 @@ bool ChooseTestPassKey();
 // tests skipped); unit 10 ten items of its own bank.
 void BuildUnitTestItems();
 void BuildUnit10Items();
-
-// " Percent Correct: p% (c out of n)", p rounded with halves up.
-std::string UnitTestPercentText(int correct, int count);
 
 }  // namespace run

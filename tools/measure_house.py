@@ -7,8 +7,8 @@
    and colours go by.
 2. Include loops: files grouped as modules (foo.h with foo.cpp), an arrow from
    a module to every module whose header it includes; every cycle of arrows is
-   printed with the includes that make it, whether inside one folder or
-   across the tree.
+   printed with the number of modules in it and the includes that make it,
+   whether inside one folder or across the tree, the largest first.
 
 Usage: tools/measure_house.py [top]   (the top of the tree; default: here)
 """
@@ -184,11 +184,11 @@ def include_loops_report():
     for v in sorted(set(module.values())):
         if v not in index:
             visit(v)
-    print("== Include loops (modules: a header with its .cpp)")
-    for comp in sorted(comps):
+    print("== Include loops (modules: a header with its .cpp), the largest first")
+    for comp in sorted(comps, key=lambda c: (-len(c), c)):
         folders = {os.path.dirname(m) for m in comp}
         where = "in " + folders.pop() + "/" if len(folders) == 1 else "across folders"
-        print("loop %s: %s" % (where, " ".join(os.path.basename(m) for m in comp)))
+        print("loop of %d modules %s: %s" % (len(comp), where, " ".join(os.path.basename(m) for m in comp)))
         for a in comp:
             for b in comp:
                 for inc in arrows[a].get(b, []):

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "runner/activity.h"
+#include "runner/runner_reset.h"
 #include "runner/runner_state.h"
 #include "tests/records/records_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/units.h"
+#include "runner/frm_rules_and_hints.h"
 #include "tests/runner/runner_fixture.h"
 
 namespace {
@@ -317,6 +318,22 @@ TEST_F(Handlers, RulesButtonTogglesAndAsksForTheSameProblem) {
     frm.cmdShowRulesandReminders_Click();
     EXPECT_EQ(gShowRules, 0);
     EXPECT_EQ(frm.cmdShowRulesandReminders->Caption(), "Show Rules and Reminders");
+}
+
+TEST_F(Handlers, ClosingTheHintsWindowGivesBackItsButton) {
+    frmPR& frm = LoadedWindow();
+    frm.cmdShowRulesAndHints_Click();
+    frmRulesAndHints& hints = run::HintsWindow();
+    ASSERT_TRUE(hints.Loaded());
+    EXPECT_FALSE(plat::IsEnabled(frm.cmdShowRulesAndHints)) << "one hints window at a time";
+    hints.cmdClose->Press();
+    EXPECT_FALSE(hints.Loaded());
+    EXPECT_TRUE(plat::IsEnabled(frm.cmdShowRulesAndHints));
+    // Shown again, the window comes back new and closes the same way.
+    frm.cmdShowRulesAndHints_Click();
+    EXPECT_FALSE(plat::IsEnabled(frm.cmdShowRulesAndHints));
+    run::HintsWindow().cmdClose->Press();
+    EXPECT_TRUE(plat::IsEnabled(frm.cmdShowRulesAndHints));
 }
 
 TEST_F(Handlers, ActivationMakesTheWindowReady) {

@@ -28,6 +28,7 @@
 #include "runner/dispatch.h"
 #include "runner/frm_pr.h"
 #include "runner/menu_host.h"
+#include "runner/runner_reset.h"
 #include "runner/runner_state.h"
 #include "runner/seeds.h"
 #include "shell/frm_menu.h"
