@@ -16,8 +16,6 @@ using unit3::kTurn;
 using unit3::Pt;
 using unit3::UseLabelFont;
 
-// The pale cyan of the heading boxes.
-
 plat::PictureBox& Figure() {
     return GraphBox(1);
 }
