@@ -103,17 +103,16 @@ class ExamplesOfCompletedProofs : public Lesson<ExamplesOfCompletedProofs> {
     void ShowViewingInstructions() {
         WordWrap38(
             "When viewing a proof, you can step through the statements and reasons, one at a time, "
-            "by "
-            "clicking the \\cContinue\\z button below.");
+            "by clicking the \\cContinue\\z button below.");
         Pause();
         isSkipLines();
         gExtraLineSpacing = 4;
         // The four blanks of the second line leave room for the symbol.
         WordWrap38(
-            "When a ~Reason~ is highlighted, you will notice a    symbol to the right of the "
-            "reason.  "
-            "Click the symbol to open a window that shows a longer statement of the reason.  Click "
-            "~Close~ to close the window.  Then click ~Continue~ to proceed.");
+            "When a ~Reason~ is highlighted, "
+            "you will notice a    symbol to the right of the reason.  "
+            "Click the symbol to open a window that shows a longer statement of the reason.  "
+            "Click ~Close~ to close the window.  Then click ~Continue~ to proceed.");
         ShowReasonSymbol(9.4, 14.3, 0, 0, true);
         gExtraLineSpacing = 0;
     }

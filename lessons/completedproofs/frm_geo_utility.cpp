@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "lessons/completedproofs/reason_symbol.h"
 #include "lessons/completedproofs/utility_printer.h"
 #include "output/engine_state.h"
 #include "output/lesson_surfaces.h"
 #include "output/utilities.h"
 #include "platform/units.h"
+
+int gExplainProofNum = 0;
+int gExplainStatementNum = 0;
+std::string gExplainText;
 
 namespace {
 

@@ -1,7 +1,14 @@
 #pragma once
 // The "Reasons - Explanations" window: a picture box that the completed-proofs
 // viewer prints an explanation into, and a Close button.
+#include <string>
+
 #include "platform/controls.h"
+
+// What the window shows, set by the reason symbol beside a highlighted reason.
+extern int gExplainProofNum;      // 1 to 7, or 0 for no reason
+extern int gExplainStatementNum;  // 1 to 10, or 0
+extern std::string gExplainText;  // the explanation; "" for 0, 0
 
 class frmGeoUtility : public plat::Form {
     Q_OBJECT

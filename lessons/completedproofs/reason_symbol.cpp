@@ -11,10 +11,6 @@
 #include "runner/header.h"
 #include "runner/runner_state.h"
 
-int gExplainProofNum = 0;
-int gExplainStatementNum = 0;
-std::string gExplainText;
-
 namespace {
 
 // Just right of the reason column's last cell.

@@ -1,14 +1,8 @@
 #pragma once
-// The reason symbol beside a highlighted reason, and what it hands over to
-// the explanation window: the proof, the statement and the explanation of
-// that statement's reason.
-#include <string>
-
+// The reason symbol beside a highlighted reason, which hands the explanation
+// window the proof, the statement and the explanation of that statement's
+// reason.
 #include "lessons/common/proof_steps.h"
-
-extern int gExplainProofNum;      // 1 to 7, or 0 for no reason
-extern int gExplainStatementNum;  // 1 to 10, or 0
-extern std::string gExplainText;  // the explanation; "" for 0, 0
 
 // Places the symbol with its top-left corner at (row, col) of the text grid
 // and shows or hides it; hands over the explanation of (proofNo, stmtNo).

@@ -44,8 +44,7 @@ class CreatingAProof : public Lesson<CreatingAProof> {
         PlaceCursor(3, 1);
         WordWrap38(
             "When viewing a proof, you can step through the statements and reasons, one at a time, "
-            "by "
-            "clicking the \\cContinue\\z button below.");
+            "by clicking the \\cContinue\\z button below.");
         Pause();
         WipeToRow(3);
         ShowGivenProveAndPlan(proof.opening);

@@ -227,12 +227,12 @@ CreatingProof BaseAngles() {
              .figure = ProofFigure{.drawWidth = 1,
                                    .paths = {kTriangle},
                                    .labels = {{"a", -8.5, -7}, {"b", -0.5, 9.5}, {"c", 8, -7}}},
-             .plan = {.paragraphs = {"Our plan of attack will be to draw a segment from b to the "
-                                     "midpoint of " +
+             .plan = {.paragraphs = {"Our plan of attack will be to draw a segment "
+                                     "from b to the midpoint of " +
                                          a_ + c_ + ".  This will divide " + Tri +
                                          "abc into two triangles.",
-                                     "We will then show that the two triangles are congruent and "
-                                     "that " +
+                                     "We will then show that the two triangles "
+                                     "are congruent and that " +
                                          A + "a " + Cong + " " + A +
                                          "c since corresponding parts of congruent triangles are "
                                          "congruent."}}},

@@ -170,8 +170,8 @@ class IntroductoryTerms : public Lesson<IntroductoryTerms> {
             "is straight, it is called a \\cSEGMENT\\z.");
         Pause();
         SkipAndWrap("If a segment has endpoints c and d then we label it " + kSegCD +
-                    ".  When referring to the length of a segment, we just write cd instead "
-                    "of " +
+                    ".  When referring to the length of a segment, "
+                    "we just write cd instead of " +
                     kSegCD + ".");
         Pause();
         isSkipLines();

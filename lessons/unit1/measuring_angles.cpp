@@ -130,9 +130,8 @@ class MeasuringAnglesLesson : public Lesson<MeasuringAnglesLesson> {
         Pause();
         isSkipLines();
         WordWrap38(
-            "A degree is defined as 1/360 of a revolution around a circle.  So there are 360 "
-            "degrees "
-            "in a circle.");
+            "A degree is defined as 1/360 of a revolution around a circle.  "
+            "So there are 360 degrees in a circle.");
         Pause();
         Anim(11, 1, 40, 4, 1, 8, 100, 1);
         plat::PictureBox& box = PrepareCircleBox();
@@ -179,18 +178,16 @@ class MeasuringAnglesLesson : public Lesson<MeasuringAnglesLesson> {
         Pause();
         isSkipLines();
         WordWrap38(
-            "To show that you are referring to the \\cmeasurement\\z of the angle, you put an ~m~ "
-            "in "
-            "front of the angle sign.");
+            "To show that you are referring to the \\cmeasurement\\z of the angle, "
+            "you put an ~m~ in front of the angle sign.");
         Pause();
         isSkipLines();
         WordWrap38("   The measure of angle LRE:  m" + kAngle + "LRE");
         Pause();
         isSkipLines();
         WordWrap38(
-            "When we use degrees to show the measure of an angle, the symbol that we use for "
-            "degrees "
-            "is ~" +
+            "When we use degrees to show the measure of an angle, "
+            "the symbol that we use for degrees is ~" +
             kDegree + "~.");
         Pause();
         isSkipLines();

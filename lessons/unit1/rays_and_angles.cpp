@@ -153,9 +153,8 @@ class RaysAndAnglesLesson : public Lesson<RaysAndAnglesLesson> {
         Pause();
         Locate(13, 1);
         WordWrap38(
-            "A ray has only one endpoint, and it extends infinitely in one direction.  These are "
-            "the "
-            "two characteristics of rays.");
+            "A ray has only one endpoint, and it extends infinitely in one direction.  "
+            "These are the two characteristics of rays.");
         Pause();
         WipeAndErase("U", 17, 4, 150);
         Anim(11, 1, 40, 3, 1, 8, 100, 1);
@@ -263,16 +262,14 @@ class RaysAndAnglesLesson : public Lesson<RaysAndAnglesLesson> {
         Pause();
         Locate(15.5, 1);
         WordWrap38(
-            "The next section is the \\cINTERIOR\\z of the angle: the set of all points between "
-            "the "
-            "two rays.");
+            "The next section is the \\cINTERIOR\\z of the angle: "
+            "the set of all points between the two rays.");
         ShowRegionNote(1, 23, " INTERIOR ");
         Pause();
         Locate(20.5, 1);
         WordWrap38(
-            "The last section is the \\cEXTERIOR\\z of the angle: the set of all points that are "
-            "not "
-            "on the angle or in its interior.");
+            "The last section is the \\cEXTERIOR\\z of the angle: "
+            "the set of all points that are not on the angle or in its interior.");
         ShowRegionNote(2, 6, " EXTERIOR ");
         Pause();
     }
@@ -492,9 +489,9 @@ class RaysAndAnglesLesson : public Lesson<RaysAndAnglesLesson> {
         }
         Locate(18, 1);
         isPrints(
-            "Merely reversing the order in which we  list the sides of the angle gives us    "
-            "another "
-            "name:  ");
+            "Merely reversing the order in which we  "
+            "list the sides of the angle gives us    "
+            "another name:  ");
         isPrint(names.name2 + ".");
         Pause();
         wipe();

@@ -79,9 +79,10 @@ const std::array<StatementRow, kStatementCount + 1> kStatements = {{
 }};
 
 // Laid out for a printer that cuts every 40 characters: one literal per
-// printed row. Each ends with the truth of every statement that uses it.
-// Explanation 5 answers a true statement about a linear pair, whose angles
-// are supplements, not congruent.
+// printed row. After a degree sign the rows are joined with +, which keeps a
+// row's short end on the sign's line rather than alone on one. Each ends with
+// the truth of every statement that uses it. Explanation 5 answers a true
+// statement about a linear pair, whose angles are supplements, not congruent.
 const std::array<std::string, kExplanationCount + 1> kExplanations = {
     "",
     // 1
@@ -100,9 +101,7 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     // 5
     "These two angles form a linear pair, and"
     "their measures sum to 180" +
-        kDeg +
-        ".  They are   "
-        "supplements.  TRUE",
+        kDeg + ".  They are   " + "supplements.  TRUE",
     // 6
     "By definition, a linear pair is formed  "
     "by two angles sharing one side, and     "
@@ -112,24 +111,16 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     "Since the line passes through the vertex"
     "of the angle and divides the angle into "
     "two equal parts, each 90" +
-        kDeg +
-        ", it bisects   "
-        "the angle.  TRUE",
+        kDeg + ", it bisects   " + "the angle.  TRUE",
     // 8
     "Since this angle is part of a right     "
     "angle, its measure must be less than    "
     "that of the right angle, which is 90" +
-        kDeg +
-        ".  "
-        "TRUE",
+        kDeg + ".  " + "TRUE",
     // 9
     "Since these angles form a right angle   "
     "and a right angle has a measure of 90" +
-        kDeg +
-        ", "
-        "the sum of the measures of the angles is"
-        "90" +
-        kDeg + ".  TRUE",
+        kDeg + ", " + "the sum of the measures of the angles is" + "90" + kDeg + ".  TRUE",
     // 10
     "Since these angles form a right angle,  "
     "they must be complements.  TRUE",
@@ -150,9 +141,7 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     "This angle is formed of a right angle   "
     "and an acute angle.  Its measure is then"
     "greater than 90" +
-        kDeg +
-        ".  Therefore, it cannot "
-        "have a complement.  FALSE",
+        kDeg + ".  Therefore, it cannot " + "have a complement.  FALSE",
     // 15
     "These angles share a common vertex, have"
     "a common side, and share no interior    "
@@ -179,9 +168,7 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     // 20
     "This angle is obtuse.  Since complements"
     "sum to 90" +
-        kDeg +
-        ", its complement would have a "
-        "negative measure, which we do not want. "
+        kDeg + ", its complement would have a " + "negative measure, which we do not want. " +
         "TRUE",
     // 21
     "Since these angles share a vertex and   "
@@ -198,11 +185,7 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     // 24
     "Both of these angles are right angles   "
     "and thus have measures of 90" +
-        kDeg +
-        ".  The sum "
-        "of their measures would be 180" +
-        kDeg +
-        ", and    "
+        kDeg + ".  The sum " + "of their measures would be 180" + kDeg + ", and    " +
         "that would make them supplements.  TRUE",
     // 25
     "From this diagram, you can only say that"
@@ -234,9 +217,7 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     // 32
     "This angle is part of a right angle and "
     "must have a measure < 90" +
-        kDeg +
-        ".  It must be  "
-        "acute.  FALSE",
+        kDeg + ".  It must be  " + "acute.  FALSE",
     // 33
     "These angles share interior points they "
     "cannot be adjacent.  FALSE",
@@ -254,9 +235,7 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     "The first angle is a right angle, and   "
     "the second is greater than a right.     "
     "Their sum must be greater than 180" +
-        kDeg +
-        ".    "
-        "FALSE",
+        kDeg + ".    " + "FALSE",
     // 38
     "Since this angle is acute, it can have a"
     "complement, even though it is not shown "

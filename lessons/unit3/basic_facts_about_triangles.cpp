@@ -144,9 +144,8 @@ class BasicFactsAboutTriangles : public Lesson<BasicFactsAboutTriangles> {
             {7, "1) The sum of the degree measures of the angles of a triangle is 180" + kDegree +
                     "."},
             {10,
-             "2) If two angles of a triangle are congruent to two angles of second triangle, the "
-             "third "
-             "angles are congruent."},
+             "2) If two angles of a triangle are congruent to two angles of second triangle, "
+             "the third angles are congruent."},
             {15, "3) The acute angles of a right triangle are complementary."},
             {18, "4) Each angle of an equilateral triangle is 60" + kDegree + "."},
         };

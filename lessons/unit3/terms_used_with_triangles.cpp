@@ -16,8 +16,6 @@ using unit3::kTurn;
 using unit3::Pt;
 using unit3::UseLabelFont;
 
-// The pale cyan of the heading boxes.
-
 plat::PictureBox& Figure() {
     return GraphBox(1);
 }
@@ -246,9 +244,8 @@ class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
     void Screen1() {
         PlaceCursor(3, 1);
         WordWrap38(
-            "In this lesson and in lessons to come, we will sometimes see figures that have "
-            "special "
-            "markings, like in the illustration below.");
+            "In this lesson and in lessons to come, we will sometimes see figures "
+            "that have special markings, like in the illustration below.");
         plat::Canvas& c = TickMarkBox();
         c.SetDrawWidth(2);
         DrawTriangle(c, {-7, -3}, {-5, 3}, {-2, -3});
@@ -304,9 +301,8 @@ class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
     void Screen2() {
         Locate(3, 1);
         WordWrap38(
-            "While tick marks are used to show sides that have equal length, \\carcs\\z are used "
-            "to "
-            "show equal angles.");
+            "While tick marks are used to show sides that have equal length, "
+            "\\carcs\\z are used to show equal angles.");
         Pause();
 
         plat::Canvas& c = TickMarkBox();
@@ -407,9 +403,8 @@ class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
         DefineOneByOne({8, 10.049, -2.049, {75, 50}, 50}, kinds);
         Locate(5, 1);
         WordWrap38(
-            "Let's summarize.  If we classify triangles \\cby angles\\z, there are three basic "
-            "types "
-            "of triangles.");
+            "Let's summarize.  If we classify triangles \\cby angles\\z, "
+            "there are three basic types of triangles.");
         Pause();
         SumUp(kinds, false, true);
     }
@@ -418,9 +413,8 @@ class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
         Heading("CLASSIFYING TRIANGLES BY SIDES");
         Locate(5, 1);
         WordWrap(
-            "When we classify triangles \\cby the lengths of sides\\z there are three basic types "
-            "of "
-            "triangles.");
+            "When we classify triangles \\cby the lengths of sides\\z "
+            "there are three basic types of triangles.");
         Pause();
         const KindOfTriangle kinds[3] = {
             {"1) \\cEquilateral triangles\\z:  All three sides are of equal length.",
@@ -442,9 +436,8 @@ class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
         DefineOneByOne({9, 9.981, -1.981, {50, 50}, 75}, kinds);
         Locate(5, 1);
         WordWrap38(
-            "Let's summarize.  If we classify triangles \\cby sides\\z, there are three basic "
-            "types of "
-            "triangles.");
+            "Let's summarize.  If we classify triangles \\cby sides\\z, "
+            "there are three basic types of triangles.");
         Pause();
         SumUp(kinds, true, false);
     }

@@ -245,8 +245,8 @@ class Parallelograms : public Lesson<Parallelograms> {
         Pause();
         Locate(12, 1);
         WordWrap38(
-            "\\cDiagonals\\z are segments that connect opposite vertices.  In the diagram the "
-            "diagonals are " +
+            "\\cDiagonals\\z are segments that connect opposite vertices.  "
+            "In the diagram the diagonals are " +
             kSegAC + " and " + kSegBD + ".");
         c.Line(-7, 1.5, 5, -4.5);
         c.Line(8, 3, -5, -2);

@@ -428,8 +428,8 @@ class Trapezoids : public Lesson<Trapezoids> {
 
         Wipe();
         WrapSpaced(
-            "To show that the diagonals of an isosceles trapezoid are congruent, draw in the "
-            "diagonals " +
+            "To show that the diagonals of an isosceles trapezoid are congruent, "
+            "draw in the diagonals " +
             kAC + " and " + kBD + ".");
         Box().C().Line(-8, -4, 3, 4);
         Box().C().Line(-3, 4, 8, -4);

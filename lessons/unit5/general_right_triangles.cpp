@@ -126,9 +126,9 @@ class GeneralRightTriangles : public Lesson<GeneralRightTriangles> {
         Pause();
         isSkipLines();
         WordWrap38(
-            "To understand the Pythagorean Theorem, let ~a~ and ~b~ stand for the lengths of the "
-            "two "
-            "legs, and let ~c~ stand for the length of the hypotenuse.");
+            "To understand the Pythagorean Theorem, "
+            "let ~a~ and ~b~ stand for the lengths of the two legs, "
+            "and let ~c~ stand for the length of the hypotenuse.");
         Pause();
         LetterConceptFigure();
         Pause();

@@ -318,8 +318,8 @@ class CircleDefinitions : public Lesson<CircleDefinitions> {
 
         Wipe();
         WordWrap38(
-            "A circle is often referred to by its center point.  The circle below might be "
-            "called " +
+            "A circle is often referred to by its center point.  "
+            "The circle below might be called " +
             kCircleWithDot + "P.");
         DrawBaseCircle();
         CentreLabelP();

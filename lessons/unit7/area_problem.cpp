@@ -32,7 +32,7 @@ bool AnyTwoClose(const std::array<double, 6>& v) {
 void WrongValues(AreaProblem& p) {
     const double b = p.base, h = p.height, a = p.area;
     auto& v = p.values;
-    if (p.shape == kTriangle) {
+    if (p.shape == kTriangleShape) {
         v[2] = a / 2;
         v[3] = a * 2;
         v[4] = h * h;
@@ -40,7 +40,7 @@ void WrongValues(AreaProblem& p) {
         return;
     }
     // The rectangle's diagonal or the parallelogram's ce.
-    const double side = p.shape == kRectangle ? p.diagonal : p.ce;
+    const double side = p.shape == kRectangleShape ? p.diagonal : p.ce;
     v[2] = b * side;
     v[3] = h * side;
     v[4] = 0.5 * a;
@@ -168,13 +168,13 @@ AreaProblem MakeAreaProblem(const RandomSource& random) {
     p.base = DrawMeasure(random, 6);
     p.height = DrawMeasure(random, 4);
     p.area = p.base * p.height;
-    if (p.shape == kTriangle) p.area = p.base * p.height / 2;
-    if (p.shape == kParallelogram) p.ceDraw = int(std::floor(random() * 15 + 15));
+    if (p.shape == kTriangleShape) p.area = p.base * p.height / 2;
+    if (p.shape == kParallelogramShape) p.ceDraw = int(std::floor(random() * 15 + 15));
 
     // What the figure's givens show besides the base, the height and the area.
-    if (p.shape == kRectangle)
+    if (p.shape == kRectangleShape)
         p.diagonal = std::floor(std::sqrt(p.base * p.base + p.height * p.height) * 10) / 10;
-    if (p.shape == kParallelogram)
+    if (p.shape == kParallelogramShape)
         p.ce = std::floor(std::sqrt(double(p.ceDraw) * p.ceDraw + p.height * p.height)) / 10;
 
     p.values[1] = p.Asked();
@@ -197,11 +197,11 @@ AreaProblem MakeAreaProblem(const RandomSource& random) {
 
 std::vector<TextLine> GivenLines(const AreaProblem& p) {
     switch (p.shape) {
-        case kRectangle:
+        case kRectangleShape:
             return RectangleGivens(p);
-        case kParallelogram:
+        case kParallelogramShape:
             return ParallelogramGivens(p);
-        case kTriangle:
+        case kTriangleShape:
             return TriangleGivens(p);
         default:
             plat::EndProgram();
@@ -221,7 +221,7 @@ std::vector<std::string> ExplanationLines(const AreaProblem& p) {
     const std::string by = u == kBase ? "height" : "base";
     const std::string found = u == kBase ? "base" : "height";
     switch (p.shape) {
-        case kTriangle: {
+        case kTriangleShape: {
             const std::string first = "A " + out::kTriangle + "'s area is " + out::kOneHalf +
                                       "(height" + out::kDot + "base).";
             if (u == kArea)
@@ -231,7 +231,7 @@ std::vector<std::string> ExplanationLines(const AreaProblem& p) {
             return {first, "", "The " + found + " equals 2" + out::kDot + "(area / " + by + ").",
                     "", "2" + out::kDot + "(" + F5 + "/" + divisor + ") = " + quotient + "."};
         }
-        case kRectangle: {
+        case kRectangleShape: {
             const std::string first =
                 "To find a rectangle's area, multiply the length and the width.";
             if (u == kArea) return {first, "", product};
@@ -241,7 +241,7 @@ std::vector<std::string> ExplanationLines(const AreaProblem& p) {
                     "To find " + side + ", we divide area by " + other + ".  " + F5 + "/" +
                         divisor + kHardBlank + "=" + kHardBlank + quotient + "."};
         }
-        case kParallelogram: {
+        case kParallelogramShape: {
             const std::string first =
                 "A " + out::kParallelogram + "'s area equals base times height.";
             if (u == kArea) return {first, "", product};

@@ -14,7 +14,7 @@
 
 namespace les::areas_of_special_polygons {
 
-enum AreaShape { kRectangle = 1, kParallelogram = 2, kTriangle = 3 };
+enum AreaShape { kRectangleShape = 1, kParallelogramShape = 2, kTriangleShape = 3 };
 enum AreaAsked { kBase = 1, kHeight = 2, kArea = 3 };
 
 struct AreaProblem {

@@ -77,11 +77,11 @@ PerimeterProblem MakePerimeterProblem(const RandomSource& random) {
     p.shape = Draw(random, 3) + 1;
     for (size_t k = 1; k <= 3; ++k) p.value[k] = Draw(random, 6) + 5;
     switch (p.shape) {
-        case kRectangle:
+        case kRectangleShape:
             p.value[3] = 2 * (p.value[1] + p.value[2]);
             p.asked = Draw(random, 3) + 1;
             break;
-        case kRegularPolygon:
+        case kRegularPolygonShape:
             p.asked = Draw(random, 3) + 1;
             p.value[3] = p.value[1] * p.value[2];
             break;
@@ -103,9 +103,9 @@ PerimeterProblem MakePerimeterProblem(const RandomSource& random) {
 std::string QuantityName(const PerimeterProblem& p, int k) {
     plat::Check(k >= 1 && k <= p.QuantityCount());
     switch (p.shape) {
-        case kRectangle:
+        case kRectangleShape:
             return kRectangleNames[k - 1];
-        case kRegularPolygon:
+        case kRegularPolygonShape:
             return kPolygonNames[k - 1];
         default:
             return k == 4 ? "Perimeter" : "Side" + std::to_string(k);
@@ -113,7 +113,7 @@ std::string QuantityName(const PerimeterProblem& p, int k) {
 }
 
 std::string AskedName(const PerimeterProblem& p) {
-    if (p.shape == kTriangle && p.asked <= 3) return "other side";
+    if (p.shape == kTriangleShape && p.asked <= 3) return "other side";
     return QuantityName(p, p.asked);
 }
 
@@ -135,9 +135,9 @@ std::string QuestionText(const PerimeterProblem& p) {
 
 std::string FormulaLine(const PerimeterProblem& p) {
     switch (p.shape) {
-        case kRectangle:
+        case kRectangleShape:
             return "In a rectangle: p = 2" + out::kDot + "(l + w)";
-        case kRegularPolygon:
+        case kRegularPolygonShape:
             return "In a regular polygon: p = n" + out::kDot + "s";
         default:
             return "In a triangle: p = s1 + s2 + s3";

@@ -14,7 +14,7 @@
 
 namespace les::perimeters_of_polygons {
 
-enum PerimeterShape { kRectangle = 1, kRegularPolygon = 2, kTriangle = 3 };
+enum PerimeterShape { kRectangleShape = 1, kRegularPolygonShape = 2, kTriangleShape = 3 };
 
 struct PerimeterProblem {
     int shape = 0;  // PerimeterShape
@@ -29,7 +29,7 @@ struct PerimeterProblem {
     int correctChoice = 0;                 // 1, or 5 when box E is right
 
     double Asked() const { return value[size_t(asked)]; }
-    int QuantityCount() const { return shape == kTriangle ? 4 : 3; }
+    int QuantityCount() const { return shape == kTriangleShape ? 4 : 3; }
 };
 
 // x cut (not rounded) to two decimals, as NumStr prints it: 5/8 gives ".62",

@@ -112,11 +112,11 @@ class PerimetersOfPolygons : public Lesson<PerimetersOfPolygons> {
         c.Cls();
         box.Refresh();
         switch (problem_.shape) {
-            case kRectangle:
+            case kRectangleShape:
                 c.Box(-7, 4, 7, -6);
                 FigureNote(c);
                 break;
-            case kRegularPolygon: {
+            case kRegularPolygonShape: {
                 const int n = int(problem_.value[1]);
                 const double step = kTwoPi / n;
                 c.SetCurrentX(kPolygonRadius);

@@ -371,8 +371,8 @@ class SimilarTriangles : public Lesson<SimilarTriangles> {
         Pause();
         WipeToRowAndLocate(3);
         WordWrap38(
-            "We conclude that the length of a segment connecting the midpoints of two sides of a "
-            "triangle is " +
+            "We conclude that the length of a segment connecting the midpoints of "
+            "two sides of a triangle is " +
             kOneHalf + " the length of the other side and is parallel to that side.");
         Pause();
     }

@@ -67,7 +67,7 @@ const std::string kDot = out::kDot;
 const PerimeterCase kPerimeterCases[] = {
     {"rectangle 9 by 6, perimeter asked",
      {Pick(1, 3), Value(9), Value(6), Value(10), Pick(3, 3), kNotNone},
-     kRectangle,
+     kRectangleShape,
      {"  Length = 9", "  Width = 6"},
      "Find the perimeter:",
      {"", "30", "15", "60", "10", "90"},
@@ -77,7 +77,7 @@ const PerimeterCase kPerimeterCases[] = {
     {"rectangle 7 by 7, width asked: 14 twice, so the four wrong values are drawn again "
      "between 3.5 and 7 on a grid of 1/70",
      {Pick(1, 3), Value(7), Value(7), Value(5), Pick(2, 3), 0.1, 0.3, 0.5, 0.7, kNone},
-     kRectangle,
+     kRectangleShape,
      {"  Length = 7", "  Perimeter = 28"},
      "Find the width:",
      {"", "5.94", "3.84", "4.54", "5.24", "5.94"},
@@ -86,7 +86,7 @@ const PerimeterCase kPerimeterCases[] = {
      "Solving we find: Width = 7"},
     {"rectangle 8 by 5, length asked",
      {Pick(1, 3), Value(8), Value(5), Value(7), Pick(1, 3), kNotNone},
-     kRectangle,
+     kRectangleShape,
      {"  Width = 5", "  Perimeter = 26"},
      "Find the length:",
      {"", "8", "4", "16", "40", "3.25"},
@@ -95,7 +95,7 @@ const PerimeterCase kPerimeterCases[] = {
      "Solving we find: Length = 8"},
     {"hexagon of side 6, number of sides asked: p / n is s again, so redrawn",
      {Pick(2, 3), Value(6), Value(6), Value(9), Pick(1, 3), 0.11, 0.31, 0.51, 0.71, kNotNone},
-     kRegularPolygon,
+     kRegularPolygonShape,
      {"  Length of a side = 6", "  Perimeter = 36"},
      "Find the number of sides:",
      {"", "6", "3.31", "3.91", "4.51", "5.11"},
@@ -104,7 +104,7 @@ const PerimeterCase kPerimeterCases[] = {
      "Solving we find: Number of sides = 6"},
     {"octagon of side 7, side asked",
      {Pick(2, 3), Value(8), Value(7), Value(5), Pick(2, 3), kNotNone},
-     kRegularPolygon,
+     kRegularPolygonShape,
      {"  Number of sides = 8", "  Perimeter = 56"},
      "Find the length of a side:",
      {"", "7", "3.5", "14", "15", "49"},
@@ -113,7 +113,7 @@ const PerimeterCase kPerimeterCases[] = {
      "Solving we find: Length of a side = 7"},
     {"pentagon of side 10, perimeter asked, none of the above",
      {Pick(2, 3), Value(5), Value(10), Value(5), Pick(3, 3), kNone},
-     kRegularPolygon,
+     kRegularPolygonShape,
      {"  Number of sides = 5", "  Length of a side = 10"},
      "Find the perimeter:",
      {"", "150", "25", "100", "16.66", "150"},
@@ -122,7 +122,7 @@ const PerimeterCase kPerimeterCases[] = {
      "Solving we find: Perimeter = 50"},
     {"triangle b 10, apex (2, 3), perimeter asked: sides cut to 8.5 and 3.6",
      {Pick(3, 3), Value(10), Value(5), Value(5), Pick(4, 4), Pick(1, 3), Pick(1, 5), kNotNone},
-     kTriangle,
+     kTriangleShape,
      {"  Side1 = 10", "  Side2 = 8.5", "  Side3 = 3.6"},
      "Find the perimeter:",
      {"", "22.1", "11.05", "44.2", "85", ".36"},
@@ -131,7 +131,7 @@ const PerimeterCase kPerimeterCases[] = {
      "Solving we find: Perimeter = 22.1"},
     {"the same triangle, side 2 asked: side 3 - side 2 is negative",
      {Pick(3, 3), Value(10), Value(5), Value(5), Pick(2, 4), Pick(1, 3), Pick(1, 5), kNotNone},
-     kTriangle,
+     kTriangleShape,
      {"  Side1 = 10", "  Side3 = 3.6", "  Perimeter = 22.1"},
      "Find the other side:",
      {"", "8.5", "4.25", "17", "18.5", "-4.9"},
@@ -140,7 +140,7 @@ const PerimeterCase kPerimeterCases[] = {
      "Solving we find: other side = 8.5"},
     {"triangle b 7, apex (4, 7), side 3 asked: sides 7.6 and 8",
      {Pick(3, 3), Value(7), Value(9), Value(9), Pick(3, 4), Pick(3, 3), Pick(5, 5), kNotNone},
-     kTriangle,
+     kTriangleShape,
      {"  Side1 = 7", "  Side2 = 7.6", "  Perimeter = 22.6"},
      "Find the other side:",
      {"", "8", "4", "16", "2.66", "24"},
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(PerimetersOfPolygons, PerimeterProblems,
 // perimeter starts the redraw.)
 TEST(PerimeterChoices, WrongValuesThatPrintAlikeAreDrawnAgain) {
     PerimeterProblem p;
-    p.shape = kTriangle;
+    p.shape = kTriangleShape;
     p.value = {0, 2, 11.05, 9.05, 22.1};
     p.asked = 4;
     // floor(22.1 (r / 2 + 0.5) 221) / 221 for these r: 2500, 2501, then
@@ -284,12 +284,12 @@ TEST_F(PerimetersLesson, Screen5LeadsToTheExamples) {
 class PerimetersModes : public geotest::LessonTest {};
 
 TEST_F(PerimetersModes, EachShapeIsOneProblemInEveryModeAndItsRightBoxIsRecorded) {
-    for (int shape : {kRectangle, kRegularPolygon, kTriangle}) {
+    for (int shape : {kRectangleShape, kRegularPolygonShape, kTriangleShape}) {
         SCOPED_TRACE("shape " + std::to_string(shape));
         const int seed =
             geotest::FirstSeedWhere(geotest::PosedPerimeterProblem, [&](const auto& p) {
                 return p.problem.shape == shape &&
-                       (p.problem.correctChoice == 5) == (shape == kTriangle);
+                       (p.problem.correctChoice == 5) == (shape == kTriangleShape);
             });
         geotest::ExpectOneProblemInEveryMode(kKey, seed);
         const int right = geotest::PosedPerimeterProblem(seed).rightBox;

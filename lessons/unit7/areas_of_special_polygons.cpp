@@ -98,7 +98,7 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
     Question Problem() override {
         problem_ = MakeAreaProblem(plat::RandomNext);
         ShowAreaProblem(9);
-        return {.row = problem_.shape == kTriangle ? 16.0 : 3.0,
+        return {.row = problem_.shape == kTriangleShape ? 16.0 : 3.0,
                 .choiceMode = 2,
                 .choices = problem_.choices,
                 .correctChoice = problem_.correctChoice,
@@ -154,12 +154,12 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         };
         std::span<const FigureLetter> letters;
         switch (problem_.shape) {
-            case kRectangle:
+            case kRectangleShape:
                 c.Box(-6, 8, 6, 0);
                 c.Line(-6, 8, 6, 0);
                 letters = kRectangleLetters;
                 break;
-            case kParallelogram:
+            case kParallelogramShape:
                 c.Line(-7, 8, 4, 8);
                 c.LineTo(7, 0);
                 c.LineTo(-4, 0);
@@ -345,7 +345,7 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         WordWrap38("\\cHEIGHT:\\z  The altitude's length.");
         Pause();
         isSkipLines();
-        WordWrap38("We can now derive the formula for area of a " + out::kParallelogram +
+        WordWrap38("We can now derive the formula for area of a " + kParallelogram +
                    ": Area = base" + kDot + "height (A=b" + kDot + "h).");
         Pause();
         WipeCurrentRowToTop();
@@ -384,29 +384,29 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         Pause();
         WipeToRow(12.5);
         Locate(13, 1);
-        WordWrap38(out::kTriangle + "aed and " + out::kTriangle +
+        WordWrap38(kTriangle + "aed and " + kTriangle +
                    "boc are right triangles with congruent hypotenuses (" + ad + " " + kCongruent +
                    " " + bc + ") and a congruent pair of legs (" + ae + " " + kCongruent + " " +
-                   bo + ").  So, by Hypotenuse-Leg congruence, " + out::kTriangle + "aed" +
-                   kHardBlank + kCongruent + kHardBlank + out::kTriangle + "boc.");
+                   bo + ").  So, by Hypotenuse-Leg congruence, " + kTriangle + "aed" + kHardBlank +
+                   kCongruent + kHardBlank + kTriangle + "boc.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Congruent polygons have equal areas, so the area of " + out::kTriangle +
-                   "aed equals the area of " + out::kTriangle + "boc.");
+        WordWrap38("Congruent polygons have equal areas, so the area of " + kTriangle +
+                   "aed equals the area of " + kTriangle + "boc.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("From the figure, we see that area of parallelogram abcd = area " +
-                   out::kTriangle + "boc + area " + kTrapezoid + "abod and area " + kSquare +
-                   "aboe = area " + out::kTriangle + "aed + area " + kTrapezoid + "abod.  But " +
-                   out::kTriangle + "boc " + kCongruent + " " + out::kTriangle + "aed, so area " +
-                   out::kParallelogram + "abcd = area " + kSquare + "aboe.");
+        WordWrap38("From the figure, we see that area of parallelogram abcd = area " + kTriangle +
+                   "boc + area " + kTrapezoid + "abod and area " + kSquare + "aboe = area " +
+                   kTriangle + "aed + area " + kTrapezoid + "abod.  But " + kTriangle + "boc " +
+                   kCongruent + " " + kTriangle + "aed, so area " + kParallelogram +
+                   "abcd = area " + kSquare + "aboe.");
         Pause();
         WipeToRowAndLocate(13);
         WordWrap38("From the figure, cd = oc + do and eo = ed + do.  We know that ed = oc from " +
-                   out::kTriangle + "aed " + kCongruent + " " + out::kTriangle +
+                   kTriangle + "aed " + kCongruent + " " + kTriangle +
                    "boc, so eo = oc + do = cd.  We conclude:  Area " + kSquare + "aboe = area " +
-                   out::kParallelogram + "abcd = length " + kDot + " width = eo" + kDot +
-                   "ae = cd" + kDot + "ae = b" + kDot + "h.");
+                   kParallelogram + "abcd = length " + kDot + " width = eo" + kDot + "ae = cd" +
+                   kDot + "ae = b" + kDot + "h.");
         Pause();
     }
 
@@ -438,31 +438,29 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         Locate(13, 1);
         WordWrap38("Rectangle abcd is shown above.  Since a rectangle's area is length" + kDot +
                    "width, area " + kSquare + "abcd = ab" + kDot +
-                   "bc.  All angles in a rectangle are right angles so " + out::kTriangle +
-                   "cba and " + out::kTriangle + "adc are right triangles.");
+                   "bc.  All angles in a rectangle are right angles so " + kTriangle + "cba and " +
+                   kTriangle + "adc are right triangles.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38(out::kTriangle + "adc and " + out::kTriangle +
+        WordWrap38(kTriangle + "adc and " + kTriangle +
                    "cba have the same hypotenuse, and both sets of legs are congruent because "
                    "opposite sides of a rectangle are congruent.  So, by SSS, " +
-                   out::kTriangle + "adc " + kCongruent + " " + out::kTriangle + "cba.");
+                   kTriangle + "adc " + kCongruent + " " + kTriangle + "cba.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Congruent polygons have equal areas, so the area of " + out::kTriangle +
-                   "adc equals the area of " + out::kTriangle +
-                   "cba.  From the figure, the area of " + kSquare + "abcd = area " +
-                   out::kTriangle + "adc + area " + out::kTriangle + "cba.");
+        WordWrap38("Congruent polygons have equal areas, so the area of " + kTriangle +
+                   "adc equals the area of " + kTriangle + "cba.  From the figure, the area of " +
+                   kSquare + "abcd = area " + kTriangle + "adc + area " + kTriangle + "cba.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Since area " + out::kTriangle + "cba = area " + out::kTriangle +
-                   "adc, we substitute " + out::kTriangle + "cba for " + out::kTriangle +
-                   "adc to get area " + kSquare + "abcd = area " + out::kTriangle + "cba + area " +
-                   out::kTriangle + "cba = 2" + kDot + "area " + out::kTriangle +
-                   "cba.  But area " + kSquare + "abcd = ad" + kDot + "dc, so ad" + kDot +
-                   "dc = 2" + kDot + "area " + out::kTriangle + "cba.");
+        WordWrap38("Since area " + kTriangle + "cba = area " + kTriangle + "adc, we substitute " +
+                   kTriangle + "cba for " + kTriangle + "adc to get area " + kSquare +
+                   "abcd = area " + kTriangle + "cba + area " + kTriangle + "cba = 2" + kDot +
+                   "area " + kTriangle + "cba.  But area " + kSquare + "abcd = ad" + kDot +
+                   "dc, so ad" + kDot + "dc = 2" + kDot + "area " + kTriangle + "cba.");
         Pause();
         WipeToRowAndLocate(13);
-        WordWrap38("Dividing both sides of the last equation by 2, we get area " + out::kTriangle +
+        WordWrap38("Dividing both sides of the last equation by 2, we get area " + kTriangle +
                    "cba = " + kOneHalf + "(ad" + kDot +
                    "dc).  So the area of a right triangle equals " + kOneHalf + "(b" + kDot +
                    "h).");
@@ -486,16 +484,16 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
                    "h).  Let's show this.");
         Pause();
         isSkipLines();
-        WordWrap38("From the figure, area " + out::kTriangle + "abc = area " + out::kTriangle +
-                   "adc + area " + out::kTriangle + "adb.  Because " + out::kTriangle + "adc and " +
-                   out::kTriangle + "adb are right triangles, area " + out::kTriangle +
-                   "abc = " + kOneHalf + "(ad" + kDot + "dc) + " + kOneHalf + "(ad" + kDot +
-                   "db).  By the distributive property, area " + out::kTriangle +
-                   "abc = " + kOneHalf + "ad(dc+db).");
+        WordWrap38("From the figure, area " + kTriangle + "abc = area " + kTriangle +
+                   "adc + area " + kTriangle + "adb.  Because " + kTriangle + "adc and " +
+                   kTriangle + "adb are right triangles, area " + kTriangle + "abc = " + kOneHalf +
+                   "(ad" + kDot + "dc) + " + kOneHalf + "(ad" + kDot +
+                   "db).  By the distributive property, area " + kTriangle + "abc = " + kOneHalf +
+                   "ad(dc+db).");
         Pause();
         WipeToRowAndLocate(14);
-        WordWrap38("From the figure, bc=cd+db.  Substituting bc for cd+db gives area " +
-                   out::kTriangle + "abc = " + kOneHalf + "(ad" + kDot + "bc).");
+        WordWrap38("From the figure, bc=cd+db.  Substituting bc for cd+db gives area " + kTriangle +
+                   "abc = " + kOneHalf + "(ad" + kDot + "bc).");
         Pause();
         WipeToRow(3);
 
@@ -509,8 +507,8 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
         WordWrap38(
             "In the diagram below, the segment from a to f is divided into 5 equal parts.  It may "
             "not seem so, but " +
-            out::kTriangle + "aob, " + out::kTriangle + "boc, " + out::kTriangle + "cod, " +
-            out::kTriangle + "doe, and " + out::kTriangle + "eof all have the same area.");
+            kTriangle + "aob, " + kTriangle + "boc, " + kTriangle + "cod, " + kTriangle +
+            "doe, and " + kTriangle + "eof all have the same area.");
         Pause();
         WipeToRowAndLocate(3);
         WordWrap38(
@@ -572,10 +570,9 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
                    " the product of base and height.");
         Pause();
         isSkipLines();
-        WordWrap38("So area " + kTrapezoid + " = area " + out::kTriangle + "1 + area " +
-                   out::kTriangle + "2 = " + kOneHalf + "(b1" + kDot + "h) + " + kOneHalf + "(b2" +
-                   kDot + "h) = " + kOneHalf + "h" + kDot +
-                   "(b1+b2), using the distributive property.");
+        WordWrap38("So area " + kTrapezoid + " = area " + kTriangle + "1 + area " + kTriangle +
+                   "2 = " + kOneHalf + "(b1" + kDot + "h) + " + kOneHalf + "(b2" + kDot +
+                   "h) = " + kOneHalf + "h" + kDot + "(b1+b2), using the distributive property.");
         Pause();
         isSkipLines();
         WordWrap38("And we have derived the formula for the area of a trapezoid.");

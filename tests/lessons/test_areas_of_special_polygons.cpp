@@ -100,7 +100,7 @@ const std::string kTimes = out::kMultiplication;
 
 const AreaCase kAreaCases[] = {
     {"rectangle 8.0 by 6.0, area asked: the diagonal 10 without decimals",
-     kRectangle,
+     kRectangleShape,
      kArea,
      8.0,
      6.0,
@@ -111,7 +111,7 @@ const AreaCase kAreaCases[] = {
       kEmpty, W("What is the area of " + out::kSquare + "abcd?")},
      {kRectangleFirst, "", "8.00 " + kTimes + " 6.00" + HB + "=" + HB + "48.00."}},
     {"rectangle 6.5 by 4.0, base asked: the diagonal of the printed sides",
-     kRectangle,
+     kRectangleShape,
      kBase,
      6.5,
      4.0,
@@ -124,7 +124,7 @@ const AreaCase kAreaCases[] = {
      {kRectangleFirst, "",
       "To find length, we divide area by width.  26.00/4.00" + HB + "=" + HB + "6.50."}},
     {"rectangle 7.3 by 5.8, height asked",
-     kRectangle,
+     kRectangleShape,
      kHeight,
      7.3,
      5.8,
@@ -138,7 +138,7 @@ const AreaCase kAreaCases[] = {
       "To find width, we divide area by length.  42.34/7.30" + HB + "=" + HB + "5.80."}},
     {"parallelogram h 4.0, ce 2.00: b times ce equals A/2, so all four wrong values are drawn "
      "again, twice",
-     kParallelogram,
+     kParallelogramShape,
      kArea,
      7.0,
      4.0,
@@ -154,7 +154,7 @@ const AreaCase kAreaCases[] = {
       W("Find the area of the parallelogram.")},
      {kParallelogramFirst, "", "7.00 " + kTimes + " 4.00" + HB + "=" + HB + "28.00."}},
     {"parallelogram 8.8 by 6.8, base asked: ce at its largest",
-     kParallelogram,
+     kParallelogramShape,
      kBase,
      8.8,
      6.8,
@@ -168,7 +168,7 @@ const AreaCase kAreaCases[] = {
      {kParallelogramFirst, "", "To find the base we need to divide the area by the height.", "",
       "59.84/6.80" + HB + "=" + HB + "8.80."}},
     {"parallelogram 6.0 by 4.3, height asked: ce at its smallest, a wrong value cut",
-     kParallelogram,
+     kParallelogramShape,
      kHeight,
      6.0,
      4.3,
@@ -182,7 +182,7 @@ const AreaCase kAreaCases[] = {
      {kParallelogramFirst, "", "To find the height we need to divide the area by the base.", "",
       "25.80/6.00" + HB + "=" + HB + "4.30."}},
     {"triangle 6.3 by 4.5, base asked: the area 14.175 shows as 14.17",
-     kTriangle,
+     kTriangleShape,
      kBase,
      6.3,
      4.5,
@@ -196,7 +196,7 @@ const AreaCase kAreaCases[] = {
      {kTriangleFirst, "", "The base equals 2" + out::kDot + "(area / height).", "",
       "2" + out::kDot + "(14.17/4.50) = 6.30."}},
     {"triangle 7.4 by 5.0, height asked, None of the above",
-     kTriangle,
+     kTriangleShape,
      kHeight,
      7.4,
      5.0,
@@ -210,7 +210,7 @@ const AreaCase kAreaCases[] = {
      {kTriangleFirst, "", "The height equals 2" + out::kDot + "(area / base).", "",
       "2" + out::kDot + "(18.50/7.40) = 5.00."}},
     {"triangle 8.0 by 6.8, area asked",
-     kTriangle,
+     kTriangleShape,
      kArea,
      8.0,
      6.8,
@@ -277,7 +277,7 @@ TEST(AreaProblemSeeds, FiveValuesApartAndOneRightBox) {
         EXPECT_TRUE(p.correctChoice == 1 || p.correctChoice == 5);
         EXPECT_EQ(posed.rightBox == 5, p.correctChoice == 5);
         none += p.correctChoice == 5;
-        if (p.shape == kParallelogram) {
+        if (p.shape == kParallelogramShape) {
             EXPECT_GE(p.ce, 1.5);
             EXPECT_LE(p.ce, 2.9);
         }
@@ -714,15 +714,15 @@ int SeedOf(int shape, bool none) {
 }
 
 TEST_F(AreasLesson, ARectangleProblemIsOneProblemInEveryMode) {
-    ExpectAreaProblemInEveryMode(SeedOf(kRectangle, false));
+    ExpectAreaProblemInEveryMode(SeedOf(kRectangleShape, false));
 }
 
 TEST_F(AreasLesson, AParallelogramProblemIsOneProblemInEveryMode) {
-    ExpectAreaProblemInEveryMode(SeedOf(kParallelogram, false));
+    ExpectAreaProblemInEveryMode(SeedOf(kParallelogramShape, false));
 }
 
 TEST_F(AreasLesson, ATriangleProblemWithNoneOfTheAboveIsOneProblemInEveryMode) {
-    ExpectAreaProblemInEveryMode(SeedOf(kTriangle, true));
+    ExpectAreaProblemInEveryMode(SeedOf(kTriangleShape, true));
 }
 
 }  // namespace
