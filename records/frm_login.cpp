@@ -6,7 +6,7 @@
 #include "platform/screen.h"
 #include "records/frm_students.h"
 #include "records/layouts.h"
-#include "records/login.h"
+#include "records/login_openers.h"
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"

@@ -33,8 +33,6 @@ class frmLogin : public plat::Form {
 
 namespace rec {
 
-constexpr const char* kRosterReadFailed = "Failed in attempt to read file STUDENTS.DAT";
-
 // Shows a new local login modally.
 void ShowLocalLogin();
 

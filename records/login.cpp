@@ -7,21 +7,6 @@
 #include "records/roster_lines.h"
 
 namespace rec {
-namespace {
-LoginWindowOpeners gOpeners;
-}
-
-void SetLoginWindowOpeners(LoginWindowOpeners openers) {
-    gOpeners = std::move(openers);
-}
-
-void ShowLogo() {
-    if (gOpeners.logo) gOpeners.logo();
-}
-
-void ShowWelcome() {
-    if (gOpeners.welcome) gOpeners.welcome();
-}
 
 void RunLogin() {
     if (gversion == kNetwork)

@@ -1,20 +1,9 @@
 #pragma once
 // The start-up's login and the menu's records windows, as the shell calls
 // them. Every window here is modal and gone once it closes.
-#include <functional>
+#include "records/login_openers.h"
 
 namespace rec {
-
-// The shell's windows that the logins show: the logo first, and the welcome
-// window before the roster manager on first use. The shell sets them before
-// the login; one left unset is not shown.
-struct LoginWindowOpeners {
-    std::function<void()> logo;
-    std::function<void()> welcome;
-};
-void SetLoginWindowOpeners(LoginWindowOpeners openers);
-void ShowLogo();
-void ShowWelcome();
 
 // The login of the record-keeping mode in force (gversion): the local login
 // (the logo, on first use the welcome window and the roster manager, then

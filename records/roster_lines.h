@@ -18,6 +18,9 @@ std::string DecodePassword(std::string_view field);
 
 namespace rec {
 
+// Both logins' message for a roster they cannot read.
+constexpr const char* kRosterReadFailed = "Failed in attempt to read file STUDENTS.DAT";
+
 constexpr int kMaxRosterStudents = 99;
 constexpr int kMaxClasses = 99;
 

@@ -33,11 +33,7 @@ int FieldNumber(const std::string& s, size_t from, size_t count) {
 bool FindEarlierResult() {
     gDiagRecordNum = -1;
     plat::RecordFile f(rec::kDiagnosticLength);
-    // Another workstation's write holds the file for a moment: retry like
-    // the appends do.
-    plat::FileError e = rec::RetryFor45Seconds(
-        [&] { return f.Open(rec::DataFile("Diag.dat"), plat::Access::Read, plat::Lock::Read); },
-        true);
+    plat::FileError e = rec::OpenToRead(f, rec::DataFile("Diag.dat"));
     std::vector<std::string> records;
     if (!e) e = f.ReadAll(records);
     f.Close();
