@@ -82,7 +82,7 @@ class PrintingToAQueue : public LoginWindowsTest {
 
         plat::SetDialogResponder([this](const plat::DialogShown& shown, std::string&) {
             geotest::dialogs().shown.push_back(shown);
-            if ((shown.style & 7) != plat::kOkCancel) return int(plat::kOk);
+            if (shown.prompt != kTurnOnToContinue) return int(plat::kOk);
             if (atPrinterMessage.empty()) return int(plat::kCancel);
             auto act = atPrinterMessage.front();
             atPrinterMessage.erase(atPrinterMessage.begin());
@@ -127,9 +127,8 @@ class PrintingToAQueue : public LoginWindowsTest {
     static inline std::unique_ptr<CupsServer> server;
     static inline std::string startError;
     CupsServer::Jobs before;
-    // What the teacher does at each printer message ("Turn printer on", a
-    // folder that cannot be written) before OK; a message beyond the list
-    // is answered Cancel.
+    // What the teacher does at each "Turn printer on" message before OK;
+    // a message beyond the list is answered Cancel.
     std::vector<std::function<void()>> atPrinterMessage;
 };
 
