@@ -11,13 +11,17 @@
 //   and on the first start in an empty folder, against a bare window of the
 //   menu's size started the same way (goal <= 1.25). Beside it, the same
 //   windows drawn by plain Qt: "standin_ratio" is what Qt alone needs over
-//   the bare window, "over_standin" what the program adds to that.
+//   the bare window, "over_standin" what the program adds to that. Their
+//   peak memory, as each finished process accounts it, is set beside each
+//   other the same way: "peak_over_standin" (goal <= 1.2).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -148,9 +152,14 @@ std::string ProgramPath() {
     return GEO_PROGRAM_PATH;
 }
 
+struct ProcessCost {
+    double seconds = 0;
+    double peakMiB = 0;  // the most memory it held at once
+};
+
 // Runs a program to its end; its output is dropped.
-double RunProcess(const std::string& path, const std::vector<std::string>& env,
-                  const std::string& arg = {}) {
+ProcessCost RunProcess(const std::string& path, const std::vector<std::string>& env,
+                       const std::string& arg = {}) {
     std::vector<std::string> envStrings = env;
     for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
     std::vector<char*> envp;
@@ -168,10 +177,17 @@ double RunProcess(const std::string& path, const std::vector<std::string>& env,
     posix_spawn_file_actions_destroy(&actions);
     if (err != 0) std::abort();
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const double seconds = Since(t0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-    return seconds;
+    return {seconds, double(usage.ru_maxrss) / 1024};  // ru_maxrss is in KiB
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // A folder holding a copy of the program (its folder is the data folder).
@@ -192,6 +208,7 @@ void StartToMenuOverBareWindow(benchmark::State& state, bool roster) {
         RunProcess(program, env);  // the first start's files are made once
     }
     double start = 0, bare = 0, standin = 0;
+    std::vector<double> startPeak, standinPeak;
     for (auto _ : state) {
         if (!roster) {
             state.PauseTiming();
@@ -199,9 +216,13 @@ void StartToMenuOverBareWindow(benchmark::State& state, bool roster) {
                 if (entry.path().filename() != "plane-geometry") std::filesystem::remove_all(entry);
             state.ResumeTiming();
         }
-        start += RunProcess(program, env);
-        bare += RunProcess(GEO_BARE_WINDOW_PATH, env);
-        standin += RunProcess(GEO_START_WINDOWS_PATH, env, roster ? "" : "first");
+        const ProcessCost ours = RunProcess(program, env);
+        bare += RunProcess(GEO_BARE_WINDOW_PATH, env).seconds;
+        const ProcessCost plainQt = RunProcess(GEO_START_WINDOWS_PATH, env, roster ? "" : "first");
+        start += ours.seconds;
+        standin += plainQt.seconds;
+        startPeak.push_back(ours.peakMiB);
+        standinPeak.push_back(plainQt.peakMiB);
     }
     std::filesystem::remove_all(folder);
     state.counters["start_ms"] = start * 1000 / double(state.iterations());
@@ -210,6 +231,10 @@ void StartToMenuOverBareWindow(benchmark::State& state, bool roster) {
     state.counters["standin_ms"] = standin * 1000 / double(state.iterations());
     state.counters["standin_ratio"] = standin / bare;
     state.counters["over_standin"] = start / standin;
+    // Medians: a peak is the same every run but for a rare outlier.
+    state.counters["start_peak_mib"] = Median(startPeak);
+    state.counters["standin_peak_mib"] = Median(standinPeak);
+    state.counters["peak_over_standin"] = Median(startPeak) / Median(standinPeak);
 }
 
 void BM_StartToMenuWithRosterOverBareWindow(benchmark::State& state) {

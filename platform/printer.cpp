@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/clock.h"
@@ -32,6 +35,44 @@ std::string gPdfFolder;  // tests: always PDF, here
 int gFaultError = 0;
 int gFaultTimes = 0;
 int gFaultSkip = 0;
+int gFinishFaults = 0;
+
+// libcups and the libraries it needs (TLS, Kerberos, Avahi, ...) are loaded
+// when the program first prints, not linked into it: linked, every start
+// would load them for a printout that most sessions never make. The header
+// gives the calls' types and constants only.
+struct CupsCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsPrintFile2) printFile = nullptr;
+};
+
+const char kCupsLibrary[] = "libcups.so.2";
+std::string gCupsFile = kCupsLibrary;  // tests name another
+CupsCalls gCups;
+bool gCupsLoaded = false;
+
+template <typename Call>
+bool Resolve(QLibrary& library, Call& call, const char* name) {
+    call = reinterpret_cast<Call>(library.resolve(name));
+    return call != nullptr;
+}
+
+// The printing library's calls, loaded at the first print that needs them;
+// null while the library or one of its calls cannot be loaded.
+const CupsCalls* Cups() {
+    if (!gCupsLoaded) {
+        QLibrary library(QString::fromStdString(gCupsFile));
+        CupsCalls calls;
+        gCupsLoaded = Resolve(library, calls.getNamedDest, "cupsGetNamedDest") &&
+                      Resolve(library, calls.getOption, "cupsGetOption") &&
+                      Resolve(library, calls.freeDests, "cupsFreeDests") &&
+                      Resolve(library, calls.printFile, "cupsPrintFile2");
+        if (gCupsLoaded) gCups = calls;
+    }
+    return gCupsLoaded ? &gCups : nullptr;
+}
 
 QString Q8(std::string_view bytes) {
     return QString::fromStdString(Cp1252ToUtf8(bytes));
@@ -47,6 +88,22 @@ QString FileNamePart(const std::string& s) {
     for (QChar& c : q)
         if (c == '/' || c == '\\' || c == ':' || c.unicode() < 32) c = ' ';
     return q.trimmed().isEmpty() ? QStringLiteral("Printout") : q.trimmed();
+}
+
+// A path in a message: blanks that never end a line of the box, so that
+// it is not split (between a file name's date and time, say).
+std::string Unbroken(const QString& path) {
+    std::string shown;
+    Utf8ToCp1252(QDir::toNativeSeparators(path).toStdString(), shown);
+    std::replace(shown.begin(), shown.end(), ' ', kNoBreakSpace);
+    return shown;
+}
+
+std::string FolderFaultText(const QString& folder, const QString& reason) {
+    std::string why;
+    Utf8ToCp1252(reason.toStdString(), why);
+    return "The printout could not be saved in the folder\r\n" + Unbroken(folder) + ":\r\n" + why +
+           ".";
 }
 
 QString PdfPath(const QString& folder, const std::string& docName) {
@@ -74,25 +131,25 @@ struct QueueName {
 
 // A queue that is stopped or refuses jobs is a printer that does not
 // respond: a job sent there would wait unprinted, or be thrown away.
-int QueueFault(const std::string& queue) {
+int QueueFault(const CupsCalls& cups, const std::string& queue) {
     const QueueName q(queue);
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, q.name.c_str(),
-                                         q.instance.empty() ? nullptr : q.instance.c_str());
+    cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, q.name.c_str(),
+                                          q.instance.empty() ? nullptr : q.instance.c_str());
     if (!dest) return kPrinterNotResponding;
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* state = cups.getOption("printer-state", dest->num_options, dest->options);
     const char* accepting =
-        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
     const bool refusing = accepting && std::strcmp(accepting, "false") == 0;
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
     return stopped || refusing ? kPrinterNotResponding : 0;
 }
 
 // Hands the finished PDF to the queue with the options Qt's own printer
 // would give it; 0 once the queue holds the job.
-int SendToQueue(const std::string& queue, const QString& file, const std::string& title,
-                const QPageLayout& layout) {
-    if (int e = QueueFault(queue)) return e;
+int SendToQueue(const CupsCalls& cups, const std::string& queue, const QString& file,
+                const std::string& title, const QPageLayout& layout) {
+    if (int e = QueueFault(cups, queue)) return e;
     const QByteArray media = layout.pageSize().key().toUtf8();
     std::vector<cups_option_t> options;
     options.push_back({const_cast<char*>("media"), const_cast<char*>(media.constData())});
@@ -100,21 +157,61 @@ int SendToQueue(const std::string& queue, const QString& file, const std::string
         options.push_back({const_cast<char*>("landscape"), const_cast<char*>("")});
     const QueueName q(queue);
     const int id =
-        cupsPrintFile2(CUPS_HTTP_DEFAULT, q.name.c_str(), QFile::encodeName(file).constData(),
+        cups.printFile(CUPS_HTTP_DEFAULT, q.name.c_str(), QFile::encodeName(file).constData(),
                        Cp1252ToUtf8(title).c_str(), int(options.size()), options.data());
     return id > 0 ? 0 : kPrinterNotResponding;
 }
 
+// A printed line as drawn: its font and its baseline's start in the
+// printer's pixels.
+struct PrintedLine {
+    QString text;
+    FontSpec font;
+    QPointF at;
+};
+
+// A page of the document: its orientation and its lines.
+struct PrintedPage {
+    Orientation orientation;
+    std::vector<PrintedLine> lines;
+};
+
+QFont PrinterFont(const FontSpec& spec, QPrinter& printer) {
+    QFont f = MakeQFont(spec);
+    f.setPointSizeF(spec.size);
+    f.setStyleStrategy(QFont::PreferDefault);
+    return QFont(f, &printer);
+}
+
 }  // namespace
 
-struct Printer::Job {
+// The file a document is drawn into and where it goes.
+struct Printer::Output {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     bool pdf = false;
     // The document's file: the PDF a user keeps, or the copy for the queue.
     QString pdfPath;
     std::string queue;   // "" for a PDF
+    CupsCalls cups;      // the queue's
     bool drawn = false;  // the painter has ended; only the hand-over is left
+
+    void Draw(const PrintedLine& line) {
+        painter.setFont(PrinterFont(line.font, printer));
+        painter.drawText(line.at, line.text);
+    }
+    // Leaves no file behind.
+    void Discard() {
+        if (painter.isActive()) painter.end();
+        QFile::remove(pdfPath);
+    }
+};
+
+// A document keeps what it drew until it is sent, so that one whose file
+// could not be finished is drawn afresh whole.
+struct Printer::Job {
+    std::vector<PrintedPage> pages;
+    std::unique_ptr<Output> out;  // none after a failed finish
 };
 
 Printer::Printer() = default;
@@ -135,6 +232,16 @@ void InjectPrinterFault(int error, int times, int skip) {
     gFaultError = error;
     gFaultTimes = times;
     gFaultSkip = skip;
+    if (error == 0 && times == 0) gFinishFaults = 0;
+}
+
+void InjectPrinterFinishFault(int times) {
+    gFinishFaults = times;
+}
+
+void SetPrintingLibrary(std::string file) {
+    gCupsFile = file.empty() ? kCupsLibrary : std::move(file);
+    gCupsLoaded = false;
 }
 
 void Printer::SetDocumentName(std::string_view name) {
@@ -144,7 +251,7 @@ void Printer::SetDocumentName(std::string_view name) {
 void Printer::SetOrientation(Orientation o) {
     orientation_ = o;
     // Takes effect from the next page of a running document.
-    if (job_) job_->printer.setPageOrientation(QtOrientation(o));
+    if (job_ && job_->out) job_->out->printer.setPageOrientation(QtOrientation(o));
 }
 
 void Printer::SetFontName(std::string_view name) {
@@ -176,60 +283,104 @@ int Printer::Fault() {
 }
 
 int Printer::Begin() {
-    if (job_) return 0;
-    auto job = std::make_unique<Job>();
-    QPrinter& p = job->printer;
+    if (job_ && job_->out) return 0;
+    const Orientation firstPage = job_ ? job_->pages.front().orientation : orientation_;
+    auto out = std::make_unique<Output>();
+    if (int e = Open(*out, firstPage)) return e;
+    if (!job_) {
+        job_ = std::make_unique<Job>();
+        job_->pages.push_back({firstPage, {}});
+        page_ = 1;
+    } else if (int e = Redraw(*out)) {
+        return e;
+    }
+    job_->out = std::move(out);
+    return 0;
+}
+
+int Printer::Open(Output& out, Orientation firstPage) {
+    QPrinter& p = out.printer;
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    job->pdf = !gPdfFolder.empty() || info.isNull();
-    if (job->pdf) {
-        QString folder = gPdfFolder.empty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : QString::fromStdString(gPdfFolder);
-        if (folder.isEmpty() || !QDir().mkpath(folder)) return kPrinterNotResponding;
-        job->pdfPath = PdfPath(folder, docName_);
+    // Without the printing library, the printout goes where it goes on a
+    // machine without a printer.
+    const CupsCalls* cups = gPdfFolder.empty() && !info.isNull() ? Cups() : nullptr;
+    out.pdf = !cups;
+    if (out.pdf) {
+        const QString folder =
+            gPdfFolder.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QString::fromStdString(gPdfFolder);
+        std::error_code ec;
+        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
+        if (ec) {
+            lastFault_ = FolderFaultText(folder, QString::fromStdString(ec.message()));
+            return kPrinterFolderNotWritable;
+        }
+        out.pdfPath = PdfPath(folder, docName_);
+        // Made here, so that a folder that cannot take the file is named
+        // with the system's reason.
+        QFile file(out.pdfPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            lastFault_ = FolderFaultText(folder, file.errorString());
+            return kPrinterFolderNotWritable;
+        }
     } else {
-        job->queue = info.printerName().toStdString();
-        if (int e = QueueFault(job->queue)) return e;
+        out.cups = *cups;
+        out.queue = info.printerName().toStdString();
+        if (int e = QueueFault(out.cups, out.queue)) return e;
         // Qt's printer hands its PDF to the queue itself and drops a job the
         // queue refuses without a word; drawn into a file of our own, the
         // document stays until a queue has taken it.
         QTemporaryFile copy(QDir::temp().filePath("printout-XXXXXX.pdf"));
         copy.setAutoRemove(false);
-        if (!copy.open()) return kPrinterNotResponding;
-        job->pdfPath = copy.fileName();
+        if (!copy.open()) {
+            lastFault_ = FolderFaultText(QDir::tempPath(), copy.errorString());
+            return kPrinterFolderNotWritable;
+        }
+        out.pdfPath = copy.fileName();
     }
     p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(job->pdfPath);
+    p.setOutputFileName(out.pdfPath);
     p.setDocName(Q8(docName_));
     p.setPageSize(QPageSize(QPageSize::Letter));
-    p.setPageOrientation(QtOrientation(orientation_));
+    p.setPageOrientation(QtOrientation(firstPage));
     p.setFullPage(true);  // the scale's origin is the sheet's corner
-    if (!job->painter.begin(&p)) {
-        QFile::remove(job->pdfPath);
+    if (!out.painter.begin(&p)) {
+        out.Discard();
         return kPrinterNotResponding;
     }
-    job_ = std::move(job);
-    page_ = 1;
+    return 0;
+}
+
+// Draws the document's pages so far, each as it was, into a new file.
+int Printer::Redraw(Output& out) const {
+    const std::vector<PrintedPage>& pages = job_->pages;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            out.printer.setPageOrientation(QtOrientation(pages[i].orientation));
+            if (!out.printer.newPage()) {
+                out.Discard();
+                return kPrinterNotResponding;
+            }
+        }
+        for (const PrintedLine& line : pages[i].lines) out.Draw(line);
+    }
+    out.printer.setPageOrientation(QtOrientation(orientation_));
     return 0;
 }
 
 int Printer::PrintLine(std::string_view bytes) {
     if (int e = Fault()) return e;
     if (int e = Begin()) return e;
-    QPrinter& p = job_->printer;
-    QPainter& g = job_->painter;
+    Output& out = *job_->out;
+    QPrinter& p = out.printer;
     QRectF sheet = p.paperRect(QPrinter::DevicePixel);
     double sx = sheet.width() / ScaleWidth();
     double sy = sheet.height() / ScaleHeight();
-    FontSpec fontSpec{fontName_, fontSize_, fontBold_};
-    QFont f = MakeQFont(fontSpec);
-    f.setPointSizeF(fontSize_);
-    f.setStyleStrategy(QFont::PreferDefault);
-    g.setFont(QFont(f, &p));
-    QFontMetricsF m(g.font(), &p);
-    double x = (curX_ - x1_) * sx;
-    double y = (curY_ - y1_) * sy;
-    g.drawText(QPointF(x, y + m.ascent()), Q8(bytes));
+    PrintedLine line{Q8(bytes), FontSpec{fontName_, fontSize_, fontBold_}, {}};
+    QFontMetricsF m(PrinterFont(line.font, p), &p);
+    line.at = QPointF((curX_ - x1_) * sx, (curY_ - y1_) * sy + m.ascent());
+    out.Draw(line);
+    job_->pages.back().lines.push_back(std::move(line));
     curX_ = x1_;
     curY_ += m.lineSpacing() / sy;
     if (p.printerState() == QPrinter::Error) return kPrinterNotResponding;
@@ -239,7 +390,9 @@ int Printer::PrintLine(std::string_view bytes) {
 int Printer::NewPage() {
     if (int e = Fault()) return e;
     if (!job_) return Begin();
-    if (!job_->printer.newPage()) return kPrinterNotResponding;
+    if (int e = Begin()) return e;
+    if (!job_->out->printer.newPage()) return kPrinterNotResponding;
+    job_->pages.push_back({orientation_, {}});
     ++page_;
     curX_ = x1_;
     curY_ = y1_;
@@ -249,43 +402,65 @@ int Printer::NewPage() {
 int Printer::EndDoc() {
     if (int e = Fault()) return e;
     if (!job_) return 0;
-    if (!job_->drawn) {
-        if (!job_->painter.end()) {
-            QFile::remove(job_->pdfPath);
-            job_.reset();
-            page_ = 0;
+    // After a failed finish this draws the whole document again.
+    if (int e = Begin()) return e;
+    Output& out = *job_->out;
+    if (!out.drawn) {
+        bool finished = out.painter.end();
+        if (finished && gFinishFaults > 0) {
+            --gFinishFaults;
+            finished = false;
+        }
+        if (!finished) {
+            out.Discard();
+            job_->out.reset();
             return kPrinterNotResponding;
         }
-        job_->drawn = true;
+        out.drawn = true;
     }
-    const bool pdf = job_->pdf;
-    const QString path = job_->pdfPath;
+    const bool pdf = out.pdf;
+    const QString path = out.pdfPath;
     if (!pdf) {
         // Kept when the queue refuses it, so that OK sends it again.
-        if (int e = SendToQueue(job_->queue, path, docName_, job_->printer.pageLayout())) return e;
+        if (int e = SendToQueue(out.cups, out.queue, path, docName_, out.printer.pageLayout()))
+            return e;
         QFile::remove(path);
     }
     job_.reset();
     page_ = 0;
     lastPdf_ = pdf ? path.toStdString() : std::string();
-    if (pdf) {
-        std::string shown;
-        Utf8ToCp1252(QDir::toNativeSeparators(path).toStdString(), shown);
-        // A file name split over two lines (between its date and time, say)
-        // is hard to find again: no blank of it may end a line of the box.
-        std::replace(shown.begin(), shown.end(), ' ', kNoBreakSpace);
-        MsgBox("No printer is set up, so the printout was saved as a PDF file:\r\n" + shown,
-               kOkOnly | kInformation);
-    }
+    if (pdf)
+        MsgBox(
+            "No printer is set up, so the printout was saved as a PDF file:\r\n" + Unbroken(path),
+            kOkOnly | kInformation);
     return 0;
 }
 
 void Printer::KillDoc() {
     if (!job_) return;
-    if (!job_->drawn) job_->painter.end();
-    QFile::remove(job_->pdfPath);
+    if (job_->out) job_->out->Discard();
     job_.reset();
     page_ = 0;
+}
+
+bool PrintStep(Printer& printer, std::string_view title, const std::function<int()>& step) {
+    for (;;) {
+        const int error = step();
+        if (error == 0) return true;
+        std::string prompt;
+        if (error == kPrinterNotResponding)
+            prompt = "Turn printer on, then click OK to continue.";
+        else if (error == kPrinterOutOfPaper)
+            prompt = "Printer is out of paper.\rInsert paper, then click OK to continue";
+        else if (error == kPrinterFolderNotWritable)
+            prompt = printer.LastFault() + "\r\nClick OK to try again.";
+        if (prompt.empty()) {
+            MsgBox("Error = " + std::to_string(error), kOkOnly, title);
+            return false;
+        }
+        Beep();
+        if (MsgBox(prompt, kOkCancel, title) != kOk) return false;
+    }
 }
 
 }  // namespace plat

@@ -27,27 +27,10 @@ const char* const kHeadingLines[] = {
 // The printout was given up (Cancel, or an error with no way on).
 struct Abandoned {};
 
-// Every printer step goes through here: a printer that does not respond or
-// has no paper is reported, and OK repeats the step so that no line is lost.
+// Every printer step goes through here: OK at a printer message repeats
+// the step so that no line is lost; Cancel gives the printout up.
 void Step(const std::function<int()>& step) {
-    for (;;) {
-        const int error = step();
-        if (error == 0) return;
-        if (error == plat::kPrinterNotResponding) {
-            plat::Beep();
-            if (plat::MsgBox("Turn printer on, then click OK to continue.", plat::kOkCancel) ==
-                plat::kOk)
-                continue;
-        } else if (error == plat::kPrinterOutOfPaper) {
-            plat::Beep();
-            if (plat::MsgBox("Printer is out of paper.\rInsert paper, then click OK to continue",
-                             plat::kOkCancel) == plat::kOk)
-                continue;
-        } else {
-            plat::MsgBox("Error = " + std::to_string(error), plat::kOkOnly);
-        }
-        throw Abandoned{};
-    }
+    if (!plat::PrintStep(plat::ThePrinter(), {}, step)) throw Abandoned{};
 }
 
 void PrintAt(double x, const std::string& text) {

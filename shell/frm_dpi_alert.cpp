@@ -24,28 +24,9 @@ std::string Q(const std::string& word) {
 // An error of the printout: the user gave up, or the printer failed for good.
 struct PrintAbandoned {};
 
-// Runs one printing step until it succeeds; a printer that does not respond
-// or is out of paper is reported, and OK tries the same step again so that
-// no line is lost.
+// Runs one printing step until it succeeds or the user gives it up.
 void PrintStep(const std::function<int()>& step) {
-    for (;;) {
-        const int error = step();
-        if (error == 0) return;
-        if (error == plat::kPrinterNotResponding) {
-            plat::Beep();
-            if (plat::MsgBox("Turn printer on, then click OK to continue.", plat::kOkCancel,
-                             shell::kPrintTitle) == plat::kOk)
-                continue;
-        } else if (error == plat::kPrinterOutOfPaper) {
-            plat::Beep();
-            if (plat::MsgBox("Printer is out of paper.\rInsert paper, then click OK to continue",
-                             plat::kOkCancel, shell::kPrintTitle) == plat::kOk)
-                continue;
-        } else {
-            plat::MsgBox("Error = " + std::to_string(error), plat::kOkOnly, shell::kPrintTitle);
-        }
-        throw PrintAbandoned{};
-    }
+    if (!plat::PrintStep(plat::ThePrinter(), shell::kPrintTitle, step)) throw PrintAbandoned{};
 }
 
 }  // namespace

@@ -170,6 +170,84 @@ TEST_F(Printing, APrinterThatDoesNotRespondIsReportedAndOkRepeatsTheStep) {
     }
 }
 
+// A printout whose end failed is never taken as printed: OK draws it again
+// whole, every page as it was; Cancel gives it up.
+TEST_F(Printing, APrintoutThatCannotBeFinishedIsReportedAndOkPrintsItAgainWhole) {
+    WriteRecords(std::vector<std::string>(120, Activity(99, 7, 1, 2, 5, 5)));
+    PrintStudentRecords(-1);
+    const auto clean = PdfPages(PdfFile());
+    ASSERT_GE(clean.size(), 2u);
+    std::filesystem::remove_all(folder / "Documents");
+
+    const std::string turnOn = "Turn printer on, then click OK to continue.";
+    struct Row {
+        const char* what;
+        int failures;
+        std::vector<int> answers;
+        bool printed;
+    } rows[] = {
+        {"fails twice, OK each time", 2, {plat::kOk, plat::kOk, plat::kOk, plat::kOk}, true},
+        {"fails, then Cancel", 1, {plat::kOk, plat::kCancel}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        geotest::dialogs().Clear();
+        geotest::dialogs().answers = r.answers;
+        plat::InjectPrinterFinishFault(r.failures);
+        PrintStudentRecords(-1);
+        const auto prompts = Prompts();
+        ASSERT_EQ(prompts.size(), size_t(r.failures) + (r.printed ? 2 : 1));
+        for (int i = 1; i <= r.failures; ++i) EXPECT_EQ(prompts[size_t(i)], turnOn);
+        EXPECT_FALSE(plat::ThePrinter().Printing());
+        if (r.printed) {
+            EXPECT_EQ(PdfPages(PdfFile()), clean);
+        } else {
+            EXPECT_EQ(PdfFile(), "");
+        }
+        std::filesystem::remove_all(folder / "Documents");
+    }
+}
+
+// A Documents folder that cannot be written is named, not taken for a
+// printer that is off; the user's file in its place is left as it was.
+TEST_F(Printing, AFolderThatCannotBeWrittenIsNamedAndOkTriesAgain) {
+    WriteRecords({Activity(99, 7, 1, 2, 5, 5), Activity(99, 3, 1, 3, 4, 2)});
+    PrintStudentRecords(-1);
+    const auto clean = PdfPages(PdfFile());
+    std::filesystem::remove_all(folder / "Documents");
+
+    const std::string documents = folder / "Documents";
+    const std::string message = "The printout could not be saved in the folder\r\n" + documents +
+                                ":\r\nNot a directory.\r\nClick OK to try again.";
+    for (int answer : {plat::kOk, plat::kCancel}) {
+        SCOPED_TRACE(answer == plat::kOk ? "OK once the folder is mended" : "Cancel");
+        geotest::dialogs().Clear();
+        rectest::WriteBytes(documents, "a user's file");
+        plat::SetDialogResponder([&](const plat::DialogShown& shown, std::string&) {
+            geotest::dialogs().shown.push_back(shown);
+            if ((shown.style & 7) != plat::kOkCancel) return int(plat::kOk);
+            if (shown.prompt != message) return int(plat::kCancel);
+            if (answer == plat::kOk) std::filesystem::remove(documents);
+            return answer;
+        });
+        PrintStudentRecords(-1);
+        geotest::InstallDefaultResponders();
+        const auto prompts = Prompts();
+        ASSERT_GE(prompts.size(), 2u);
+        EXPECT_EQ(prompts[1], message);
+        EXPECT_EQ(geotest::dialogs().shown[1].style & 7, plat::kOkCancel);
+        EXPECT_FALSE(plat::ThePrinter().Printing());
+        if (answer == plat::kOk) {
+            EXPECT_EQ(prompts.size(), 3u);
+            EXPECT_EQ(PdfPages(PdfFile()), clean);
+        } else {
+            EXPECT_EQ(prompts.size(), 2u);
+            EXPECT_EQ(rectest::ReadBytes(documents), "a user's file");
+        }
+        std::filesystem::remove_all(folder / "Documents");
+    }
+}
+
 TEST_F(Printing, CancelOrAnotherErrorAbandonsThePrintout) {
     WriteRecords({Activity(99, 7, 1, 2, 5, 5), Activity(99, 3, 1, 3, 4, 2)});
     geotest::dialogs().answers = {plat::kOk, plat::kCancel};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "shell/frm_dpi_alert.h"
@@ -245,6 +246,49 @@ TEST_F(DpiAlertTest, APrinterThatDoesNotRespondIsReportedAndTheLineRepeated) {
     EXPECT_EQ(geotest::Prompts()[1],
               "Printer is out of paper.\rInsert paper, then click OK to continue");
     EXPECT_TRUE(PdfsIn(documents()).empty());
+}
+
+// The records' printer messages, under this window's title: a Documents
+// folder that cannot be written is named, and a printout whose end failed is
+// printed whole again at OK.
+TEST_F(DpiAlertTest, AFolderThatCannotBeWrittenOrAnEndThatFailedIsReportedAndOkPrintsAll) {
+    const std::string folderMessage = "The printout could not be saved in the folder\r\n" +
+                                      documents() +
+                                      ":\r\nNot a directory.\r\nClick OK to try again.";
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        std::string prompt;
+        std::function<void()> mend;  // before OK
+    } cases[] = {
+        {"Documents is a file", [this] { std::ofstream(documents()) << "a user's file"; },
+         folderMessage, [this] { std::filesystem::remove(documents()); }},
+        {"the end failed", [] { plat::InjectPrinterFinishFault(1); },
+         "Turn printer on, then click OK to continue.", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        geotest::dialogs().Clear();
+        c.fault();
+        plat::SetDialogResponder([&](const plat::DialogShown& shown, std::string&) {
+            geotest::dialogs().shown.push_back(shown);
+            if (shown.style != plat::kOkCancel) return int(plat::kOk);
+            if (shown.prompt != c.prompt) return int(plat::kCancel);
+            c.mend();
+            return int(plat::kOk);
+        });
+        Open({5, 1}, [](frmDPIAlert& f) { geotest::Press(f, "cmdPrint"); });
+        geotest::InstallDefaultResponders();
+        const auto& shown = geotest::dialogs().shown;
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[1].prompt, c.prompt);
+        EXPECT_EQ(shown[1].title, shell::kPrintTitle);
+        EXPECT_EQ(shown[1].style, plat::kOkCancel);
+        const auto pdfs = PdfsIn(documents());
+        ASSERT_EQ(pdfs.size(), 1u);
+        EXPECT_EQ(PdfLines(pdfs[0])[0].size(), 11u) << "every printed line is there once";
+        std::filesystem::remove_all(documents());
+    }
 }
 
 }  // namespace

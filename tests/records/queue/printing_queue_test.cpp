@@ -275,5 +275,80 @@ TEST_F(PrintingToAQueue, WithoutAQueueThePrintoutIsSavedAsAPdf) {
     std::filesystem::remove_all(server->Folder() + "/home/Documents");
 }
 
+// Without its printing library the program prints as a machine without a
+// printer does; nothing reaches the queue.
+TEST_F(PrintingToAQueue, WithoutThePrintingLibraryThePrintoutIsSavedAsAPdf) {
+    const Pages clean = PrintedToPdf(1);
+    struct Case {
+        const char* what;
+        const char* library;
+    } cases[] = {
+        {"no such library", "libgeo-no-such-library.so.2"},
+        {"a library without the calls", "libm.so.6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        geotest::dialogs().Clear();
+        plat::SetPrintingLibrary(c.library);
+        PrintStudentRecords(1);
+        plat::SetPrintingLibrary({});
+        const CupsServer::Jobs after = server->WaitForJobs();
+        EXPECT_EQ(after.completed, before.completed);
+        EXPECT_EQ(after.other, before.other);
+        const std::vector<std::string> saved = PdfsIn(server->Folder() + "/home/Documents");
+        ASSERT_EQ(saved.size(), 1u);
+        std::vector<std::string> prompts = geotest::Prompts();
+        ASSERT_EQ(prompts.size(), 2u);
+        std::replace(prompts[1].begin(), prompts[1].end(), '\xA0', ' ');
+        EXPECT_EQ(prompts[1],
+                  "No printer is set up, so the printout was saved as a PDF file:\r\n" + saved[0]);
+        EXPECT_EQ(PdfPages(saved[0]), clean);
+        std::filesystem::remove_all(server->Folder() + "/home/Documents");
+    }
+}
+
+// The copy for the queue is made in the temporary folder: one that cannot
+// be written is named, and OK once it can sends the printout.
+TEST_F(PrintingToAQueue, ATemporaryFolderThatCannotBeWrittenIsNamed) {
+    const Pages clean = PrintedToPdf(1);
+    // The test's data folder is in the temporary folder: once the records
+    // are read, the temporary folder named is a file instead.
+    const std::string file = server->Folder() + "/not-a-folder";
+    const std::string message = "The printout could not be saved in the folder\r\n" + file +
+                                ":\r\nNot a directory.\r\nClick OK to try again.";
+    const std::string usable = std::getenv("TMPDIR");
+    WriteBytes(file, "a user's file");
+    for (int answer : {plat::kOk, plat::kCancel}) {
+        SCOPED_TRACE(answer == plat::kOk ? "OK once it can be written" : "Cancel");
+        server->ResetQueue();
+        before = server->WaitForJobs();
+        geotest::dialogs().Clear();
+        plat::SetDialogResponder([&](const plat::DialogShown& shown, std::string&) {
+            geotest::dialogs().shown.push_back(shown);
+            if (shown.prompt == kTurnOn) setenv("TMPDIR", file.c_str(), 1);
+            if ((shown.style & 7) != plat::kOkCancel) return int(plat::kOk);
+            if (shown.prompt != message) return int(plat::kCancel);
+            if (answer == plat::kOk) setenv("TMPDIR", usable.c_str(), 1);
+            return answer;
+        });
+
+        PrintStudentRecords(1);
+        setenv("TMPDIR", usable.c_str(), 1);
+        const CupsServer::Jobs after = server->WaitForJobs();
+
+        const std::vector<std::string> prompts = geotest::Prompts();
+        ASSERT_EQ(prompts.size(), 2u) << testing::PrintToString(prompts);
+        EXPECT_EQ(prompts[1], message);
+        EXPECT_FALSE(plat::ThePrinter().Printing());
+        EXPECT_EQ(after.other, before.other);
+        EXPECT_EQ(after.completed, before.completed + (answer == plat::kOk ? 1 : 0));
+        if (answer == plat::kOk) {
+            EXPECT_EQ(PdfPages(server->OutputFile()), clean);
+        }
+        EXPECT_EQ(ReadBytes(file), "a user's file");
+    }
+    std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace rectest
