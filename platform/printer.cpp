@@ -176,9 +176,9 @@ struct PrintedPage {
     std::vector<PrintedLine> lines;
 };
 
-QFont PrinterFont(const FontSpec& spec, QPrinter& printer) {
-    QFont f = MakeQFont(spec);
-    f.setPointSizeF(spec.size);
+QFont PrinterFont(const FontSpec& font, QPrinter& printer) {
+    QFont f = MakeQFont(font);
+    f.setPointSizeF(font.size);
     f.setStyleStrategy(QFont::PreferDefault);
     return QFont(f, &printer);
 }
