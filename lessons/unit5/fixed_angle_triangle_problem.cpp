@@ -8,7 +8,7 @@
 #include "output/utilities.h"
 #include "platform/fatal.h"
 
-namespace les::special_right_triangles {
+namespace les::fixed_angle_right_triangles {
 namespace {
 
 using out::kAngle;
@@ -219,4 +219,4 @@ std::string OtherSidesText(const SpecialTriangleProblem& p) {
     return text;
 }
 
-}  // namespace les::special_right_triangles
+}  // namespace les::fixed_angle_right_triangles

@@ -12,7 +12,7 @@
 
 #include "lessons/common/random_source.h"
 
-namespace les::special_right_triangles {
+namespace les::fixed_angle_right_triangles {
 
 struct SpecialTriangleProblem {
     std::array<float, 3> angle{};          // 1, 2: measures of angle 1 (30, 45 or 60) and angle 2
@@ -50,4 +50,4 @@ std::string OtherAngleText(const SpecialTriangleProblem& p);     // T3
 std::string GivenSideKindText(const SpecialTriangleProblem& p);  // T4, 30-60-90 only
 std::string OtherSidesText(const SpecialTriangleProblem& p);     // T5
 
-}  // namespace les::special_right_triangles
+}  // namespace les::fixed_angle_right_triangles

@@ -7,7 +7,7 @@
 #include "output/utilities.h"
 #include "platform/fatal.h"
 
-namespace les::areas_of_special_polygons {
+namespace les::areas_of_polygons {
 namespace {
 
 const std::string& kHardBlank = out::kHardBlank;
@@ -254,4 +254,4 @@ std::vector<std::string> ExplanationLines(const AreaProblem& p) {
     }
 }
 
-}  // namespace les::areas_of_special_polygons
+}  // namespace les::areas_of_polygons

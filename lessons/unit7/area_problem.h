@@ -12,7 +12,7 @@
 
 #include "lessons/common/random_source.h"
 
-namespace les::areas_of_special_polygons {
+namespace les::areas_of_polygons {
 
 enum AreaShape { kRectangleShape = 1, kParallelogramShape = 2, kTriangleShape = 3 };
 enum AreaAsked { kBase = 1, kHeight = 2, kArea = 3 };
@@ -54,4 +54,4 @@ std::vector<TextLine> GivenLines(const AreaProblem& p);
 // The worked explanation, one word-wrapped line each; "" is an empty row.
 std::vector<std::string> ExplanationLines(const AreaProblem& p);
 
-}  // namespace les::areas_of_special_polygons
+}  // namespace les::areas_of_polygons

@@ -24,9 +24,10 @@ inline PosedMissingSide PosedMissingSideProblem(int seed) {
     return posed;
 }
 
-using PosedSpecialTriangle = Posed<les::special_right_triangles::SpecialTriangleProblem>;
+using PosedSpecialTriangle = Posed<les::fixed_angle_right_triangles::SpecialTriangleProblem>;
 inline PosedSpecialTriangle PosedSpecialTriangleProblem(int seed) {
-    return PosedWithNoneOfTheAbove(seed, les::special_right_triangles::MakeSpecialTriangleProblem);
+    return PosedWithNoneOfTheAbove(seed,
+                                   les::fixed_angle_right_triangles::MakeSpecialTriangleProblem);
 }
 
 }  // namespace geotest

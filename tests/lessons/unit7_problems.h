@@ -10,8 +10,8 @@
 
 namespace geotest {
 
-inline Posed<les::areas_of_special_polygons::AreaProblem> PosedAreaProblem(int seed) {
-    return PosedWithNoneOfTheAbove(seed, les::areas_of_special_polygons::MakeAreaProblem);
+inline Posed<les::areas_of_polygons::AreaProblem> PosedAreaProblem(int seed) {
+    return PosedWithNoneOfTheAbove(seed, les::areas_of_polygons::MakeAreaProblem);
 }
 
 inline Posed<les::perimeters_of_polygons::PerimeterProblem> PosedPerimeterProblem(int seed) {

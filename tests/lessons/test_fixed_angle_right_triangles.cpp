@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace les::special_right_triangles;
+using namespace les::fixed_angle_right_triangles;
 
 using geotest::From0;
 using geotest::LessonRobot;

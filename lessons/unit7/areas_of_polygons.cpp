@@ -8,7 +8,7 @@
 #include "lessons/unit7/answer_layout.h"
 #include "lessons/unit7/area_problem.h"
 
-namespace les::areas_of_special_polygons {
+namespace les::areas_of_polygons {
 namespace {
 
 // The menu of screen 2; boxes 1 to 4 open screens 3 to 6.
@@ -583,4 +583,4 @@ class AreasOfSpecialPolygons : public Lesson<AreasOfSpecialPolygons> {
 const bool registered = RegisterLesson<AreasOfSpecialPolygons>();
 
 }  // namespace
-}  // namespace les::areas_of_special_polygons
+}  // namespace les::areas_of_polygons

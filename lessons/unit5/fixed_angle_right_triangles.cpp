@@ -8,7 +8,7 @@
 #include "lessons/unit5/radical_string.h"
 #include "lessons/unit5/right_triangle_figure.h"
 
-namespace les::special_right_triangles {
+namespace les::fixed_angle_right_triangles {
 namespace {
 
 void Label(int box, const std::string& s, double x, double y, plat::Color colr, double size) {
@@ -324,4 +324,4 @@ class SpecialRightTriangles : public Lesson<SpecialRightTriangles> {
 const bool registered = RegisterLesson<SpecialRightTriangles>();
 
 }  // namespace
-}  // namespace les::special_right_triangles
+}  // namespace les::fixed_angle_right_triangles

@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace les::areas_of_special_polygons;
+using namespace les::areas_of_polygons;
 
 using geotest::LessonRobot;
 using geotest::Pick;
