@@ -196,8 +196,8 @@ struct Printer::Output {
     CupsCalls cups;      // the queue's
     bool drawn = false;  // the painter has ended; only the hand-over is left
 
-    void Draw(const PrintedLine& line) {
-        painter.setFont(PrinterFont(line.font, printer));
+    void Draw(const PrintedLine& line, const QFont& font) {
+        painter.setFont(font);
         painter.drawText(line.at, line.text);
     }
     // Leaves no file behind.
@@ -362,7 +362,8 @@ int Printer::Redraw(Output& out) const {
                 return kPrinterNotResponding;
             }
         }
-        for (const PrintedLine& line : pages[i].lines) out.Draw(line);
+        for (const PrintedLine& line : pages[i].lines)
+            out.Draw(line, PrinterFont(line.font, out.printer));
     }
     out.printer.setPageOrientation(QtOrientation(orientation_));
     return 0;
@@ -377,9 +378,10 @@ int Printer::PrintLine(std::string_view bytes) {
     double sx = sheet.width() / ScaleWidth();
     double sy = sheet.height() / ScaleHeight();
     PrintedLine line{Q8(bytes), FontSpec{fontName_, fontSize_, fontBold_}, {}};
-    QFontMetricsF m(PrinterFont(line.font, p), &p);
+    const QFont font = PrinterFont(line.font, p);
+    QFontMetricsF m(font, &p);
     line.at = QPointF((curX_ - x1_) * sx, (curY_ - y1_) * sy + m.ascent());
-    out.Draw(line);
+    out.Draw(line, font);
     job_->pages.back().lines.push_back(std::move(line));
     curX_ = x1_;
     curY_ += m.lineSpacing() / sy;

@@ -7,6 +7,7 @@
 #include "records/layouts.h"
 #include "records/lesson_status.h"
 #include "records/record_keeping.h"
+#include "records/shared_files.h"
 
 std::vector<std::string> gSessionRecords;
 

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-// The retry and its test hook, which the savers' callers reach through here.
-#include "records/shared_files.h"
-
 // The ActivityRecord of every activity of this program run, in the order
 // they ended; never stored. The count is gSessionRecords.size().
 extern std::vector<std::string> gSessionRecords;

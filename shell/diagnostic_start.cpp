@@ -5,7 +5,7 @@
 #include "platform/record_file.h"
 #include "records/layouts.h"
 #include "records/record_keeping.h"
-#include "records/saving.h"
+#include "records/shared_files.h"
 #include "runner/frm_pr.h"
 #include "runner/run_lesson.h"
 #include "runner/runner_state.h"

@@ -26,6 +26,7 @@
 #include "records/record_keeping.h"
 #include "records/saving.h"
 #include "records/session.h"
+#include "records/shared_files.h"
 #include "tests/support/test_support.h"
 
 namespace rectest {
