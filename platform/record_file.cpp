@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace plat {
@@ -120,6 +121,30 @@ int SyncFd(int fd) {
     return 0;
 }
 
+// The path of the file itself, every link on the way followed: a file kept
+// through a link (to a share) is replaced where it lies, so that the link
+// stays. The path as given when it names nothing (yet).
+std::string FinalTarget(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string target(real);
+    std::free(real);
+    return target;
+}
+
+// A data file made here is shared as its folder is: each class of user that
+// may write the folder may write the file, whatever the umask of the account
+// that happened to make it first (an erase by another account needs both).
+void ShareLikeItsFolder(int fd, const std::string& path) {
+    std::string folder, name;
+    SplitPath(FinalTarget(path), folder, name);
+    struct stat dir;
+    if (stat(folder.c_str(), &dir) != 0) return;
+    // Should this fail, the file stays as made: nothing is lost, and its
+    // owner can still write it.
+    fchmod(fd, (dir.st_mode & 0666) | 0600);
+}
+
 void SyncFolder(const std::string& folder) {
     int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return;
@@ -197,14 +222,25 @@ FileError RecordFile::OpenOnce(const std::string& path, Access access, Lock lock
     path_ = DataFilePath(path);
     if (int fault = InjectedFault("open", path_)) return Errno(fault);
     const bool rw = access == Access::ReadWrite;
-    int fd = rw ? open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
-    if (fd >= 0) {
-        // A new file: its name must reach the disk with its first record.
-        std::string folder, name;
-        SplitPath(path_, folder, name);
-        SyncFolder(folder);
-    } else {
-        fd = open(path_.c_str(), (rw ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC, 0666);
+    int fd = open(path_.c_str(), (rw ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && rw) {
+        bool created = true;
+        fd = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) {
+            // A link whose target is still to be made gets it made (a share
+            // prepared before the first record); any other name appeared
+            // meanwhile, made by another program.
+            struct stat entry;
+            created = lstat(path_.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+            fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        }
+        if (fd >= 0 && created) {
+            ShareLikeItsFolder(fd, path_);
+            // A new file: its name must reach the disk with its first record.
+            std::string folder, name;
+            SplitPath(FinalTarget(path_), folder, name);
+            SyncFolder(folder);
+        }
     }
     if (fd < 0) {
         int err = errno;
@@ -366,8 +402,11 @@ FileError RecordFile::Truncate() {
 
 FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
     if (fd_ < 0 || !writable_ || lock_ != Lock::Write) return Errno(EBADF);
+    // Beside the file itself, so that the rename replaces it and not a link
+    // to it: a folder whose files are links to a share goes on sharing.
+    const std::string target = FinalTarget(path_);
     std::string folder, name;
-    SplitPath(path_, folder, name);
+    SplitPath(target, folder, name);
     size_t dot = name.find_last_of('.');
     std::string tmpName = (dot == std::string::npos ? name : name.substr(0, dot)) + ".TMP";
     std::string existing = FindFileNoCase(folder, tmpName);
@@ -410,7 +449,7 @@ FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
     }
     if (int err = SyncFd(tfd)) return fail(Errno(err));
     Step("rewrite.tmp_synced");
-    if (rename(tmpPath.c_str(), path_.c_str()) != 0) return fail(Errno(errno));
+    if (rename(tmpPath.c_str(), target.c_str()) != 0) return fail(Errno(errno));
     Step("rewrite.renamed");
     SyncFolder(folder);
     Step("rewrite.folder_synced");

@@ -3,7 +3,9 @@
 // workstations. Record numbers count from 1; the count is the file length
 // divided by the record length (a partial tail is no record, though a read
 // can tell that there is one). Names are matched
-// without regard to case; a new file gets the upper-case name.
+// without regard to case; a new file gets the upper-case name, and may be
+// read and written by each class of user that may read and write its
+// folder, whatever the umask of the account that made it.
 //
 // Locks are POSIX open-file-description locks on the whole file: they are
 // taken without waiting (the caller retries through the program's wait) and
@@ -87,8 +89,10 @@ class RecordFile {
     // Replaces the contents by `records`: written whole to a .TMP copy beside
     // the file, flushed, renamed over the file (keeping its name, mode and
     // group) and the folder flushed, so that a crash at any moment leaves the
-    // old file or the new one. Needs ReadWrite access and the Write lock;
-    // afterwards this object holds the new file, still locked.
+    // old file or the new one. A file reached through links is replaced
+    // where it lies, beside the last link's target: the links stay. Needs
+    // ReadWrite access and the Write lock; afterwards this object holds the
+    // new file, still locked.
     FileError Rewrite(const std::vector<std::string>& records);
 
   private:

@@ -1,5 +1,7 @@
-// A helper process of the records reliability tests: it appends, erases,
-// holds a lock or is killed at a chosen step, in a data folder it is given.
+// A helper process of the records reliability tests: another copy of the
+// program, or the same one under another account. It appends, erases, holds
+// a lock, runs the login or is killed at a chosen step, in a data folder it
+// is given.
 //
 //   record_worker append FOLDER WORKER COUNT
 //   record_worker erase-loop FOLDER STOPFILE
@@ -8,15 +10,22 @@
 //   record_worker crash-rewrite FOLDER STEP INDEX
 //   record_worker status-load FOLDER
 //   record_worker paused-append FOLDER FILE RECORD
+//   record_worker erase FOLDER STUDENT
+//   record_worker hold-read FOLDER FILE
+//   record_worker login FOLDER
+//   record_worker as UID MODE FOLDER ...   (any of the above, as that user)
+#include <grp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -26,6 +35,7 @@
 #include "records/layouts.h"
 #include "records/lesson_status.h"
 #include "records/listing.h"
+#include "records/login.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
 
@@ -113,16 +123,67 @@ int PausedAppend(const std::string& file, const std::string& record) {
     return f.Append(record) ? 2 : 0;
 }
 
+int Erase(int student) {
+    gRecordKeepingEnabled = 0;  // no status to rebuild
+    EraseStudentRecords(student, 1);
+    std::printf("erased\n");
+    return 0;
+}
+
+// Holds the read lock on FILE, as another copy of the program listing it
+// does, until a line comes on the input.
+int HoldRead(const std::string& file) {
+    plat::RecordFile f(rec::kRosterLength);
+    if (f.Open(rec::DataFile(file), plat::Access::Read, plat::Lock::Read)) return 2;
+    std::printf("locked\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin)) {
+        // The test went away: the lock goes with this process.
+    }
+    return 0;
+}
+
+// Becomes another account of the computer, with the usual umask.
+bool BecomeUser(const char* uid) {
+    const auto id = static_cast<uid_t>(std::atol(uid));
+    if (setgroups(0, nullptr) != 0 || setgid(gid_t(id)) != 0 || setuid(id) != 0) return false;
+    umask(022);
+    // Changing user makes the process undumpable, which the leak checker of
+    // a sanitizer build needs it not to be.
+    prctl(PR_SET_DUMPABLE, 1);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "as") == 0) {
+        if (!BecomeUser(argv[2])) return 3;
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 3) return 64;
-    QCoreApplication app(argc, argv);
-    plat::SetDialogResponder([](const plat::DialogShown& shown, std::string&) {
+    const std::string mode = argv[1];
+    // The login's windows need the widgets; the other modes no screen.
+    std::unique_ptr<QCoreApplication> app;
+    if (mode == "login")
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    plat::SetDialogResponder([mode](const plat::DialogShown& shown, std::string&) {
         std::printf("message: %s\n", shown.prompt.c_str());
+        if (mode == "login") {
+            // The box stands until the test has done what it does meanwhile.
+            std::fflush(stdout);
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin)) {
+                // The test went away: OK all the same.
+            }
+        }
         return int(plat::kOk);
     });
-    const std::string mode = argv[1];
     gDataPath = std::string(argv[2]) + "/";
     if (mode == "append" && argc == 5) return Append(std::atoi(argv[3]), std::atoi(argv[4]));
     if (mode == "erase-loop" && argc == 4) return EraseLoop(argv[3]);
@@ -140,5 +201,11 @@ int main(int argc, char** argv) {
     }
     if (mode == "status-load") return StatusLoad();
     if (mode == "paused-append" && argc == 5) return PausedAppend(argv[3], argv[4]);
+    if (mode == "erase" && argc == 4) return Erase(std::atoi(argv[3]));
+    if (mode == "hold-read" && argc == 4) return HoldRead(argv[3]);
+    if (mode == "login") {
+        rec::RunLogin();
+        return 0;
+    }
     return 64;
 }
