@@ -96,10 +96,12 @@ void frmLogin::ReadStudents() {
     plat::RecordFile f(rec::kRosterLength);
     OpenRoster(f);
     rec::CheckedRecords roster;
-    if (rec::ReadCheckedRecords(f, rec::Layout::Roster, roster) ||
-        f.Count() > rec::kMaxRosterStudents)
-        plat::EndProgram(rec::kRosterReadFailed);
+    const bool readFailed = rec::ReadCheckedRecords(f, rec::Layout::Roster, roster) ||
+                            f.Count() > rec::kMaxRosterStudents;
+    // Closed before the message, which stands until someone clicks OK: the
+    // read lock would keep every other copy from changing the roster.
     f.Close();
+    if (readFailed) plat::EndProgram(rec::kRosterReadFailed);
     for (const std::string& r : roster.records)
         gStudentLines[size_t(++studentCount_)] = rec::RosterListLine(r);
     rec::DamagedRecordsNotice().Report("STUDENTS.DAT", roster.damaged);

@@ -17,9 +17,11 @@ std::string RosterPath() {
 }
 
 // Opens the roster for a change: read-write, created when missing, locked
-// against every other writer.
+// against every other program. Another copy listing the roster (a login, the
+// records window) holds it for a moment only, so its lock is waited for.
 plat::FileError OpenForChange(plat::RecordFile& f) {
-    return f.Open(RosterPath(), plat::Access::ReadWrite, plat::Lock::Write);
+    return RetryFor45Seconds(
+        [&] { return f.Open(RosterPath(), plat::Access::ReadWrite, plat::Lock::Write); }, true);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The single-user roster's file operations for the roster manager: every
-// change is made under the write lock, and every removal goes through the
+// change is made under the write lock (another program's lock on the roster
+// is waited for, up to 45 seconds), and every removal goes through the
 // atomic rewrite, so that a failure leaves the roster as it was.
 #include <string>
 #include <string_view>

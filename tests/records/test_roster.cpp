@@ -320,13 +320,16 @@ TEST_F(RosterTest, ARosterChangeThatFailsIsReportedAndChangesNothing) {
                   rec::kRosterWriteFailed, rec::kRosterWriteFailed}));
 }
 
-TEST_F(RosterTest, AnAddWhileAnotherProgramWritesTheRosterIsReported) {
+TEST_F(RosterTest, AnAddWhileAnotherProgramWritesTheRosterWaitsForIt) {
     WriteRoster({{"Bob", 1}});
-    const std::string before = Roster();
     // The other program takes the roster while the name is typed, and lets
-    // it go while the list, read again after the add, waits for it.
+    // it go while the add waits for it.
     plat::RecordFile other(rec::kRosterLength);
-    rec::SetSaveRetryHook([&](double) { other.Close(); });
+    int retries = 0;
+    rec::SetSaveRetryHook([&](double) {
+        ++retries;
+        other.Close();
+    });
     OnModal("frmAddStudent", [&](plat::Form& add) {
         ASSERT_FALSE(
             other.Open(folder / "STUDENTS.DAT", plat::Access::ReadWrite, plat::Lock::Write));
@@ -338,9 +341,10 @@ TEST_F(RosterTest, AnAddWhileAnotherProgramWritesTheRosterIsReported) {
         geotest::Press(f, "cmdStudent(1)");
         names = Names(f);
     });
-    EXPECT_EQ(geotest::Prompts(), (std::vector<std::string>{rec::kRosterWriteFailed}));
-    EXPECT_EQ(names, (std::vector<std::string>{"Bob"}));
-    EXPECT_EQ(Roster(), before);
+    EXPECT_GE(retries, 1);
+    EXPECT_EQ(geotest::Prompts(), std::vector<std::string>{});
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(Roster(), MakeStudentRecord("Bob", 1) + MakeStudentRecord("Ann", 2));
 }
 
 TEST_F(RosterTest, AStudentWhoseRecordsCannotBeErasedStaysOnTheRoster) {
