@@ -11,6 +11,7 @@
 #include "records/frm_network_login.h"
 #include "records/frm_records.h"
 #include "records/frm_students.h"
+#include "shell/diagnostic_start.h"
 #include "tests/records/login_fixture.h"
 #include "tests/records/worker_process.h"
 
@@ -71,6 +72,27 @@ class ReadersWait : public LoginWindowsTest {
         return shown;
     }
 
+    // Diagnostics > Diagnostic Test for Dee, student 4: Yes to begin, then
+    // No when the start finds her earlier result, whose record it names.
+    static std::vector<std::string> AtTheDiagnosticStart() {
+        gClassNum = 99;
+        gStudentNum = 4;
+        geotest::AnswerNext({plat::kYes, plat::kNo});
+        shell::StartDiagnosticTest();
+        // The start's own questions are no messages of the reading.
+        std::erase_if(geotest::dialogs().shown, [](const plat::DialogShown& d) {
+            return d.prompt.find("Diagnostic Test contains") != std::string::npos ||
+                   d.prompt.rfind("You have already taken", 0) == 0;
+        });
+        if (gDiagRecordNum == -1) return {};
+        return {"record " + std::to_string(gDiagRecordNum)};
+    }
+    // A Diag.dat record: student, 30 answers and 30 correct letters.
+    static std::string DiagRecord(int student) {
+        return "Q599" + rec::ZeroPadded(student, 2) + "010526" + std::string(30, 'A') +
+               std::string(30, 'B');
+    }
+
     std::vector<SharedReader> Readers() {
         const std::vector<std::string> roster = {
             MakeStudentRecord("Ann", 1), MakeStudentRecord("Bob", 2), MakeStudentRecord("Cy", 3)};
@@ -95,6 +117,13 @@ class ReadersWait : public LoginWindowsTest {
              InTheRecordsListing,
              names,
              "Failed in attempt to read file RECORDS.DAT"},
+            {"the diagnostic start",
+             "Diag.dat",
+             {DiagRecord(1), DiagRecord(2), DiagRecord(3)},
+             DiagRecord(4),
+             AtTheDiagnosticStart,
+             {"record 4"},
+             "Failed in attempt to read file Diag.dat"},
         };
     }
 
