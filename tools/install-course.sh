@@ -19,7 +19,7 @@ fi
 # An earlier ./run started the program in BUILD, so its records may be
 # there. They are offered once, at the first install into FOLDER: records
 # deleted there later (a new term) must not come back. They are copied
-# (never moved) all together, so that a roster and its records stay one set,
+# (never moved), all or none, so that a roster and its records stay one set,
 # and only into a folder whose data files are all absent: an entry of any
 # kind, a link to a share included, is a record and is never written over
 # or through.
@@ -27,30 +27,54 @@ marker="$folder/.records-offered"
 records_in() {  # the data files in folder $1, names in any case, any kind
   find "$1" -mindepth 1 -maxdepth 1 -iregex '.*/\(students\|records\|diag\)\.dat'
 }
+# Until the whole set is in place, leaving (a failure, or a signal) takes
+# back what this run made in FOLDER: a part of the set there would count as
+# records of its own, and the rest would never be offered.
+temps=() placed=()
+undo_carry_over() {
+  rm -f -- "${placed[@]}" "${temps[@]}"
+}
+give_up() {  # give_up WHAT: WHAT failed
+  echo "$1: nothing of the records kept in $build was carried over into $folder;" \
+    "the next ./run offers them again." >&2
+  exit 1
+}
 carry_over() {
+  local old=() f name tmp i
   mapfile -t old < <(find "$build" -mindepth 1 -maxdepth 1 -type f \
     -iregex '.*/\(students\|records\|diag\)\.dat')
   [ ${#old[@]} -gt 0 ] || return 0
-  local copied=() f name tmp
+  trap undo_carry_over EXIT
+  # Every file is copied before any is put in place. Each step is checked
+  # here, so that a failure says what failed, even where errexit is off.
   for f in "${old[@]}"; do
     name=$(basename "$f")
-    tmp=$(mktemp "$folder/.$name.XXXXXX")
-    cp -p "$f" "$tmp"
+    tmp=$(mktemp "$folder/.$name.XXXXXX") || give_up "Copying $f failed"
+    temps+=("$tmp")
+    cp -p "$f" "$tmp" || give_up "Copying $f failed"
+  done
+  for i in "${!old[@]}"; do
+    name=$(basename "${old[i]}")
+    tmp=${temps[i]}
     # A hard link never replaces an existing name, so a file or link that
     # appeared meanwhile stays as it is.
     if ln "$tmp" "$folder/$name" 2>/dev/null; then
-      copied+=("$name")
-    elif [ ! -e "$folder/$name" ] && [ ! -L "$folder/$name" ] && mv -n "$tmp" "$folder/$name"; then
-      copied+=("$name")  # a file system without hard links
+      placed+=("$folder/$name")
+    elif [ ! -e "$folder/$name" ] && [ ! -L "$folder/$name" ] &&
+      mv -n "$tmp" "$folder/$name" && [ ! -e "$tmp" ]; then
+      # A file system without hard links. mv -n that finds the name taken
+      # moves nothing and still succeeds: the temporary left tells.
+      placed+=("$folder/$name")
+    elif [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; then
+      give_up "$folder/$name appeared meanwhile, so $build/$name was not copied"
     else
-      echo "$folder/$name exists; the one in $build was not copied." >&2
+      give_up "Putting $build/$name in place as $folder/$name failed"
     fi
-    rm -f "$tmp"
   done
-  if [ ${#copied[@]} -gt 0 ]; then
-    echo "The records kept in $build (${copied[*]}) were copied into $folder, where they stay" \
-      "from now on."
-  fi
+  trap - EXIT
+  rm -f -- "${temps[@]}"
+  echo "The records kept in $build (${old[*]##*/}) were copied into $folder, where they stay" \
+    "from now on."
 }
 if [ ! -e "$marker" ]; then
   # A folder the program was installed into before it kept this mark has

@@ -100,6 +100,16 @@ rm "$old/course/"*.DAT
 "$src/tools/install-course.sh" "$old/build" "$old/course" >/dev/null
 [ -z "$(find "$old/course" -maxdepth 1 -iname '*.dat')" ] ||
   fail "records deleted in the folder came back from build/: $(ls "$old/course")"
+# Either guard alone keeps them deleted: the mark (the program removed as
+# well), or the program (installed before the mark was kept).
+for guard in .records-offered plane-geometry; do
+  alone=$old/only-${guard#.}
+  mkdir -p "$alone"
+  cp -p "$old/course/$guard" "$alone/"
+  "$src/tools/install-course.sh" "$old/build" "$alone" >/dev/null
+  [ -z "$(find "$alone" -maxdepth 1 -iname '*.dat')" ] ||
+    fail "$guard alone: records deleted in the folder came back from build/: $(ls -A "$alone")"
+done
 
 # Records kept through links (to a share, say) are records: nothing of
 # build/ is written over them or through them, whether the link's target is
@@ -127,6 +137,88 @@ for kind in linked dangling; do
   [ -z "$(find "$old/$kind" -maxdepth 1 -iname '*.dat' ! -type l)" ] ||
     fail "$kind: records of build/ were mixed in: $(ls "$old/$kind")"
 done
+
+# --- The carry-over is all or nothing. A copy that fails mid-set (a full
+# disk), or a name that another program takes while the set is put in place,
+# leaves the folder as it was, with no mark: the install stops with a word
+# on what failed, and the next one offers the whole set again. The shims in
+# a case's folder go first on PATH and count their calls (across both
+# installs of the case); each goes wrong at its second call.
+mkdir -p "$tmp/set" "$tmp/shims/full-disk" "$tmp/shims/taken" "$tmp/shims/no-links"
+cp -p "$tmp/kept/"*.DAT "$tmp/set/"
+printf '%-21s%s' Ann 0102030405 >"$tmp/set/Diag.dat"
+cat >"$tmp/shims/full-disk/cp" <<'EOF'
+#!/usr/bin/env bash
+# The disk fills up at the second copy, part of the file written.
+PATH=${PATH#*:}
+echo >>"${0%/*}/../calls"
+if [ "$(wc -l <"${0%/*}/../calls")" -eq 2 ]; then
+  head -c 7 "${@: -2:1}" >"${@: -1}"
+  echo "cp: error writing '${@: -1}': No space left on device" >&2
+  exit 1
+fi
+exec cp "$@"
+EOF
+cat >"$tmp/shims/taken/ln" <<'EOF'
+#!/usr/bin/env bash
+# Another program links the second name to its share, not mounted yet; in
+# no-links/, on a file system without hard links.
+PATH=${PATH#*:}
+echo >>"${0%/*}/../calls"
+if [ "$(wc -l <"${0%/*}/../calls")" -eq 2 ]; then
+  ln -s /nonexistent/share/record "${@: -1}"
+fi
+if [ "$(basename "${0%/*}")" = no-links ]; then
+  echo "ln: failed to create hard link '${@: -1}': Operation not permitted" >&2
+  exit 1
+fi
+exec ln "$@"
+EOF
+cp "$tmp/shims/taken/ln" "$tmp/shims/no-links/ln"
+chmod +x "$tmp/shims/"*/*
+shimmed() {  # shimmed SHIMS COMMAND...: COMMAND with those shims (- for none)
+  if [ "$1" = - ]; then
+    "${@:2}"
+  else
+    PATH=$tmp/shims/$1:$PATH "${@:2}"
+  fi
+}
+# case, what stays in the folder (the name taken or not), shims of the next install
+while read -r case stays next <&3; do
+  dir=$tmp/carry-$case
+  new_build "$dir/build"
+  cp -p "$tmp/set/"* "$dir/build/"
+  mkdir -p "$dir/course"
+  rm -f "$tmp/shims/calls"
+  if shimmed "$case" "$src/tools/install-course.sh" "$dir/build" "$dir/course" \
+    >/dev/null 2>"$tmp/failed.log"; then
+    fail "$case: the install went on after the carry-over failed"
+  fi
+  grep -q "$dir/build/[A-Za-z]*\.\(DAT\|dat\).*nothing .* was carried over.*the next ./run offers them again" \
+    "$tmp/failed.log" ||
+    fail "$case: the install did not say what failed: $(cat "$tmp/failed.log")"
+  left=$(find "$dir/course" -mindepth 1 ! -lname /nonexistent/share/record)
+  [ -z "$left" ] || fail "$case: a failed carry-over left $left"
+  [ "$(find "$dir/course" -mindepth 1 -lname /nonexistent/share/record | wc -l)" -eq "$stays" ] ||
+    fail "$case: the name another program took was not left as it was"
+
+  # Once that name is free again, the next install offers the whole set.
+  find "$dir/course" -mindepth 1 -lname /nonexistent/share/record -delete
+  shimmed "$next" "$src/tools/install-course.sh" "$dir/build" "$dir/course" >/dev/null ||
+    fail "$case: the install after the failed one failed as well"
+  for f in STUDENTS.DAT RECORDS.DAT Diag.dat; do
+    same "$dir/course/$f" "$tmp/set/$f" "$case: $f was not carried over at the install after the failed one"
+    same "$dir/build/$f" "$tmp/set/$f" "$case: $f in build/ changed when carried over"
+  done
+  [ -e "$dir/course/.records-offered" ] ||
+    fail "$case: the install that carried the set over did not mark it offered"
+  left=$(find "$dir/course" -mindepth 1 -name '.*' ! -name .records-offered)
+  [ -z "$left" ] || fail "$case: the carry-over left $left"
+done 3<<'EOF'
+full-disk 0 -
+taken     1 -
+no-links  1 no-links
+EOF
 
 # --- cmake --install into a new prefix: the program alone, started from
 # there, makes its roster there.
