@@ -135,9 +135,7 @@ std::string FinalTarget(const std::string& path) {
 // A data file made here is shared as its folder is: each class of user that
 // may write the folder may write the file, whatever the umask of the account
 // that happened to make it first (an erase by another account needs both).
-void ShareLikeItsFolder(int fd, const std::string& path) {
-    std::string folder, name;
-    SplitPath(FinalTarget(path), folder, name);
+void ShareLikeItsFolder(int fd, const std::string& folder) {
     struct stat dir;
     if (stat(folder.c_str(), &dir) != 0) return;
     // Should this fail, the file stays as made: nothing is lost, and its
@@ -235,10 +233,10 @@ FileError RecordFile::OpenOnce(const std::string& path, Access access, Lock lock
             fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         }
         if (fd >= 0 && created) {
-            ShareLikeItsFolder(fd, path_);
-            // A new file: its name must reach the disk with its first record.
             std::string folder, name;
             SplitPath(FinalTarget(path_), folder, name);
+            ShareLikeItsFolder(fd, folder);
+            // A new file: its name must reach the disk with its first record.
             SyncFolder(folder);
         }
     }
