@@ -123,13 +123,59 @@ int SyncFd(int fd) {
 
 // The path of the file itself, every link on the way followed: a file kept
 // through a link (to a share) is replaced where it lies, so that the link
-// stays. The path as given when it names nothing (yet).
+// stays. "" when the path names nothing (a link whose target is gone).
 std::string FinalTarget(const std::string& path) {
     char* real = realpath(path.c_str(), nullptr);
-    if (!real) return path;
+    if (!real) return {};
     std::string target(real);
     std::free(real);
     return target;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+// Whether `path` still names the file open as `fd`, and not a file another
+// program put in its place.
+bool StillNames(const std::string& path, int fd) {
+    struct stat open, named;
+    return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(open, named);
+}
+
+// Makes the scratch copy of a rewrite of `name` in `folder`, where the file
+// lies, so that the rename stays on one file system. It is a file made here
+// and now, never one that was there before: not the file itself, nor
+// another data file, nor another program's copy, nor one a crash left.
+// Beside a file reached without a link it is STEM.TMP while that name is
+// free in any case; otherwise (a link's target may be named anything, and
+// two targets may share a stem) the target's name with a part of its own.
+// The descriptor, or -1 with errno set.
+int MakeScratchCopy(const std::string& folder, const std::string& name, bool linked,
+                    std::string& path) {
+    auto faulted = [&path] {
+        errno = InjectedFault("open", path);
+        return errno != 0;
+    };
+    if (!linked) {
+        const size_t dot = name.find_last_of('.');
+        const std::string usual =
+            UpperName(dot == std::string::npos ? name : name.substr(0, dot)) + ".TMP";
+        if (FindFileNoCase(folder, usual).empty()) {
+            path = Join(folder, usual);
+            if (faulted()) return -1;
+            int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0 || errno != EEXIST) return fd;
+        }
+    }
+    // The part of its own comes from mkostemps, which makes the name with
+    // O_EXCL; the target's name is cut so that the whole fits in a name.
+    std::string pattern = Join(folder, name.substr(0, 200) + ".XXXXXX.TMP");
+    path = pattern;
+    if (faulted()) return -1;
+    int fd = mkostemps(pattern.data(), 4, O_CLOEXEC);
+    path = pattern;
+    return fd;
 }
 
 // A data file made here is shared as its folder is: each class of user that
@@ -233,8 +279,8 @@ FileError RecordFile::OpenOnce(const std::string& path, Access access, Lock lock
             fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         }
         if (fd >= 0 && created) {
-            std::string folder, name;
-            SplitPath(FinalTarget(path_), folder, name);
+            std::string folder, name, target = FinalTarget(path_);
+            SplitPath(target.empty() ? path_ : target, folder, name);
             ShareLikeItsFolder(fd, folder);
             // A new file: its name must reach the disk with its first record.
             SyncFolder(folder);
@@ -400,35 +446,41 @@ FileError RecordFile::Truncate() {
 
 FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
     if (fd_ < 0 || !writable_ || lock_ != Lock::Write) return Errno(EBADF);
+    Step("rewrite.locked");
     // Beside the file itself, so that the rename replaces it and not a link
-    // to it: a folder whose files are links to a share goes on sharing.
+    // to it: a folder whose files are links to a share goes on sharing. It
+    // must still be the file this object holds; a target removed or replaced
+    // meanwhile is not written over, nor is a link made a plain file.
     const std::string target = FinalTarget(path_);
-    std::string folder, name;
+    struct stat held, there, entry;
+    if (fstat(fd_, &held) != 0) return Errno(errno);
+    if (target.empty() || stat(target.c_str(), &there) != 0 || !SameFile(held, there))
+        return {ENOENT, "the file was moved, removed or replaced while it was open"};
+    const bool linked = lstat(path_.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+    std::string folder, name, tmpPath;
     SplitPath(target, folder, name);
-    size_t dot = name.find_last_of('.');
-    std::string tmpName = (dot == std::string::npos ? name : name.substr(0, dot)) + ".TMP";
-    std::string existing = FindFileNoCase(folder, tmpName);
-    const std::string tmpPath = Join(folder, existing.empty() ? UpperName(tmpName) : existing);
 
-    int tfd = open(tmpPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int tfd = MakeScratchCopy(folder, name, linked, tmpPath);
     if (tfd < 0) return Errno(errno);
+    // Only a copy that is still this rewrite's own is removed.
     auto fail = [&](FileError e) {
+        if (StillNames(tmpPath, tfd)) unlink(tmpPath.c_str());
         close(tfd);
-        unlink(tmpPath.c_str());
         return e;
     };
     // Whoever opens the name after the rename waits for this lock, so the
-    // new file is never seen before the rewrite has finished.
-    if (LockFd(tfd, F_WRLCK, false) != 0) return fail(LockedElsewhere());
+    // new file is never seen before the rewrite has finished. The copy is
+    // new; a program that took its lock meanwhile keeps it, and the copy.
+    if (LockFd(tfd, F_WRLCK, false) != 0) {
+        close(tfd);
+        return LockedElsewhere();
+    }
     Step("rewrite.tmp_opened");
 
     // Others sharing the folder must keep their access to the file.
-    struct stat st;
-    if (fstat(fd_, &st) == 0) {
-        fchmod(tfd, st.st_mode & 07777);
-        if (fchown(tfd, uid_t(-1), st.st_gid) != 0) {
-            // Only the owner's group could be set; the mode still holds.
-        }
+    fchmod(tfd, held.st_mode & 07777);
+    if (fchown(tfd, uid_t(-1), held.st_gid) != 0) {
+        // Only the owner's group could be set; the mode still holds.
     }
 
     if (gCrashHook) {
@@ -447,6 +499,10 @@ FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
     }
     if (int err = SyncFd(tfd)) return fail(Errno(err));
     Step("rewrite.tmp_synced");
+    if (!StillNames(tmpPath, tfd)) {
+        close(tfd);
+        return {EEXIST, "the scratch copy was replaced by another program"};
+    }
     if (rename(tmpPath.c_str(), target.c_str()) != 0) return fail(Errno(errno));
     Step("rewrite.renamed");
     SyncFolder(folder);

@@ -86,13 +86,17 @@ class RecordFile {
     FileError Append(std::string_view text, long long* recordNumber = nullptr);
     // Empties the file and flushes.
     FileError Truncate();
-    // Replaces the contents by `records`: written whole to a .TMP copy beside
-    // the file, flushed, renamed over the file (keeping its name, mode and
-    // group) and the folder flushed, so that a crash at any moment leaves the
-    // old file or the new one. A file reached through links is replaced
-    // where it lies, beside the last link's target: the links stay. Needs
-    // ReadWrite access and the Write lock; afterwards this object holds the
-    // new file, still locked.
+    // Replaces the contents by `records`: written whole to a scratch copy
+    // beside the file, flushed, renamed over the file (keeping its name, mode
+    // and group) and the folder flushed, so that a crash at any moment leaves
+    // the old file or the new one. A file reached through links is replaced
+    // where it lies, beside the last link's target: the links stay. The copy
+    // is a file the rewrite makes itself: NAME.TMP beside a file reached
+    // without a link while that name is free, else a name of its own; no
+    // file that was there before is ever emptied or removed. A file that no
+    // longer lies where its path leads (a link's target removed while open)
+    // is not rewritten. Needs ReadWrite access and the Write lock;
+    // afterwards this object holds the new file, still locked.
     FileError Rewrite(const std::vector<std::string>& records);
 
   private:
@@ -119,9 +123,9 @@ using CrashPointHook = std::function<void(const char* step, long long index)>;
 void SetCrashPointHook(CrashPointHook hook);
 
 // Tests: the errors a full disk, a file without rights or a read-only file
-// system give. Asked before each "open" of a data file and each "write" and
-// "sync" of a record; an errno value makes that step fail with it, 0 lets it
-// run.
+// system give. Asked before each "open" of a data file or of a rewrite's
+// scratch copy, and each "write" and "sync" of a record; an errno value
+// makes that step fail with it, 0 lets it run.
 using FileFaultHook = std::function<int(const char* operation, const std::string& path)>;
 void SetFileFaultHook(FileFaultHook hook);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,15 @@ inline std::string Activity(int cls, int student, int unit, int lesson, int atte
     return product + rec::ZeroPadded(cls, 2) + rec::ZeroPadded(student, 2) + date +
            rec::ZeroPadded(unit, 2) + rec::ZeroPadded(lesson, 2) + rec::ZeroPadded(attempted, 3) +
            rec::ZeroPadded(correct, 3) + rec::ZeroPadded(minutes, 3);
+}
+
+// The names in a folder, sorted: what a rewrite or a crash left there.
+inline std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline std::string Join(const std::vector<std::string>& records) {

@@ -185,15 +185,25 @@ TEST_F(Reliability, AKilledRewriteLeavesTheOldFileOrTheNew) {
         const std::string now = RecordsBytes();
         EXPECT_EQ(now, r.expectNew ? newBytes : oldBytes);
         const bool isNew = now == newBytes, isOld = now == oldBytes;
+        // A kill before the rename leaves the scratch copy.
+        const std::string scratch = folder / "RECORDS.TMP";
+        const bool copyLeft = std::filesystem::exists(scratch);
+        EXPECT_EQ(copyLeft, !r.expectNew);
+        const std::string copy = rectest::ReadBytes(scratch);
         // The lock died with the process.
         plat::RecordFile f(25);
         EXPECT_FALSE(f.Open(folder / "RECORDS.DAT", plat::Access::ReadWrite, plat::Lock::Write));
         f.Close();
-        // The next erase finishes the job, whatever the scratch copy holds.
+        // The next erase finishes the job through a copy of its own: the one
+        // the killed erase left is no file of this one's, and stays as it is.
         gRecordKeepingEnabled = 0;
         EraseStudentRecords(7, 1);
         EXPECT_EQ(RecordsBytes(), newBytes);
-        EXPECT_FALSE(std::filesystem::exists(folder / "RECORDS.TMP"));
+        std::vector<std::string> left = {"RECORDS.DAT"};
+        if (copyLeft) left.push_back("RECORDS.TMP");
+        EXPECT_EQ(rectest::Entries(folder.Path()), left);
+        EXPECT_EQ(rectest::ReadBytes(scratch), copy);
+        std::filesystem::remove(scratch);
         figures += std::string(" ") + r.step + (r.index ? "#" + std::to_string(r.index) : "") +
                    "=" +
                    (isNew   ? "new"

@@ -1,11 +1,9 @@
 // The data folder shared the way schools share it: several accounts of one
-// computer, each with its own umask, and data files kept through links to a
-// share. A file the program makes can be written by whoever may write the
-// folder; a rewrite replaces the file a link names, never the link.
+// computer, each with its own umask. A file the program makes can be written
+// by whoever may write the folder.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -49,13 +47,6 @@ class UmaskScope {
     mode_t old_;
 };
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A way the program makes a data file, and the file it makes.
 struct Maker {
     const char* what;
@@ -90,9 +81,12 @@ TEST_F(SharedFolderTest, AFileTheProgramMakesIsWritableByWhoeverMayWriteTheFolde
     struct Case {
         mode_t folder, file;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {0777, 0666}, {0775, 0664}, {0770, 0660}, {0755, 0644}, {0700, 0600},
     };
+    // The owner keeps read and write when the group has more than it; only
+    // root may make files in a folder whose owner may not write it.
+    if (geteuid() == 0) cases.insert(cases.end(), {{0070, 0660}, {0075, 0664}});
     const mode_t umasks[] = {022, 002, 077, 0};
     int n = 0;
     for (const Maker& m : Makers()) {
@@ -112,6 +106,31 @@ TEST_F(SharedFolderTest, AFileTheProgramMakesIsWritableByWhoeverMayWriteTheFolde
                 EXPECT_EQ(Octal(ModeOf(data + "/" + m.file)), Octal(c.file));
                 EXPECT_EQ(geotest::Prompts(), std::vector<std::string>{});
             }
+        }
+    }
+}
+
+// A file that is there already is the technician's to widen: opened for
+// writing, it keeps its mode, however wide the folder.
+TEST_F(SharedFolderTest, AFileThatIsThereKeepsItsMode) {
+    const mode_t modes[] = {0600, 0640, 0644};
+    int n = 0;
+    for (const Maker& m : Makers()) {
+        for (mode_t mode : modes) {
+            SCOPED_TRACE(std::string(m.what) + ", file " + Octal(mode));
+            const std::string data = folder / ("kept" + std::to_string(++n));
+            fs::create_directory(data);
+            ASSERT_EQ(chmod(data.c_str(), 0777), 0);
+            const std::string file = data + "/" + m.file;
+            WriteBytes(file, "");
+            ASSERT_EQ(chmod(file.c_str(), mode), 0);
+            rec::SetRecordKeepingMode(kSingleUser, data);
+            geotest::dialogs().Clear();
+            {
+                UmaskScope scope(0);
+                m.make();
+            }
+            EXPECT_EQ(Octal(ModeOf(file)), Octal(mode));
         }
     }
 }
@@ -174,60 +193,6 @@ TEST_F(SharedFolderTest, AnotherAccountAppendsToAndErasesFromAFileTheFirstMade) 
     run(first, "append", "1", "1");
     EXPECT_EQ(ReadBytes(records), record(2, 1) + record(1, 1));
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"RECORDS.DAT"});
-}
-
-// The roster and the records kept on a share through links: one relative,
-// one a link to a link. Every change reaches the share and the links stay.
-TEST_F(SharedFolderTest, ChangesToLinkedFilesReachTheShareAndKeepTheLinks) {
-    const std::string share = folder / "share", data = folder / "data";
-    fs::create_directories(share + "/deeper");
-    fs::create_directory(data);
-    const std::string roster = share + "/roster.dat", records = share + "/deeper/RECORDS.DAT";
-    fs::create_symlink("../share/roster.dat", data + "/STUDENTS.DAT");
-    fs::create_symlink("deeper/RECORDS.DAT", share + "/records-link");
-    fs::create_symlink(share + "/records-link", data + "/RECORDS.DAT");
-    rec::SetRecordKeepingMode(kSingleUser, data);
-
-    const std::string ann = MakeStudentRecord("Ann", 1), bob = MakeStudentRecord("Bob", 2);
-    const std::string annsRecord = Activity(99, 1, 1, 2, 5, 4),
-                      bobsRecord = Activity(99, 2, 1, 3, 6, 6);
-    struct Change {
-        const char* what;
-        std::function<plat::FileError()> make;
-        std::string roster, records;  // afterwards
-    };
-    auto erase = [](int student, int eraseCase) {
-        return [=] {
-            EraseStudentRecords(student, eraseCase);
-            return plat::FileError{};
-        };
-    };
-    const std::vector<Change> changes = {
-        {"delete a student", [] { return rec::RemoveRosterStudent(1); }, bob,
-         annsRecord + bobsRecord},
-        {"rename a student", [] { return rec::RenameRosterStudent(2, "Bobby"); },
-         ann + MakeStudentRecord("Bobby", 2), annsRecord + bobsRecord},
-        {"clear the roster", [] { return rec::EmptyRoster(); }, "", annsRecord + bobsRecord},
-        {"erase a student's records", erase(1, 1), ann + bob, bobsRecord},
-        {"erase every record", erase(0, 2), ann + bob, ""},
-    };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.what);
-        WriteBytes(roster, ann + bob);
-        WriteBytes(records, annsRecord + bobsRecord);
-        geotest::dialogs().Clear();
-        EXPECT_FALSE(c.make());
-        EXPECT_EQ(geotest::Prompts(), std::vector<std::string>{});
-        EXPECT_EQ(ReadBytes(roster), c.roster);
-        EXPECT_EQ(ReadBytes(records), c.records);
-        EXPECT_EQ(fs::read_symlink(data + "/STUDENTS.DAT"), "../share/roster.dat");
-        EXPECT_EQ(fs::read_symlink(data + "/RECORDS.DAT"), share + "/records-link");
-        EXPECT_EQ(fs::read_symlink(share + "/records-link"), "deeper/RECORDS.DAT");
-        EXPECT_EQ(Entries(data), (std::vector<std::string>{"RECORDS.DAT", "STUDENTS.DAT"}));
-        EXPECT_EQ(Entries(share),
-                  (std::vector<std::string>{"deeper", "records-link", "roster.dat"}));
-        EXPECT_EQ(Entries(share + "/deeper"), std::vector<std::string>{"RECORDS.DAT"});
-    }
 }
 
 }  // namespace

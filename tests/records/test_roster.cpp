@@ -47,6 +47,14 @@ class RosterTest : public LoginWindowsTest {
     }
 
     std::string Roster() { return RecordsBytes("STUDENTS.DAT"); }
+
+    // Every rewrite's scratch copy meets a full disk.
+    static void FailScratchCopies() {
+        plat::SetFileFaultHook([](const char* operation, const std::string& path) {
+            const bool scratch = path.size() > 4 && path.compare(path.size() - 4, 4, ".TMP") == 0;
+            return std::string(operation) == "open" && scratch ? ENOSPC : 0;
+        });
+    }
 };
 
 TEST_F(RosterTest, AStudentGetsTheSmallestFreeNumberBehindTheLastRecord) {
@@ -302,8 +310,8 @@ TEST_F(RosterTest, NinetyNineStudentsFillTheRoster) {
 TEST_F(RosterTest, ARosterChangeThatFailsIsReportedAndChangesNothing) {
     WriteRoster({{"Bob", 1}, {"Ann", 2}});
     const std::string before = Roster();
-    // The rewrite's scratch copy cannot be made where a folder takes its name.
-    std::filesystem::create_directory(folder / "STUDENTS.TMP");
+    // The disk is full when the rewrite's scratch copy is made.
+    FailScratchCopies();
     geotest::AnswerNext({plat::kYes});
     Manage([](plat::Form& f) {
         ClickLineText(f, "lstStudents", "Ann");
@@ -350,7 +358,7 @@ TEST_F(RosterTest, AnAddWhileAnotherProgramWritesTheRosterWaitsForIt) {
 TEST_F(RosterTest, AStudentWhoseRecordsCannotBeErasedStaysOnTheRoster) {
     WriteRoster({{"Bob", 1}, {"Ann", 2}});
     WriteRecords({Activity(99, 2, 1, 1, 5, 4)});
-    std::filesystem::create_directory(folder / "RECORDS.TMP");
+    FailScratchCopies();
     const std::string roster = Roster(), records = RecordsBytes();
     geotest::AnswerNext({plat::kYes});
     Manage([](plat::Form& f) {

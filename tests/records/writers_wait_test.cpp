@@ -128,6 +128,28 @@ TEST_F(RosterWritersWait, AReaderPast45SecondsGivesTheWriteFailureAndChangesNoth
     }
 }
 
+// Only another program's lock goes away by itself: a roster that cannot be
+// written for another reason (a folder in its place) is reported at once.
+TEST_F(RosterWritersWait, AnErrorOtherThanALockEndsAChangeAtOnce) {
+    std::filesystem::create_directory(folder / "STUDENTS.DAT");
+    int number = 0;
+    const std::pair<const char*, std::function<plat::FileError()>> changes[] = {
+        {"Add", [&] { return rec::AppendRosterStudent("Cy", number); }},
+        {"Edit", [] { return rec::RenameRosterStudent(1, "Anna"); }},
+        {"Delete", [] { return rec::RemoveRosterStudent(1); }},
+        {"Clear", [] { return rec::EmptyRoster(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        int retries = 0;
+        rec::SetSaveRetryHook([&](double) { ++retries; });
+        EXPECT_TRUE(change());
+        rec::SetSaveRetryHook(nullptr);
+        EXPECT_EQ(retries, 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "STUDENTS.DAT"));
+}
+
 // Another copy's login finds more names than a roster holds: while its
 // message stands, a change made here goes through at once.
 TEST_F(RosterWritersWait, ALoginThatCannotReadTheRosterLetsItGoBeforeItsMessage) {
