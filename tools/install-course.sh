@@ -34,9 +34,17 @@ temps=() placed=()
 undo_carry_over() {
   rm -f -- "${placed[@]}" "${temps[@]}"
 }
-give_up() {  # give_up WHAT: WHAT failed
-  echo "$1: nothing of the records kept in $build was carried over into $folder;" \
-    "the next ./run offers them again." >&2
+give_up() {  # give_up WHAT [IN_THE_WAY]: WHAT failed, IN_THE_WAY a data file that stays
+  if [ $# -gt 1 ]; then
+    # A data file there counts as the folder's own records: the next install
+    # that finds it marks build/'s as offered, for good.
+    echo "$1: nothing of the records kept in $build was carried over into $folder." \
+      "A ./run that finds $2 there takes it as the folder's own records and never offers" \
+      "those of $build again: to have them carried over, move $2 aside before the next ./run." >&2
+  else
+    echo "$1: nothing of the records kept in $build was carried over into $folder;" \
+      "the next ./run offers them again." >&2
+  fi
   exit 1
 }
 carry_over() {
@@ -66,7 +74,7 @@ carry_over() {
       # moves nothing and still succeeds: the temporary left tells.
       placed+=("$folder/$name")
     elif [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; then
-      give_up "$folder/$name appeared meanwhile, so $build/$name was not copied"
+      give_up "$folder/$name appeared meanwhile, so $build/$name was not copied" "$folder/$name"
     else
       give_up "Putting $build/$name in place as $folder/$name failed"
     fi

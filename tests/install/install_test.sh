@@ -54,6 +54,9 @@ mkdir -p "$course"
 cp -p "$tmp/kept/"*.DAT "$course/"
 printf 'an older program' >"$course/plane-geometry"
 chmod +x "$course/plane-geometry"
+# cmake --install keeps a copy no older than the build's, to the second: an
+# older program dated now could pass for the one just linked.
+touch -d '2000-01-01 00:00' "$course/plane-geometry"
 
 "$src/tools/install-course.sh" "$project/build" "$course"
 same "$course/plane-geometry" "$build/plane-geometry" "./run's install did not replace the older program"
@@ -141,10 +144,12 @@ done
 # --- The carry-over is all or nothing. A copy that fails mid-set (a full
 # disk), or a name that another program takes while the set is put in place,
 # leaves the folder as it was, with no mark: the install stops with a word
-# on what failed, and the next one offers the whole set again. The shims in
-# a case's folder go first on PATH and count their calls (across both
-# installs of the case); each goes wrong at its second call.
-mkdir -p "$tmp/set" "$tmp/shims/full-disk" "$tmp/shims/taken" "$tmp/shims/no-links"
+# on what failed, and the next one offers the whole set again; a name taken
+# stays, and the install says to move it aside first. The shims in a case's
+# folder go first on PATH and count their calls (across both installs of
+# the case); each goes wrong at its second call.
+mkdir -p "$tmp/set" "$tmp/shims/full-disk" "$tmp/shims/taken" "$tmp/shims/no-links" \
+  "$tmp/shims/mv-race"
 cp -p "$tmp/kept/"*.DAT "$tmp/set/"
 printf '%-21s%s' Ann 0102030405 >"$tmp/set/Diag.dat"
 cat >"$tmp/shims/full-disk/cp" <<'EOF'
@@ -175,6 +180,23 @@ fi
 exec ln "$@"
 EOF
 cp "$tmp/shims/taken/ln" "$tmp/shims/no-links/ln"
+cat >"$tmp/shims/mv-race/ln" <<'EOF'
+#!/usr/bin/env bash
+# A file system without hard links.
+echo "ln: failed to create hard link '${@: -1}': Operation not permitted" >&2
+exit 1
+EOF
+cat >"$tmp/shims/mv-race/mv" <<'EOF'
+#!/usr/bin/env bash
+# Another program takes the second name between the install's look at it and
+# its mv -n, which then moves nothing and succeeds all the same.
+PATH=${PATH#*:}
+echo >>"${0%/*}/../calls"
+if [ "$(wc -l <"${0%/*}/../calls")" -eq 2 ]; then
+  ln -s /nonexistent/share/record "${@: -1}"
+fi
+exec mv "$@"
+EOF
 chmod +x "$tmp/shims/"*/*
 shimmed() {  # shimmed SHIMS COMMAND...: COMMAND with those shims (- for none)
   if [ "$1" = - ]; then
@@ -194,13 +216,30 @@ while read -r case stays next <&3; do
     >/dev/null 2>"$tmp/failed.log"; then
     fail "$case: the install went on after the carry-over failed"
   fi
-  grep -q "$dir/build/[A-Za-z]*\.\(DAT\|dat\).*nothing .* was carried over.*the next ./run offers them again" \
-    "$tmp/failed.log" ||
+  grep -q "$dir/build/[A-Za-z]*\.\(DAT\|dat\).*nothing .* was carried over" "$tmp/failed.log" ||
     fail "$case: the install did not say what failed: $(cat "$tmp/failed.log")"
   left=$(find "$dir/course" -mindepth 1 ! -lname /nonexistent/share/record)
   [ -z "$left" ] || fail "$case: a failed carry-over left $left"
-  [ "$(find "$dir/course" -mindepth 1 -lname /nonexistent/share/record | wc -l)" -eq "$stays" ] ||
+  taken=$(find "$dir/course" -mindepth 1 -lname /nonexistent/share/record)
+  [ "$(printf '%s' "$taken" | grep -c .)" -eq "$stays" ] ||
     fail "$case: the name another program took was not left as it was"
+  if [ "$stays" -eq 0 ]; then
+    grep -q "the next ./run offers them again" "$tmp/failed.log" ||
+      fail "$case: the install did not say that the next ./run offers the records again"
+  else
+    # No promise that would not hold: while the name taken stays, no install
+    # offers the records, so the install says what is in the way.
+    ! grep -q "the next ./run offers them again" "$tmp/failed.log" ||
+      fail "$case: the install promised what the next ./run does not do"
+    grep -q "move $taken aside before the next ./run" "$tmp/failed.log" ||
+      fail "$case: the install did not say what is in the way: $(cat "$tmp/failed.log")"
+    cp -a "$dir/course" "$dir/left-as-is"
+    shimmed "$next" "$src/tools/install-course.sh" "$dir/build" "$dir/left-as-is" >/dev/null ||
+      fail "$case: an install with the name still taken failed"
+    [ -e "$dir/left-as-is/.records-offered" ] &&
+      [ -z "$(find "$dir/left-as-is" -maxdepth 1 -iname '*.dat' ! -type l)" ] ||
+      fail "$case: with the name still taken, the records were carried over after all"
+  fi
 
   # Once that name is free again, the next install offers the whole set.
   find "$dir/course" -mindepth 1 -lname /nonexistent/share/record -delete
@@ -218,6 +257,7 @@ done 3<<'EOF'
 full-disk 0 -
 taken     1 -
 no-links  1 no-links
+mv-race   1 mv-race
 EOF
 
 # --- cmake --install into a new prefix: the program alone, started from
