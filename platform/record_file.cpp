@@ -170,12 +170,9 @@ int MakeScratchCopy(const std::string& folder, const std::string& name, bool lin
     }
     // The part of its own comes from mkostemps, which makes the name with
     // O_EXCL; the target's name is cut so that the whole fits in a name.
-    std::string pattern = Join(folder, name.substr(0, 200) + ".XXXXXX.TMP");
-    path = pattern;
+    path = Join(folder, name.substr(0, 200) + ".XXXXXX.TMP");
     if (faulted()) return -1;
-    int fd = mkostemps(pattern.data(), 4, O_CLOEXEC);
-    path = pattern;
-    return fd;
+    return mkostemps(path.data(), 4, O_CLOEXEC);
 }
 
 // A data file made here is shared as its folder is: each class of user that

@@ -94,8 +94,8 @@ class RecordFile {
     // is a file the rewrite makes itself: NAME.TMP beside a file reached
     // without a link while that name is free, else a name of its own; no
     // file that was there before is ever emptied or removed. A file that no
-    // longer lies where its path leads (a link's target removed while open)
-    // is not rewritten. Needs ReadWrite access and the Write lock;
+    // longer lies where its path leads (a link's target removed or replaced
+    // while open) is not rewritten. Needs ReadWrite access and the Write lock;
     // afterwards this object holds the new file, still locked.
     FileError Rewrite(const std::vector<std::string>& records);
 

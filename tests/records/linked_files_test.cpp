@@ -81,21 +81,22 @@ const Linked kRelativeAndChained = {
         fs::create_symlink("deeper/RECORDS.DAT", root + "/share/records-link");
         fs::create_symlink(root + "/share/records-link", root + "/data/RECORDS.DAT");
     }};
+// The data folder's STUDENTS.DAT and RECORDS.DAT, each a relative link to
+// its target under the root.
+Linked LinkedTo(const char* what, const std::string& roster, const std::string& records) {
+    return {what, roster, records, [roster, records](const std::string& root) {
+                for (const std::string& target : {roster, records})
+                    fs::create_directories(fs::path(root + "/" + target).parent_path());
+                fs::create_symlink("../" + roster, root + "/data/STUDENTS.DAT");
+                fs::create_symlink("../" + records, root + "/data/RECORDS.DAT");
+            }};
+}
+
 // Targets named as the scratch copies beside plain files would be.
-const Linked kNamedLikeScratchCopies = {
-    "targets named roster.tmp and RECORDS.TMP", "share/roster.tmp", "share/RECORDS.TMP",
-    [](const std::string& root) {
-        fs::create_directories(root + "/share");
-        fs::create_symlink("../share/roster.tmp", root + "/data/STUDENTS.DAT");
-        fs::create_symlink("../share/RECORDS.TMP", root + "/data/RECORDS.DAT");
-    }};
+const Linked kNamedLikeScratchCopies =
+    LinkedTo("targets named roster.tmp and RECORDS.TMP", "share/roster.tmp", "share/RECORDS.TMP");
 // One class's files, named with one stem.
-const Linked kOneStem = {"targets 7b.std and 7b.rec", "share/7b.std", "share/7b.rec",
-                         [](const std::string& root) {
-                             fs::create_directories(root + "/share");
-                             fs::create_symlink("../share/7b.std", root + "/data/STUDENTS.DAT");
-                             fs::create_symlink("../share/7b.rec", root + "/data/RECORDS.DAT");
-                         }};
+const Linked kOneStem = LinkedTo("targets 7b.std and 7b.rec", "share/7b.std", "share/7b.rec");
 
 class LinkedFilesTest : public LoginWindowsTest {
   protected:
@@ -146,13 +147,8 @@ TEST_F(LinkedFilesTest, EveryChangeReachesTheFileALinkLeadsToAndNothingElse) {
 // A share mounted from another file system: the scratch copy must lie
 // beside the target, or the rename cannot reach it.
 TEST_F(LinkedFilesTest, AChangeReachesAFileOnAnotherFileSystem) {
-    const Linked onTmpfs = {
-        "targets on a tmpfs", "share/STUDENTS.DAT", "share/RECORDS.DAT",
-        [](const std::string& root) {
-            fs::create_directories(root + "/share");
-            fs::create_symlink("../share/STUDENTS.DAT", root + "/data/STUDENTS.DAT");
-            fs::create_symlink("../share/RECORDS.DAT", root + "/data/RECORDS.DAT");
-        }};
+    const Linked onTmpfs =
+        LinkedTo("targets on a tmpfs", "share/STUDENTS.DAT", "share/RECORDS.DAT");
     const std::string root = folder / "other-fs", share = root + "/share";
     fs::create_directories(share);
     if (mount("tmpfs", share.c_str(), "tmpfs", 0, "size=1m") != 0)
