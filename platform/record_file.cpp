@@ -468,10 +468,15 @@ FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
     // Whoever opens the name after the rename waits for this lock, so the
     // new file is never seen before the rewrite has finished. The copy is
     // new; a program that took its lock meanwhile keeps it, and the copy.
-    if (LockFd(tfd, F_WRLCK, false) != 0) {
+    // Any other failure (a share's lock service refusing) leaves nobody
+    // else holding it.
+    int lockError = InjectedFault("lock", tmpPath);
+    if (!lockError && LockFd(tfd, F_WRLCK, false) != 0) lockError = errno;
+    if (lockError == EAGAIN || lockError == EACCES) {
         close(tfd);
         return LockedElsewhere();
     }
+    if (lockError) return fail(Errno(lockError));
     Step("rewrite.tmp_opened");
 
     // Others sharing the folder must keep their access to the file.
@@ -480,20 +485,23 @@ FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
         // Only the owner's group could be set; the mode still holds.
     }
 
+    auto writeCopy = [&](const std::string& bytes, long long offset) {
+        if (int fault = InjectedFault("write", tmpPath)) return Errno(fault);
+        return WriteAllAt(tfd, bytes.data(), bytes.size(), off_t(offset));
+    };
     if (gCrashHook) {
         long long k = 0;
         for (const std::string& r : records) {
-            std::string rec = Fit(r);
-            if (FileError e = WriteAllAt(tfd, rec.data(), rec.size(), off_t(k * length_)))
-                return fail(e);
+            if (FileError e = writeCopy(Fit(r), k * length_)) return fail(e);
             Step("rewrite.tmp_record", ++k);
         }
     } else {
         std::string buf;
         buf.reserve(records.size() * size_t(length_));
         for (const std::string& r : records) buf += Fit(r);
-        if (FileError e = WriteAllAt(tfd, buf.data(), buf.size(), 0)) return fail(e);
+        if (FileError e = writeCopy(buf, 0)) return fail(e);
     }
+    if (int fault = InjectedFault("sync", tmpPath)) return fail(Errno(fault));
     if (int err = SyncFd(tfd)) return fail(Errno(err));
     Step("rewrite.tmp_synced");
     if (!StillNames(tmpPath, tfd)) {

@@ -122,10 +122,11 @@ class RecordFile {
 using CrashPointHook = std::function<void(const char* step, long long index)>;
 void SetCrashPointHook(CrashPointHook hook);
 
-// Tests: the errors a full disk, a file without rights or a read-only file
-// system give. Asked before each "open" of a data file or of a rewrite's
-// scratch copy, and each "write" and "sync" of a record; an errno value
-// makes that step fail with it, 0 lets it run.
+// Tests: the errors a full disk, a file without rights, a read-only file
+// system or a share's lock service give. Asked before each "open" of a data
+// file or of a rewrite's scratch copy, each "write" and "sync" of a record
+// or of the copy, and the "lock" of the copy; an errno value makes that
+// step fail with it, 0 lets it run.
 using FileFaultHook = std::function<int(const char* operation, const std::string& path)>;
 void SetFileFaultHook(FileFaultHook hook);
 

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -209,6 +210,80 @@ TEST(RecordFile, RewriteReplacesTheFileWholeKeepingNameAndMode) {
     struct stat st;
     ASSERT_EQ(stat((dir / "records.dat").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0664u);
+}
+
+// A rewrite's scratch copy meets another program or an error at one of the
+// rewrite's steps. The copy is the rewrite's own to remove when it fails,
+// unless another program holds its lock; a file another program put at the
+// copy's name is that program's, and stays. The data file is replaced by
+// nothing but the new records.
+class ScratchCopyTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        plat::SetCrashPointHook(nullptr);
+        plat::SetFileFaultHook(nullptr);
+    }
+    TempFolder dir;
+};
+
+TEST_F(ScratchCopyTest, AFailedRewriteRemovesItsOwnCopyAndNothingElse) {
+    const std::string old = Rec('a', 25) + Rec('b', 25) + Rec('c', 25);
+    const std::string theirs = "another program's file";
+    struct Row {
+        const char* what;
+        // The step, or the copy's operation, at which another program
+        // renames a file of its own onto the copy's name.
+        const char* putAt;
+        const char* failing;  // the copy's operation that fails, with `error`
+        int error;
+        int reported;    // the rewrite's error
+        bool copyStays;  // left to the program that holds its lock
+    };
+    const Row rows[] = {
+        {"a file put at the copy's name once it is flushed", "rewrite.tmp_synced", nullptr, 0,
+         EEXIST, false},
+        {"a file put at the copy's name, then a write fails", "rewrite.tmp_opened", "write", ENOSPC,
+         ENOSPC, false},
+        {"a write fails", nullptr, "write", ENOSPC, ENOSPC, false},
+        {"the flush fails", nullptr, "sync", EIO, EIO, false},
+        {"the share's lock service refuses the lock", nullptr, "lock", ENOLCK, ENOLCK, false},
+        {"a file put at the copy's name, then the lock is refused", "lock", "lock", ENOLCK, ENOLCK,
+         false},
+        {"another program holds the copy's lock", nullptr, "lock", EAGAIN, EAGAIN, true},
+        {"another program holds the copy's lock (EACCES)", nullptr, "lock", EACCES, EAGAIN, true},
+    };
+    const std::string data = dir / "RECORDS.DAT", copy = dir / "RECORDS.TMP";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove(copy);
+        WriteBytes(data, old);
+        auto putTheirs = [&](const char* at) {
+            if (!r.putAt || std::strcmp(at, r.putAt) != 0) return;
+            WriteBytes(dir / "THEIRS", theirs);
+            std::filesystem::rename(dir / "THEIRS", copy);
+        };
+        plat::SetCrashPointHook([&](const char* step, long long) { putTheirs(step); });
+        plat::SetFileFaultHook([&](const char* operation, const std::string& path) {
+            if (path != copy) return 0;
+            putTheirs(operation);
+            return r.failing && std::strcmp(operation, r.failing) == 0 ? r.error : 0;
+        });
+        RecordFile f(25);
+        ASSERT_FALSE(f.Open(data, Access::ReadWrite, Lock::Write));
+        EXPECT_EQ(f.Rewrite({Rec('a', 25), Rec('c', 25)}).code, r.reported);
+        EXPECT_EQ(f.Count(), 3) << "the object still holds the file";
+        f.Close();
+        plat::SetCrashPointHook(nullptr);
+        plat::SetFileFaultHook(nullptr);
+
+        EXPECT_EQ(ReadBytes(data), old);
+        std::vector<std::string> left = {"RECORDS.DAT"};
+        if (r.putAt || r.copyStays) left.push_back("RECORDS.TMP");
+        EXPECT_EQ(rectest::Entries(dir.Path()), left);
+        if (r.putAt) {
+            EXPECT_EQ(ReadBytes(copy), theirs);
+        }
+    }
 }
 
 TEST(RecordFile, RewriteNeedsTheWriteLock) {
