@@ -143,6 +143,20 @@ bool StillNames(const std::string& path, int fd) {
     return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(open, named);
 }
 
+// Where the file open as `fd` under `path` lies now, every link followed:
+// `target`, and `held` its status. Fails when the path no longer leads to
+// it (a link's target removed or replaced while held): a change then
+// writes neither an orphan nor the file put in its place, and no link
+// becomes a plain file.
+FileError StillWhereItWas(const std::string& path, int fd, std::string& target, struct stat& held) {
+    target = FinalTarget(path);
+    struct stat there;
+    if (fstat(fd, &held) != 0) return Errno(errno);
+    if (target.empty() || stat(target.c_str(), &there) != 0 || !SameFile(held, there))
+        return {ENOENT, "the file was moved, removed or replaced while it was open"};
+    return {};
+}
+
 // Makes the scratch copy of a rewrite of `name` in `folder`, where the file
 // lies, so that the rename stays on one file system. It is a file made here
 // and now, never one that was there before: not the file itself, nor
@@ -434,6 +448,10 @@ FileError RecordFile::Append(std::string_view text, long long* recordNumber) {
 
 FileError RecordFile::Truncate() {
     if (fd_ < 0 || !writable_) return Errno(EBADF);
+    Step("truncate.locked");
+    std::string target;
+    struct stat held;
+    if (FileError e = StillWhereItWas(path_, fd_, target, held)) return e;
     while (ftruncate(fd_, 0) != 0) {
         if (errno != EINTR) return Errno(errno);
     }
@@ -445,14 +463,10 @@ FileError RecordFile::Rewrite(const std::vector<std::string>& records) {
     if (fd_ < 0 || !writable_ || lock_ != Lock::Write) return Errno(EBADF);
     Step("rewrite.locked");
     // Beside the file itself, so that the rename replaces it and not a link
-    // to it: a folder whose files are links to a share goes on sharing. It
-    // must still be the file this object holds; a target removed or replaced
-    // meanwhile is not written over, nor is a link made a plain file.
-    const std::string target = FinalTarget(path_);
-    struct stat held, there, entry;
-    if (fstat(fd_, &held) != 0) return Errno(errno);
-    if (target.empty() || stat(target.c_str(), &there) != 0 || !SameFile(held, there))
-        return {ENOENT, "the file was moved, removed or replaced while it was open"};
+    // to it: a folder whose files are links to a share goes on sharing.
+    std::string target;
+    struct stat held, entry;
+    if (FileError e = StillWhereItWas(path_, fd_, target, held)) return e;
     const bool linked = lstat(path_.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
     std::string folder, name, tmpPath;
     SplitPath(target, folder, name);

@@ -84,7 +84,9 @@ class RecordFile {
     // or the flush fails, the file is cut back to its length before, so that
     // a retry does not find a second copy of the record.
     FileError Append(std::string_view text, long long* recordNumber = nullptr);
-    // Empties the file and flushes.
+    // Empties the file and flushes. A file that no longer lies where its
+    // path leads (a link's target removed or replaced while open) is left
+    // as it is, and so is the file put in its place.
     FileError Truncate();
     // Replaces the contents by `records`: written whole to a scratch copy
     // beside the file, flushed, renamed over the file (keeping its name, mode
@@ -114,11 +116,12 @@ class RecordFile {
     std::string Fit(std::string_view text) const;
 };
 
-// Tests: called at each step of Append and Rewrite, so that a test can kill
-// the process there. Steps: "append.locked", "append.half" (half the record
-// written), "append.written", "append.synced"; "rewrite.locked",
-// "rewrite.tmp_opened", "rewrite.tmp_record" (index = records written so
-// far), "rewrite.tmp_synced", "rewrite.renamed", "rewrite.folder_synced".
+// Tests: called at each step of Append, Truncate and Rewrite, so that a
+// test can kill the process there. Steps: "append.locked", "append.half"
+// (half the record written), "append.written", "append.synced";
+// "truncate.locked"; "rewrite.locked", "rewrite.tmp_opened",
+// "rewrite.tmp_record" (index = records written so far),
+// "rewrite.tmp_synced", "rewrite.renamed", "rewrite.folder_synced".
 using CrashPointHook = std::function<void(const char* step, long long index)>;
 void SetCrashPointHook(CrashPointHook hook);
 

@@ -203,10 +203,10 @@ TEST_F(LinkedFilesTest, TwoRewritesInOneShareFolderAtOnceAreBothMade) {
 }
 
 // The file a link leads to is taken away (a technician tidying the share)
-// or replaced (a copy put back) while a change holds it: the rewrite fails
-// and leaves everything as it was then: the link, dangling or not, and no
-// file made or written over in its place.
-TEST_F(LinkedFilesTest, ARewriteWhoseTargetWentFailsAndLeavesAllAsItWas) {
+// or replaced (a copy put back) while a change holds it: the change, a
+// rewrite or an emptying, fails and leaves everything as it was then: the
+// link, dangling or not, and no file made, emptied or written over.
+TEST_F(LinkedFilesTest, AChangeWhoseTargetWentFailsAndLeavesAllAsItWas) {
     const std::string root = LayOut(kRelativeAndChained);
     const std::string putBack = "a copy put back";
     struct Row {
@@ -220,15 +220,21 @@ TEST_F(LinkedFilesTest, ARewriteWhoseTargetWentFailsAndLeavesAllAsItWas) {
         {kDelete, kRelativeAndChained.roster, false, nullptr},
         {kRename, kRelativeAndChained.roster, false, nullptr},
         {kEraseOne, kRelativeAndChained.records, false, erasing},
+        {kClear, kRelativeAndChained.roster, false, nullptr},
+        {kEraseAll, kRelativeAndChained.records, false, erasing},
         {kDelete, kRelativeAndChained.roster, true, nullptr},
         {kEraseOne, kRelativeAndChained.records, true, erasing},
+        {kClear, kRelativeAndChained.roster, true, nullptr},
+        {kEraseAll, kRelativeAndChained.records, true, erasing},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.change.what) + (r.replaced ? ", replaced" : ", removed"));
         Fill(kRelativeAndChained, root);
         const std::string target = root + "/" + r.target;
         plat::SetCrashPointHook([&](const char* step, long long) {
-            if (std::strcmp(step, "rewrite.locked") != 0) return;
+            if (std::strcmp(step, "rewrite.locked") != 0 &&
+                std::strcmp(step, "truncate.locked") != 0)
+                return;
             if (r.replaced) {
                 WriteBytes(target + ".copy", putBack);
                 fs::rename(target + ".copy", target);
