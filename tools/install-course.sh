@@ -65,11 +65,13 @@ carry_over() {
     name=$(basename "${old[i]}")
     tmp=${temps[i]}
     # A hard link never replaces an existing name, so a file or link that
-    # appeared meanwhile stays as it is.
-    if ln "$tmp" "$folder/$name" 2>/dev/null; then
+    # appeared meanwhile stays as it is; -T (here and for mv) so that a
+    # folder, or a link to one, is such a name too and not a place to put
+    # the records in.
+    if ln -T "$tmp" "$folder/$name" 2>/dev/null; then
       placed+=("$folder/$name")
     elif [ ! -e "$folder/$name" ] && [ ! -L "$folder/$name" ] &&
-      mv -n "$tmp" "$folder/$name" && [ ! -e "$tmp" ]; then
+      mv -nT "$tmp" "$folder/$name" && [ ! -e "$tmp" ]; then
       # A file system without hard links. mv -n that finds the name taken
       # moves nothing and still succeeds: the temporary left tells.
       placed+=("$folder/$name")

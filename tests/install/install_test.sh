@@ -164,15 +164,27 @@ if [ "$(wc -l <"${0%/*}/../calls")" -eq 2 ]; then
 fi
 exec cp "$@"
 EOF
+cat >"$tmp/shims/take" <<'EOF'
+#!/usr/bin/env bash
+# take NAME: at the second call, another program puts at NAME what $TAKE
+# says: a link to its share, not mounted yet (link), a folder (folder), or
+# a link to a folder (folder-link). NAME is noted in took.
+here=${0%/*}
+echo >>"$here/calls"
+[ "$(wc -l <"$here/calls")" -eq 2 ] || exit 0
+case $TAKE in
+  link) ln -s /nonexistent/share/record "$1" ;;
+  folder) mkdir "$1" ;;
+  folder-link) ln -s "$(mktemp -d "$here/elsewhere.XXXXXX")" "$1" ;;
+esac
+printf '%s' "$1" >"$here/took"
+EOF
 cat >"$tmp/shims/taken/ln" <<'EOF'
 #!/usr/bin/env bash
-# Another program links the second name to its share, not mounted yet; in
+# Another program takes the second name just before it is linked; in
 # no-links/, on a file system without hard links.
 PATH=${PATH#*:}
-echo >>"${0%/*}/../calls"
-if [ "$(wc -l <"${0%/*}/../calls")" -eq 2 ]; then
-  ln -s /nonexistent/share/record "${@: -1}"
-fi
+"${0%/*}/../take" "${@: -1}"
 if [ "$(basename "${0%/*}")" = no-links ]; then
   echo "ln: failed to create hard link '${@: -1}': Operation not permitted" >&2
   exit 1
@@ -191,13 +203,10 @@ cat >"$tmp/shims/mv-race/mv" <<'EOF'
 # Another program takes the second name between the install's look at it and
 # its mv -n, which then moves nothing and succeeds all the same.
 PATH=${PATH#*:}
-echo >>"${0%/*}/../calls"
-if [ "$(wc -l <"${0%/*}/../calls")" -eq 2 ]; then
-  ln -s /nonexistent/share/record "${@: -1}"
-fi
+"${0%/*}/../take" "${@: -1}"
 exec mv "$@"
 EOF
-chmod +x "$tmp/shims/"*/*
+chmod +x "$tmp/shims/take" "$tmp/shims/"*/*
 shimmed() {  # shimmed SHIMS COMMAND...: COMMAND with those shims (- for none)
   if [ "$1" = - ]; then
     "${@:2}"
@@ -205,60 +214,76 @@ shimmed() {  # shimmed SHIMS COMMAND...: COMMAND with those shims (- for none)
     PATH=$tmp/shims/$1:$PATH "${@:2}"
   fi
 }
-# case, what stays in the folder (the name taken or not), shims of the next install
-while read -r case stays next <&3; do
-  dir=$tmp/carry-$case
+as_taken() {  # as_taken NAME KIND: NAME holds what the take shim put there, and nothing more
+  case $2 in
+    link) [ "$(readlink "$1")" = /nonexistent/share/record ] ;;
+    folder) [ -d "$1" ] && [ ! -L "$1" ] && [ -z "$(ls -A "$1")" ] ;;
+    folder-link) [ -L "$1" ] && [ -d "$1" ] && [ -z "$(ls -A "$1/")" ] ;;
+    *) false ;;
+  esac
+}
+# case (its shims), what another program puts at the name (- for nothing),
+# shims of the next install
+while read -r case take next <&3; do
+  dir=$tmp/carry-$case-$take
   new_build "$dir/build"
   cp -p "$tmp/set/"* "$dir/build/"
   mkdir -p "$dir/course"
-  rm -f "$tmp/shims/calls"
+  rm -f "$tmp/shims/calls" "$tmp/shims/took"
+  export TAKE=$take
   if shimmed "$case" "$src/tools/install-course.sh" "$dir/build" "$dir/course" \
     >/dev/null 2>"$tmp/failed.log"; then
-    fail "$case: the install went on after the carry-over failed"
+    fail "$case, $take: the install went on after the carry-over failed"
   fi
   grep -q "$dir/build/[A-Za-z]*\.\(DAT\|dat\).*nothing .* was carried over" "$tmp/failed.log" ||
-    fail "$case: the install did not say what failed: $(cat "$tmp/failed.log")"
-  left=$(find "$dir/course" -mindepth 1 ! -lname /nonexistent/share/record)
-  [ -z "$left" ] || fail "$case: a failed carry-over left $left"
-  taken=$(find "$dir/course" -mindepth 1 -lname /nonexistent/share/record)
-  [ "$(printf '%s' "$taken" | grep -c .)" -eq "$stays" ] ||
-    fail "$case: the name another program took was not left as it was"
-  if [ "$stays" -eq 0 ]; then
+    fail "$case, $take: the install did not say what failed: $(cat "$tmp/failed.log")"
+  taken=$(cat "$tmp/shims/took" 2>/dev/null || true)
+  left=$(find "$dir/course" -mindepth 1 -maxdepth 1 ! -path "$taken")
+  [ -z "$left" ] || fail "$case, $take: a failed carry-over left $left"
+  if [ "$take" = - ]; then
     grep -q "the next ./run offers them again" "$tmp/failed.log" ||
       fail "$case: the install did not say that the next ./run offers the records again"
   else
+    as_taken "$taken" "$take" ||
+      fail "$case, $take: the name another program took was not left as it was: $(ls -lAR "$dir")"
     # No promise that would not hold: while the name taken stays, no install
     # offers the records, so the install says what is in the way.
     ! grep -q "the next ./run offers them again" "$tmp/failed.log" ||
-      fail "$case: the install promised what the next ./run does not do"
+      fail "$case, $take: the install promised what the next ./run does not do"
     grep -q "move $taken aside before the next ./run" "$tmp/failed.log" ||
-      fail "$case: the install did not say what is in the way: $(cat "$tmp/failed.log")"
+      fail "$case, $take: the install did not say what is in the way: $(cat "$tmp/failed.log")"
     cp -a "$dir/course" "$dir/left-as-is"
     shimmed "$next" "$src/tools/install-course.sh" "$dir/build" "$dir/left-as-is" >/dev/null ||
-      fail "$case: an install with the name still taken failed"
+      fail "$case, $take: an install with the name still taken failed"
     [ -e "$dir/left-as-is/.records-offered" ] &&
-      [ -z "$(find "$dir/left-as-is" -maxdepth 1 -iname '*.dat' ! -type l)" ] ||
-      fail "$case: with the name still taken, the records were carried over after all"
+      [ -z "$(find "$dir/left-as-is" -maxdepth 1 -iname '*.dat' -type f)" ] &&
+      as_taken "$dir/left-as-is/${taken##*/}" "$take" ||
+      fail "$case, $take: with the name still taken, the records were carried over after all"
+    [ -z "$taken" ] || rm -rf -- "$taken"
   fi
 
   # Once that name is free again, the next install offers the whole set.
-  find "$dir/course" -mindepth 1 -lname /nonexistent/share/record -delete
   shimmed "$next" "$src/tools/install-course.sh" "$dir/build" "$dir/course" >/dev/null ||
-    fail "$case: the install after the failed one failed as well"
+    fail "$case, $take: the install after the failed one failed as well"
   for f in STUDENTS.DAT RECORDS.DAT Diag.dat; do
-    same "$dir/course/$f" "$tmp/set/$f" "$case: $f was not carried over at the install after the failed one"
-    same "$dir/build/$f" "$tmp/set/$f" "$case: $f in build/ changed when carried over"
+    same "$dir/course/$f" "$tmp/set/$f" "$case, $take: $f was not carried over at the install after the failed one"
+    same "$dir/build/$f" "$tmp/set/$f" "$case, $take: $f in build/ changed when carried over"
   done
   [ -e "$dir/course/.records-offered" ] ||
-    fail "$case: the install that carried the set over did not mark it offered"
+    fail "$case, $take: the install that carried the set over did not mark it offered"
   left=$(find "$dir/course" -mindepth 1 -name '.*' ! -name .records-offered)
-  [ -z "$left" ] || fail "$case: the carry-over left $left"
+  [ -z "$left" ] || fail "$case, $take: the carry-over left $left"
 done 3<<'EOF'
-full-disk 0 -
-taken     1 -
-no-links  1 no-links
-mv-race   1 mv-race
+full-disk -           -
+taken     link        -
+no-links  link        no-links
+mv-race   link        mv-race
+taken     folder      -
+taken     folder-link -
+mv-race   folder      mv-race
+mv-race   folder-link mv-race
 EOF
+unset TAKE
 
 # --- cmake --install into a new prefix: the program alone, started from
 # there, makes its roster there.
