@@ -331,6 +331,56 @@ TEST_F(Erasing, AnEraseWaitsForAnAppendInProgress) {
     EXPECT_EQ(RecordsBytes(), b + d);
 }
 
+// Only another program's lock goes away by itself: an erase waits for it,
+// as a save does, and reports any other error (a folder in the file's place)
+// at once.
+TEST_F(Erasing, AnEraseWaitsForALockOnlyAndReportsAnyOtherErrorAtOnce) {
+    gRecordKeepingEnabled = 0;
+    const std::string failed = "Failed in attempt to write file RECORDS.DAT";
+    struct Row {
+        const char* what;
+        int student, eraseCase;
+        bool locked;  // else a folder takes the file's place
+        std::string after;
+    };
+    const Row rows[] = {
+        {"one student's, locked", 7, 1, true, b + d},
+        {"every record, locked", 0, 2, true, ""},
+        {"one student's, a folder", 7, 1, false, {}},
+        {"every record, a folder", 0, 2, false, {}},
+    };
+    const std::string path = folder / "RECORDS.DAT";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove_all(path);
+        if (r.locked)
+            WriteRecords({a, b, c, d});
+        else
+            std::filesystem::create_directory(path);
+        plat::RecordFile holder(25);
+        if (r.locked) {
+            ASSERT_FALSE(holder.Open(path, plat::Access::ReadWrite, plat::Lock::Write));
+        }
+        int retries = 0;
+        rec::SetSaveRetryHook([&](double elapsed) {
+            ++retries;
+            if (elapsed >= 0.5) holder.Close();
+        });
+        geotest::dialogs().Clear();
+        EraseStudentRecords(r.student, r.eraseCase);
+        rec::SetSaveRetryHook(nullptr);
+        if (r.locked) {
+            EXPECT_GE(retries, 1);
+            EXPECT_EQ(geotest::Prompts(), std::vector<std::string>{});
+            EXPECT_EQ(RecordsBytes(), r.after);
+        } else {
+            EXPECT_EQ(retries, 0);
+            EXPECT_EQ(geotest::Prompts(), std::vector<std::string>{failed});
+            EXPECT_TRUE(std::filesystem::is_directory(path));
+        }
+    }
+}
+
 TEST_F(Erasing, AFailedEraseIsReportedAndChangesNothing) {
     gRecordKeepingEnabled = 0;
     std::filesystem::remove(folder / "RECORDS.DAT");

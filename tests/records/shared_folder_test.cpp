@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -156,6 +157,63 @@ TEST_F(SharedFolderTest, AFileMadeInASetGroupIdFolderBelongsToItsGroup) {
     EXPECT_EQ(StatOf(roster).st_gid, group) << "after a rewrite";
     EXPECT_EQ(Octal(ModeOf(roster)), "0664") << "after a rewrite";
     EXPECT_EQ(ReadBytes(roster), MakeStudentRecord("Bob", 2));
+}
+
+// A group given to the files by hand, in a folder without set-group-ID:
+// new files there get the group of whoever makes them, but a rewrite keeps
+// the file's own group, or the class would lose its access to it.
+TEST_F(SharedFolderTest, ARewriteKeepsTheFilesGroupInAFolderWithoutSetGroupId) {
+    // A group other than the one a new file gets: any, for root; else one
+    // this account belongs to.
+    gid_t group = getegid() == 65534 ? 65533 : 65534;
+    if (geteuid() != 0) {
+        std::vector<gid_t> groups(size_t(std::max(getgroups(0, nullptr), 0)));
+        groups.resize(size_t(std::max(getgroups(int(groups.size()), groups.data()), 0)));
+        auto other =
+            std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != getegid(); });
+        if (other == groups.end()) GTEST_SKIP() << "this account belongs to no second group";
+        group = *other;
+    }
+    const std::string data = folder / "class";
+    fs::create_directory(data);
+    ASSERT_EQ(chmod(data.c_str(), 0775), 0);
+    rec::SetRecordKeepingMode(kSingleUser, data);
+    int number = 0;
+    ASSERT_FALSE(rec::AppendRosterStudent("Ann", number));
+    ASSERT_FALSE(rec::AppendRosterStudent("Bob", number));
+    const std::string roster = data + "/STUDENTS.DAT", records = data + "/RECORDS.DAT";
+    if (StatOf(roster).st_gid == group)
+        GTEST_SKIP() << "new files here get group " << group << " (a file system mounted grpid?)";
+    AppendRecord(Activity(99, 1, 1, 1, 5, 4));
+    AppendRecord(Activity(99, 2, 1, 1, 5, 4));
+
+    struct Change {
+        const char* what;
+        std::string file;
+        std::function<void()> make;
+        std::string after;
+    };
+    const Change changes[] = {
+        {"delete a student", roster, [] { EXPECT_FALSE(rec::RemoveRosterStudent(1)); },
+         MakeStudentRecord("Bob", 2)},
+        {"erase a student's records", records,
+         [] {
+             gRecordKeepingEnabled = 0;  // no status to rebuild
+             EraseStudentRecords(1, 1);
+         },
+         Activity(99, 2, 1, 1, 5, 4)},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chown(c.file.c_str(), uid_t(-1), group), 0);
+        ASSERT_EQ(chmod(c.file.c_str(), 0664), 0);
+        geotest::dialogs().Clear();
+        c.make();
+        EXPECT_EQ(geotest::Prompts(), std::vector<std::string>{});
+        EXPECT_EQ(ReadBytes(c.file), c.after);
+        EXPECT_EQ(StatOf(c.file).st_gid, group);
+        EXPECT_EQ(Octal(ModeOf(c.file)), "0664");
+    }
 }
 
 // Two accounts, neither of them root, each running the program in turn: the
