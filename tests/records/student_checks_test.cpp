@@ -3,8 +3,6 @@
 // list was read before another copy changed the roster, and the changes made
 // in this copy to the logged-in student. Another copy is a second process, or
 // the data files changed under an open window as it would change them.
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 
@@ -390,20 +388,22 @@ TEST_F(StudentChecks, ASaveElsewhereAndADeleteHereLeaveNoOrphanInEitherOrder) {
             deleted = rec::DeleteStudent(2, "Bob");
             saver.Wait();
         } else {
-            // The other copy saves while the delete holds the records file,
-            // after its erase and at its roster change.
+            // A reader elsewhere keeps the delete waiting for the roster, its
+            // records erased; the other copy saves meanwhile.
+            Child reader = Child::Start({"hold-read", folder.Path(), "STUDENTS.DAT"});
+            ASSERT_EQ(reader.ReadLine(), "locked");
             std::unique_ptr<Child> saver;
-            int rewrites = 0;
-            plat::SetCrashPointHook([&](const char* step, long long) {
-                if (std::string(step) != "rewrite.locked" || ++rewrites != 2) return;
+            std::string firstWord;
+            rec::SetSaveRetryHook([&](double) {
+                if (saver) return;
                 saver = std::make_unique<Child>(Child::Start({"save", folder.Path(), "Bob", "2"}));
-                ASSERT_EQ(saver->ReadLine(), "waiting");
-                // Time enough for a save that could slip in to do so.
-                usleep(200 * 1000);
+                firstWord = saver->ReadLine();
+                reader.Say("go");
+                reader.Wait();
             });
             deleted = rec::DeleteStudent(2, "Bob");
-            plat::SetCrashPointHook(nullptr);
             ASSERT_TRUE(saver);
+            EXPECT_EQ(firstWord, "waiting");
             saveOutcome = saver->ReadLine();
             saver->Wait();
         }
