@@ -1,7 +1,7 @@
 // The records file under its lock, and large listings:
-// - AppendRecord (open, write lock, append at the record boundary, flush to
-//   disk, close) against a bare locked write of 25 bytes with fsync (the
-//   least any safe append does): ratio <= 2;
+// - AppendRecord (open, write lock, the logged-in student looked up in a
+//   roster of 30, append at the record boundary, flush to disk, close) against a bare locked write
+//   of 25 bytes with fsync (the least any safe append does): ratio <= 2;
 // - listing and sorting 100 000 records (read, check, names from the roster,
 //   work lines, sort keys, sort by name) against a single-threaded
 //   `LC_ALL=C sort --parallel=1` of the same records, one a line, in the same
@@ -30,7 +30,8 @@
 
 namespace {
 
-// A data folder in the system's temporary folder, on its disk.
+// A data folder in the system's temporary folder, on its disk, with a class
+// of 30 on the roster and student 7 logged in, as a save finds them.
 struct DataFolder {
     std::string path;
     DataFolder() {
@@ -38,11 +39,18 @@ struct DataFolder {
             (std::filesystem::temp_directory_path() / "geo-bench-records-XXXXXX").string();
         path = mkdtemp(pattern.data());
         gDataPath = path + "/";
+        std::ofstream roster(path + "/STUDENTS.DAT", std::ios::binary);
+        for (int n = 1; n <= 30; ++n)
+            roster << MakeStudentRecord("Student " + std::to_string(n), n);
+        gStudentNum = 7;
+        gStudentName = PadRight("Student 7", 21);
     }
     ~DataFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
         gDataPath.clear();
+        gStudentNum = 0;
+        gStudentName.clear();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/units.h"
 #include "records/listing.h"
 #include "records/record_keeping.h"
+#include "records/student_changes.h"
 
 namespace {
 
@@ -159,10 +160,16 @@ namespace rec {
 namespace {
 std::unique_ptr<frmDisplay> gDisplay;
 int gLastListed = 0;
+std::string gLastListedName;
+bool gListedStudentGone = false;
 }  // namespace
 
 int LastListedStudent() {
     return gLastListed;
+}
+
+bool ListedStudentGone() {
+    return gListedStudentGone;
 }
 
 frmDisplay& DisplayWindow() {
@@ -177,6 +184,7 @@ frmDisplay* LoadedDisplayWindow() {
 
 void UnloadDisplayWindow() {
     gLastListed = 0;
+    gLastListedName.clear();
     if (!gDisplay) return;
     if (gDisplay->Loaded()) gDisplay->Unload();
     gDisplay.reset();
@@ -184,13 +192,27 @@ void UnloadDisplayWindow() {
 
 }  // namespace rec
 
-void FillRecordList(int student) {
-    if (student == -99) student = rec::gLastListed;
-    rec::gLastListed = student;
+void FillRecordList(int student, std::string_view studentName) {
+    if (student == -99) {
+        student = rec::gLastListed;
+    } else {
+        rec::gLastListed = student;
+        rec::gLastListedName = studentName;
+    }
+    rec::gListedStudentGone = false;
 
-    rec::RecordListing listing = rec::ListRecords(student, gRecordSortKey, gRecordSortDirection);
+    rec::RecordListing listing = rec::ListRecords(student, gRecordSortKey, gRecordSortDirection,
+                                                  student == -1 ? "" : rec::gLastListedName);
     if (listing.error) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
+        return;
+    }
+    if (!listing.listed) {
+        rec::gListedStudentGone = true;
+        gRecordLineCount = 0;
+        rec::SayRosterChanged();
+        // A listing of someone else's records under this name stays unseen.
+        if (frmDisplay* shown = rec::LoadedDisplayWindow()) shown->Unload();
         return;
     }
     frmDisplay& window = rec::DisplayWindow();

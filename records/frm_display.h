@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 // The record list window: the listing in a fixed-pitch list under its
 // column headings, the sort options and the two footnotes.
 #include <array>
@@ -40,12 +41,16 @@ class frmDisplay : public plat::Form {
 
 // -1 all students, -99 the last listed student again, else that student:
 // the listing in the record list window, loaded if need be; the caller sets
-// the caption and shows it.
-void FillRecordList(int student);
+// the caption and shows it. One student named by `studentName` is listed
+// only while the roster still holds their number under that name; when it
+// does not, that is said, nothing is listed and the window is closed.
+void FillRecordList(int student, std::string_view studentName = {});
 
 namespace rec {
 
 int LastListedStudent();
+// The last listing found its student gone from the roster.
+bool ListedStudentGone();
 
 // The one record list window: the loaded instance, or a new one when there
 // is none (a closed window is replaced, so its options start afresh).

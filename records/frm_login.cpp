@@ -11,6 +11,7 @@
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
 #include "records/shared_files.h"
+#include "records/student_changes.h"
 
 namespace {
 
@@ -126,6 +127,18 @@ void frmLogin::cmdLogin_Click() {
         return;
     }
     const std::string line = lstStudents->List(i);
+    // The list was read when the window opened; the number may since have
+    // gone to someone else.
+    bool listed = false;
+    if (rec::StudentListed(rec::LastTwoNumber(line), rec::LineField(line, 1, 21), listed))
+        plat::EndProgram(rec::kRosterReadFailed);
+    if (!listed) {
+        rec::SayRosterChanged();
+        ReadStudents();
+        FillStudentList();
+        plat::SetEnabled(cmdLogin, false);
+        return;
+    }
     gClassName = "Non-Network";
     gClassNum = 99;
     gStudentName = rec::LineField(line, 1, 21);

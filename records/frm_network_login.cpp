@@ -12,6 +12,7 @@
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
 #include "records/shared_files.h"
+#include "records/student_changes.h"
 
 namespace {
 
@@ -129,6 +130,21 @@ void frmNetworkLogin::ReadStudents(int cid) {
     }
 }
 
+bool frmNetworkLogin::CurrentRosterLine(int cid, const std::string& line, std::string& current) {
+    rec::CheckedRecords roster;
+    if (!ReadShared("students.dat", rec::kNetworkRosterLength, rec::Layout::NetworkRoster, roster))
+        plat::EndProgram(rec::kRosterReadFailed);
+    const int number = rec::NetworkLineStudentNumber(line);
+    for (const std::string& r : roster.records) {
+        if (rec::LineNumber(r, 24, 2) != cid || rec::LineNumber(r, 22, 2) != number ||
+            !rec::SameStudentName(rec::LineField(r, 1, 21), rec::LineField(line, 1, 21)))
+            continue;
+        current = rec::NetworkRosterListLine(r);
+        return true;
+    }
+    return false;
+}
+
 void frmNetworkLogin::FillClassList() {
     lstClasses->ClearItems();
     for (int i = 1; i <= classCount_; ++i) lstClasses->AddItem(gClassLines[size_t(i)]);
@@ -166,11 +182,23 @@ void frmNetworkLogin::cmdLogin_Click() {
         return;
     }
     const std::string classLine = lstClasses->List(c);
+    const int classNum = rec::LastTwoNumber(classLine);
+    // The list was read when the class was chosen; the roster, made outside
+    // the program, may since have lost the student or given the number to
+    // someone else.
+    std::string current;
+    if (!CurrentRosterLine(classNum, studentLine, current)) {
+        rec::SayRosterChanged();
+        ReadStudents(classNum);
+        FillStudentList();
+        plat::SetEnabled(cmdLogin, false);
+        return;
+    }
     gClassName = rec::LineField(classLine, 1, 25);
-    gClassNum = rec::LastTwoNumber(classLine);
-    gStudentName = rec::LineField(studentLine, 1, 21);
-    gStudentNum = rec::NetworkLineStudentNumber(studentLine);
-    gStudentPassword = DecodePassword(rec::LineField(studentLine, 124, 6));
+    gClassNum = classNum;
+    gStudentName = rec::LineField(current, 1, 21);
+    gStudentNum = rec::NetworkLineStudentNumber(current);
+    gStudentPassword = DecodePassword(rec::LineField(current, 124, 6));
     if (!gStudentPassword.empty()) rec::ShowPassword();
     Unload();
 }

@@ -42,6 +42,10 @@ class frmNetworkLogin : public plat::Form {
     rec::DamagedRecordsNotice damaged_;
     void FillClassList();
     void FillStudentList();
+    // The chosen student's line as the roster gives it now (their password
+    // may have changed); false when the roster no longer holds them in the
+    // class under that number and name.
+    bool CurrentRosterLine(int cid, const std::string& line, std::string& current);
 };
 
 namespace rec {

@@ -10,6 +10,7 @@
 #include "records/printing.h"
 #include "records/record_keeping.h"
 #include "records/roster_lines.h"
+#include "records/student_changes.h"
 #include "records/student_list.h"
 
 namespace {
@@ -175,8 +176,10 @@ void frmRecords::DisplayRecords() {
     gRecordSortKey = 1;
     // A listing that fails to read the file leaves the count of an earlier one.
     gRecordLineCount = 0;
-    FillRecordList(number);
+    FillRecordList(number, name);
     if (gRecordLineCount > 0) ShowRecordList("STUDENT RECORDS: " + name);
+    // Also when the student went while their records were shown and sorted.
+    if (rec::ListedStudentGone()) ShowRosterAsItIs();
 }
 
 void frmRecords::PrintAll() {
@@ -186,7 +189,8 @@ void frmRecords::PrintAll() {
 void frmRecords::PrintRecords() {
     int number = 0;
     std::string name;
-    if (SelectedStudent(number, name)) PrintStudentRecords(number, &damaged_);
+    if (SelectedStudent(number, name) && !PrintStudentRecords(number, &damaged_, name))
+        ShowRosterAsItIs();
 }
 
 void frmRecords::EraseAll() {
@@ -200,8 +204,16 @@ void frmRecords::EraseRecords() {
     std::string name;
     if (!SelectedStudent(number, name)) return;
     if (plat::MsgBox("Are you sure you want to erase this student's records?\r\n\r\n" + name,
-                     plat::kYesNo | plat::kExclamation, "") == plat::kYes)
-        EraseStudentRecords(number, 1);
+                     plat::kYesNo | plat::kExclamation, "") != plat::kYes)
+        return;
+    if (EraseStudentRecords(number, 1, name) != rec::StudentChange::NotListed) return;
+    rec::SayRosterChanged();
+    ShowRosterAsItIs();
+}
+
+void frmRecords::ShowRosterAsItIs() {
+    UpdateStudentList();
+    SetRecordButtons(1, 1, 1, 0, 0, 0);
 }
 
 void frmRecords::optTestPassingPercent_Click(int index) {

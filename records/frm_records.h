@@ -43,6 +43,8 @@ class frmRecords : public plat::Form {
     void SetRecordButtons(int all1, int all2, int all3, int sel1, int sel2, int sel3);
     // The selected line's student: number and name without trailing blanks.
     bool SelectedStudent(int& number, std::string& name) const;
+    // Another copy changed the roster under the list: shown as it is now.
+    void ShowRosterAsItIs();
     rec::DamagedRecordsNotice damaged_;
 };
 

@@ -8,6 +8,7 @@
 #include "records/listing.h"
 #include "records/roster_file.h"
 #include "records/roster_lines.h"
+#include "records/student_changes.h"
 #include "records/student_list.h"
 
 namespace {
@@ -130,7 +131,7 @@ void frmStudents::EditStudent() {
     gAddStudentOK = 0;
     dialog.ShowModal();
     if (gAddStudentOK == 0 || rec::LTrim(gAddStudentName).empty()) return;
-    FileEditStudent(number, gAddStudentName);
+    FileEditStudent(number, gAddStudentName, name);
     UpdateStudentList();
 }
 
@@ -151,11 +152,7 @@ void frmStudents::DeleteStudent() {
         SetStudentButtons(1, 0, 0, 1);
         return;
     }
-    EraseStudentRecords(number, 1);
-    // Records left behind would pass to the next student given this number:
-    // the student stays on the roster until they are gone.
-    if (rec::StudentRecordsRemain(number)) return;
-    FileDeleteStudent(number, 1);
+    FileDeleteStudent(number, 1, nameField);
     UpdateStudentList();
 }
 
@@ -163,8 +160,6 @@ void frmStudents::EraseAllStudents() {
     const int answer = plat::MsgBox("Are you sure you want to clear ALL student names?",
                                     plat::kYesNo | plat::kExclamation, "");
     if (answer != plat::kYes) return;
-    EraseStudentRecords(0, 2);
-    if (rec::StudentRecordsRemain(-1)) return;
     if (!FileDeleteStudent(0, 2)) return;
     lstStudents->ClearItems();
     SetStudentButtons(1, 0, 0, 0);
@@ -183,27 +178,46 @@ bool frmStudents::FileAddStudent(std::string_view studentnam) {
     return true;
 }
 
-bool frmStudents::FileDeleteStudent(int studentnum, int deletecase) {
-    plat::FileError e;
+bool frmStudents::FileDeleteStudent(int studentnum, int deletecase, std::string_view studentnam) {
+    rec::StudentChange done;
     if (deletecase == 1)
-        e = rec::RemoveRosterStudent(studentnum);
+        done = rec::DeleteStudent(studentnum, studentnam);
     else if (deletecase == 2)
-        e = rec::EmptyRoster();
+        done = rec::ClearStudents();
     else
         return false;
-    if (e) {
-        plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
-        return false;
+    switch (done) {
+        case rec::StudentChange::Done:
+            return true;
+        case rec::StudentChange::NotListed:
+            rec::SayRosterChanged();
+            return false;
+        case rec::StudentChange::RecordsFailed:
+            plat::MsgBox("Failed in attempt to write file RECORDS.DAT", plat::kOkOnly);
+            return false;
+        case rec::StudentChange::RosterFailed:
+            plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
+            return false;
+        case rec::StudentChange::RecordsRemain:
+            // Records left behind would pass to the next student given this
+            // number: the student stays on the roster until they are gone.
+            return false;
     }
-    return true;
+    return false;
 }
 
-bool frmStudents::FileEditStudent(int studentnum, std::string_view Newstudentnam) {
-    if (rec::RenameRosterStudent(studentnum, Newstudentnam)) {
-        plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
-        return false;
+bool frmStudents::FileEditStudent(int studentnum, std::string_view Newstudentnam,
+                                  std::string_view studentnam) {
+    switch (rec::RenameStudent(studentnum, studentnam, Newstudentnam)) {
+        case rec::StudentChange::Done:
+            return true;
+        case rec::StudentChange::NotListed:
+            rec::SayRosterChanged();
+            return false;
+        default:
+            plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
+            return false;
     }
-    return true;
 }
 
 namespace rec {

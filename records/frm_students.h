@@ -24,9 +24,13 @@ class frmStudents : public plat::Form {
     void EraseAllStudents();
     // The roster's file operations; each reports its own failure and leaves
     // the roster as it was. They return whether the roster was changed.
+    // A delete (case 1: the student with their records; case 2: everyone and
+    // every record) and a rename act only while the roster still holds the
+    // number under the name the list showed.
     bool FileAddStudent(std::string_view studentnam);
-    bool FileDeleteStudent(int studentnum, int deletecase);
-    bool FileEditStudent(int studentnum, std::string_view Newstudentnam);
+    bool FileDeleteStudent(int studentnum, int deletecase, std::string_view studentnam = {});
+    bool FileEditStudent(int studentnum, std::string_view Newstudentnam,
+                         std::string_view studentnam);
     void lstStudents_Click();
     void UpdateStudentList();
 

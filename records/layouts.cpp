@@ -6,6 +6,7 @@
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/shared_files.h"
+#include "records/student_changes.h"
 
 namespace rec {
 
@@ -68,6 +69,7 @@ std::string DataFile(std::string_view name) {
 
 plat::FileError RosterNames::Load() {
     names_.assign(100, std::string());
+    records_.clear();
     plat::RecordFile f(kRosterLength);
     CheckedRecords roster;
     if (plat::FileError e = OpenToRead(f, DataFile("STUDENTS.DAT"))) return e;
@@ -77,7 +79,12 @@ plat::FileError RosterNames::Load() {
         std::string& name = names_[size_t(LeadingNumber(std::string_view(r).substr(21, 2)))];
         if (name.empty()) name = r.substr(0, 21);
     }
+    records_ = std::move(roster.records);
     return {};
+}
+
+bool RosterNames::Holds(int studentNum, std::string_view name) const {
+    return RosterHolds(records_, studentNum, name);
 }
 
 const std::string& RosterNames::NameOf(int studentNum) const {

@@ -51,9 +51,13 @@ class RosterNames {
     plat::FileError Load();
     // The 21-character name field, or "" for a number not on the roster.
     const std::string& NameOf(int studentNum) const;
+    // Whether a whole record holds this number under this name (compared
+    // as the roster manager compares names).
+    bool Holds(int studentNum, std::string_view name) const;
 
   private:
     std::vector<std::string> names_ = std::vector<std::string>(100);  // by number, 0 to 99
+    std::vector<std::string> records_;                                // the whole records
 };
 
 }  // namespace rec

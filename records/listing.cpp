@@ -14,6 +14,7 @@
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/shared_files.h"
+#include "records/student_changes.h"
 
 int gRecordSortKey = 1;
 int gRecordSortDirection = 1;
@@ -197,18 +198,29 @@ bool WorkLineIsTest(const std::string& line) {
     return line.size() > kKind && (line[kKind] == 'T' || line[kKind] == 'U');
 }
 
-plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, long long* damaged) {
+plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, long long* damaged,
+                                 std::string_view studentName, bool* listed) {
     lines.clear();
     if (damaged) *damaged = 0;
+    if (listed) *listed = true;
     std::string bytes;
     bool partialTail = false;
+    RosterNames roster;
     {
         plat::RecordFile f(kActivityLength);
         if (plat::FileError e = OpenToRead(f, DataFile("RECORDS.DAT"))) return e;
         if (plat::FileError e = f.ReadAllBytes(bytes, &partialTail)) return e;
+        // Read while the records are held, so that the names and the records
+        // are of one moment: a student is deleted under the records' lock.
+        const plat::FileError rosterError = roster.Load();
+        if (listed && student != -1) {
+            // A roster that cannot be read cannot tell whose the number is;
+            // the window's own reading of it then says what failed.
+            *listed = !rosterError && roster.Holds(student, studentName);
+            if (!*listed) return {};
+        }
+        // Otherwise an unreadable roster lists the records without names.
     }
-    RosterNames roster;
-    roster.Load();  // an unreadable roster lists the records without names
     const std::string_view all(bytes);
     const size_t count = all.size() / kActivityLength;
     lines.reserve(count);
@@ -270,9 +282,10 @@ std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int
     return keys;
 }
 
-RecordListing ListRecords(int student, int sortKey, int direction) {
+RecordListing ListRecords(int student, int sortKey, int direction, std::string_view studentName) {
     RecordListing listing;
-    listing.error = CollectWorkLines(student, listing.lines, &listing.damaged);
+    listing.error = CollectWorkLines(student, listing.lines, &listing.damaged, studentName,
+                                     studentName.empty() ? nullptr : &listing.listed);
     if (listing.error) return listing;
     listing.keys = MakeSortKeys(listing.lines, sortKey);
     SortRecordLines(listing.keys, listing.lines, direction, int(listing.lines.size()));
@@ -395,39 +408,21 @@ std::string ProductTitleFromCode(std::string_view code) {
     return {};
 }
 
-void EraseStudentRecords(int n, int eraseCase) {
-    plat::RecordFile f(rec::kActivityLength);
-    // Appends of other programs hold the file for a moment; the rewrite keeps
-    // them out from the first read to the rename.
-    plat::FileError e = rec::RetryFor45Seconds(
-        [&] {
-            return f.Open(rec::DataFile("RECORDS.DAT"), plat::Access::ReadWrite, plat::Lock::Write);
-        },
-        true);
-    if (!e) {
-        if (eraseCase == 2) {
-            e = f.Truncate();
-        } else if (eraseCase == 1) {
-            std::vector<std::string> records, kept;
-            e = f.ReadAll(records);
-            if (!e) {
-                // Damaged records stay as they are: nothing is known of them.
-                for (std::string& r : records)
-                    if (!rec::RecordIsWhole(rec::Layout::Activity, r) ||
-                        rec::LeadingNumber(std::string_view(r).substr(4, 2)) != n)
-                        kept.push_back(std::move(r));
-                if (kept.size() != records.size()) e = f.Rewrite(kept);
-            }
-        }
+rec::StudentChange EraseStudentRecords(int n, int eraseCase, std::string_view name) {
+    const rec::StudentChange done = rec::EraseRecords(n, eraseCase, name);
+    if (done == rec::StudentChange::NotListed) return done;
+    if (done == rec::StudentChange::RosterFailed) {
+        plat::MsgBox("Failed in attempt to read file STUDENTS.DAT", plat::kOkOnly);
+        return done;
     }
-    f.Close();
-    if (e) {
+    if (done != rec::StudentChange::Done) {
         plat::MsgBox("Failed in attempt to write file RECORDS.DAT", plat::kOkOnly);
-        return;
+        return done;
     }
     if (gRecordKeepingEnabled == 1) {
         LoadLessonStatus(gClassNum, gStudentNum);
         SummarizeUnitStatus();
         rec::NotifyLessonStatusChanged();
     }
+    return done;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/record_file.h"
+#include "records/student_changes.h"
 
 // RecordSortKey: 1 Name, 2 Percent, 3 Date, 4 Lesson.
 extern int gRecordSortKey;
@@ -28,8 +29,10 @@ void SortRecordLines(std::vector<std::string>& keys, std::vector<std::string>& l
 std::string RecordLessonText(std::string_view product, std::string_view unit,
                              std::string_view lesson, std::string_view kind);
 std::string ProductTitleFromCode(std::string_view code);
-// Case 1 removes student n's records, case 2 empties the records file.
-void EraseStudentRecords(int n, int eraseCase);
+// Case 1 removes student n's records, case 2 empties the records file. With
+// a name, case 1 acts only while the roster holds n under that name; what
+// failed is said, except NotListed, which the window says.
+rec::StudentChange EraseStudentRecords(int n, int eraseCase, std::string_view name = {});
 
 namespace rec {
 
@@ -61,10 +64,14 @@ constexpr LineColumns kPrintColumns{36, 4, 11, 16, 4};
 std::string FormatWorkLine(const std::string& line, const LineColumns& columns);
 
 // The matching records of RECORDS.DAT as work lines, in file order, with the
-// roster read once. student -1 matches every record. Damaged records are
-// skipped; `damaged` gets their number, a partial tail counted as one.
+// roster read once while the records are held. student -1 matches every
+// record. Damaged records are skipped; `damaged` gets their number, a partial
+// tail counted as one. With `listed`, one student's records are listed only
+// while the roster holds them under `studentName` (their number may have
+// gone to someone else): `listed` tells whether it did.
 plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines,
-                                 long long* damaged = nullptr);
+                                 long long* damaged = nullptr, std::string_view studentName = {},
+                                 bool* listed = nullptr);
 // The sort key of each line for gRecordSortKey-style key numbers; the
 // sequence part is wide enough to stay unique.
 std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int sortKey);
@@ -76,8 +83,11 @@ struct RecordListing {
     std::vector<std::string> keys;
     long long damaged = 0;
     plat::FileError error;  // RECORDS.DAT could not be read
+    bool listed = true;     // the student is on the roster (nothing listed when not)
 };
-RecordListing ListRecords(int student, int sortKey, int direction);
+// A named student's listing is checked against the roster as above.
+RecordListing ListRecords(int student, int sortKey, int direction,
+                          std::string_view studentName = {});
 
 // Listing state back to the program's start.
 void ResetListing();

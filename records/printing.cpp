@@ -118,19 +118,26 @@ void PrintPageHeader() {
     p.SetCurrentY(below);
 }
 
-void PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice) {
-    const std::string titleName = student == -1 ? "All Students" : StudentNameFromNumber(student);
+bool PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice,
+                         std::string_view studentName) {
     std::vector<std::string> lines;
     long long damaged = 0;
-    if (rec::CollectWorkLines(student, lines, &damaged)) {
+    bool listed = true;
+    if (rec::CollectWorkLines(student, lines, &damaged, studentName,
+                              student == -1 || studentName.empty() ? nullptr : &listed)) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
-        return;
+        return true;
     }
+    if (!listed) {
+        rec::SayRosterChanged();
+        return false;
+    }
+    const std::string titleName = student == -1 ? "All Students" : StudentNameFromNumber(student);
     rec::DamagedRecordsNotice ownNotice;
     (notice ? *notice : ownNotice).Report("RECORDS.DAT", damaged);
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::kOkOnly);
-        return;
+        return true;
     }
     // The key of a printed line is the line itself: name, date, then the rest.
     std::vector<std::string> keys = lines;
@@ -161,4 +168,5 @@ void PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice) {
     } catch (const rec::Abandoned&) {
         p.KillDoc();
     }
+    return true;
 }

@@ -2,6 +2,7 @@
 // The printed student records: landscape pages with the series title, the
 // page number, a heading block and one line per record.
 #include <string>
+#include <string_view>
 
 namespace rec {
 class DamagedRecordsNotice;
@@ -9,8 +10,11 @@ class DamagedRecordsNotice;
 
 // -1 prints all students, otherwise that student number. Damaged records
 // are left out and told of through `notice` (once per window), or at every
-// printout without one.
-void PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice = nullptr);
+// printout without one. One student named by `studentName` is printed only
+// while the roster still holds their number under that name: false, after
+// saying so, when it does not.
+bool PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice = nullptr,
+                         std::string_view studentName = {});
 // A RecordWorkLine as the 113-character print line.
 std::string FormatPrintLine(const std::string& line);
 // Font, scale and margins for the printer's current orientation; the page

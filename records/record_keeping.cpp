@@ -17,6 +17,7 @@ namespace {
 
 std::function<void()> gStatusChangedHook;
 std::function<void()> gPercentChangedHook;
+std::function<void()> gStudentChangedHook;
 
 std::string WithoutTrailingSlash(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -79,6 +80,13 @@ void NotifyLessonStatusChanged() {
     if (gStatusChangedHook) gStatusChangedHook();
 }
 
+void SetStudentChangedHook(std::function<void()> hook) {
+    gStudentChangedHook = std::move(hook);
+}
+void NotifyStudentChanged() {
+    if (gStudentChangedHook) gStudentChangedHook();
+}
+
 void ResetRecordKeeping() {
     gDataPath.clear();
     gversion = kSingleUser;
@@ -90,6 +98,7 @@ void ResetRecordKeeping() {
     gStudentName.clear();
     gStatusChangedHook = nullptr;
     gPercentChangedHook = nullptr;
+    gStudentChangedHook = nullptr;
 }
 
 }  // namespace rec

@@ -50,6 +50,10 @@ std::string PassPercentText();
 void SetLessonStatusChangedHook(std::function<void()> hook);
 void SetPassPercentChangedHook(std::function<void()> hook);
 void NotifyLessonStatusChanged();
+// The logged-in student changed while the program runs: renamed, or logged
+// out because they are no longer on the roster (the menu's name line).
+void SetStudentChangedHook(std::function<void()> hook);
+void NotifyStudentChanged();
 
 // Every global of this header back to its state at program start.
 void ResetRecordKeeping();

@@ -16,15 +16,12 @@ std::string RosterPath() {
     return DataFile("STUDENTS.DAT");
 }
 
-// Opens the roster for a change: read-write, created when missing, locked
-// against every other program. Another copy listing the roster (a login, the
-// records window) holds it for a moment only, so its lock is waited for.
-plat::FileError OpenForChange(plat::RecordFile& f) {
+}  // namespace
+
+plat::FileError OpenRosterForChange(plat::RecordFile& f) {
     return RetryFor45Seconds(
         [&] { return f.Open(RosterPath(), plat::Access::ReadWrite, plat::Lock::Write); }, true);
 }
-
-}  // namespace
 
 plat::FileError ReadRoster(std::vector<std::string>& records) {
     records.clear();
@@ -53,7 +50,7 @@ plat::FileError AppendRosterStudent(std::string_view name, int& number) {
     number = 0;
     plat::RecordFile f(kRosterLength);
     std::vector<std::string> records;
-    if (plat::FileError e = OpenForChange(f)) return e;
+    if (plat::FileError e = OpenRosterForChange(f)) return e;
     if (plat::FileError e = f.ReadAll(records)) return e;
     const int n = FreeStudentNumber(records);
     if (n == 0) return {};
@@ -62,28 +59,31 @@ plat::FileError AppendRosterStudent(std::string_view name, int& number) {
     return {};
 }
 
-plat::FileError RemoveRosterStudent(int number) {
-    plat::RecordFile f(kRosterLength);
-    std::vector<std::string> records, kept;
-    if (plat::FileError e = OpenForChange(f)) return e;
-    if (plat::FileError e = f.ReadAll(records)) return e;
+plat::FileError RemoveRosterRecords(plat::RecordFile& f, std::vector<std::string> records,
+                                    int number) {
+    std::vector<std::string> kept;
     for (std::string& r : records)
         if (RecordNumber(r) != number) kept.push_back(std::move(r));
     if (kept.size() == records.size()) return {};
     return f.Rewrite(kept);
 }
 
+plat::FileError RemoveRosterStudent(int number) {
+    plat::RecordFile f(kRosterLength);
+    std::vector<std::string> records;
+    if (plat::FileError e = OpenRosterForChange(f)) return e;
+    if (plat::FileError e = f.ReadAll(records)) return e;
+    return RemoveRosterRecords(f, std::move(records), number);
+}
+
 plat::FileError EmptyRoster() {
     plat::RecordFile f(kRosterLength);
-    if (plat::FileError e = OpenForChange(f)) return e;
+    if (plat::FileError e = OpenRosterForChange(f)) return e;
     return f.Truncate();
 }
 
-plat::FileError RenameRosterStudent(int number, std::string_view name) {
-    plat::RecordFile f(kRosterLength);
-    std::vector<std::string> records;
-    if (plat::FileError e = OpenForChange(f)) return e;
-    if (plat::FileError e = f.ReadAll(records)) return e;
+plat::FileError RenameRosterRecords(plat::RecordFile& f, std::vector<std::string> records,
+                                    int number, std::string_view name) {
     bool changed = false;
     for (std::string& r : records) {
         if (RecordNumber(r) != number) continue;
@@ -95,14 +95,12 @@ plat::FileError RenameRosterStudent(int number, std::string_view name) {
     return changed ? f.Rewrite(records) : plat::FileError{};
 }
 
-bool StudentRecordsRemain(int studentNum) {
-    plat::RecordFile f(kActivityLength);
+plat::FileError RenameRosterStudent(int number, std::string_view name) {
+    plat::RecordFile f(kRosterLength);
     std::vector<std::string> records;
-    if (OpenToRead(f, DataFile("RECORDS.DAT")) || f.ReadAll(records)) return true;
-    if (studentNum == -1) return !records.empty();
-    for (const std::string& r : records)
-        if (LeadingNumber(std::string_view(r).substr(4, 2)) == studentNum) return true;
-    return false;
+    if (plat::FileError e = OpenRosterForChange(f)) return e;
+    if (plat::FileError e = f.ReadAll(records)) return e;
+    return RenameRosterRecords(f, std::move(records), number, name);
 }
 
 }  // namespace rec

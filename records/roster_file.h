@@ -24,16 +24,22 @@ int FreeStudentNumber(const std::vector<std::string>& records);
 // Appends the name under the smallest free number; `number` gets it (0 when
 // the roster is full, which changes nothing).
 plat::FileError AppendRosterStudent(std::string_view name, int& number);
+// Opens the roster for a change: read-write, created when missing, locked
+// against every other program. Another copy listing the roster (a login, the
+// records window) holds it for a moment only, so its lock is waited for.
+plat::FileError OpenRosterForChange(plat::RecordFile& f);
+
 // Removes every record with this number.
 plat::FileError RemoveRosterStudent(int number);
+// The same on a roster opened for a change, whose records are given.
+plat::FileError RemoveRosterRecords(plat::RecordFile& f, std::vector<std::string> records,
+                                    int number);
 // Empties the roster.
 plat::FileError EmptyRoster();
 // Gives every record with this number the new name; number and class stay.
 plat::FileError RenameRosterStudent(int number, std::string_view name);
-
-// Whether the records file still holds records of this student (-1: of
-// anyone); true as well when it cannot be read, since nothing is then known
-// to be gone.
-bool StudentRecordsRemain(int studentNum);
+// The same on a roster opened for a change, whose records are given.
+plat::FileError RenameRosterRecords(plat::RecordFile& f, std::vector<std::string> records,
+                                    int number, std::string_view name);
 
 }  // namespace rec

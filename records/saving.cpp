@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/dialogs.h"
 #include "platform/fatal.h"
 #include "platform/units.h"
 #include "records/layouts.h"
 #include "records/lesson_status.h"
 #include "records/record_keeping.h"
+#include "records/roster_lines.h"
 #include "records/shared_files.h"
+#include "records/student_changes.h"
 
 std::vector<std::string> gSessionRecords;
 
@@ -54,13 +57,37 @@ void CheckLength(const std::string& record, size_t length) {
     if (record.size() != length) plat::EndProgram("Incorrect Record Length.");
 }
 
+// The logged-in student left the roster while working: told once, after
+// every file is let go, and then nobody is logged in.
+void RefuseSave() {
+    const std::string name = Trim(gStudentName);
+    plat::MsgBox(NotSavedText(name), plat::kOkOnly | plat::kExclamation);
+    LogOutStudent();
+}
+
+// Asked while the file the save writes to is held, so that the student cannot
+// be deleted between the check and the write. The network roster is made
+// outside the program, so only the single-user roster is asked; with nobody
+// logged in there is nobody to ask about.
+plat::FileError CheckSavedStudent(bool& listed) {
+    listed = true;
+    if (gversion != kSingleUser || gStudentName.empty()) return {};
+    return StudentListed(gStudentNum, gStudentName, listed);
+}
+
 }  // namespace
+
+std::string NotSavedText(std::string_view studentName) {
+    return std::string(studentName) +
+           " is no longer on the class roster, so this result is not saved.\r\n\r\n"
+           "Records are not kept for the rest of this session.";
+}
 
 void SaveActivity(const Activity& a) {
     if (a.kind == ActivityKind::Diagnostic) {
         const std::string record = BuildDiagnosticRecord(a);
         CheckLength(record, kDiagnosticLength);
-        if (RecordsAreWritten()) WriteDiagnosticRecord(record, a.diagnosticRecord);
+        if (RecordsAreWritten() && !WriteDiagnosticRecord(record, a.diagnosticRecord)) RefuseSave();
         return;
     }
     if (a.attempted <= 0) return;
@@ -69,7 +96,7 @@ void SaveActivity(const Activity& a) {
     const std::string record = BuildActivityRecord(a, attempted, correct);
     CheckLength(record, kActivityLength);
     gSessionRecords.push_back(record);
-    if (RecordsAreWritten()) AppendRecord(record);
+    if (RecordsAreWritten() && !AppendRecord(record)) RefuseSave();
     MarkLessonStatus(a.unit, a.lesson, a.kind != ActivityKind::Practice, attempted, correct);
     SummarizeUnitStatus();
 }
@@ -90,26 +117,32 @@ void ResetSaving() {
 
 }  // namespace rec
 
-void AppendRecord(const std::string& record) {
+bool AppendRecord(const std::string& record) {
+    bool listed = true;
     plat::FileError e = rec::RetryFor45Seconds([&] {
         plat::RecordFile f(rec::kActivityLength);
         plat::FileError err =
             f.Open(rec::DataFile("records.dat"), plat::Access::ReadWrite, plat::Lock::Write);
-        if (!err) err = f.Append(record);
+        if (!err) err = rec::CheckSavedStudent(listed);
+        if (!err && listed) err = f.Append(record);
         return err;
     });
     if (e) plat::EndProgram(rec::kSaveFailed);
+    return listed;
 }
 
-void WriteDiagnosticRecord(const std::string& record, int recordNum) {
+bool WriteDiagnosticRecord(const std::string& record, int recordNum) {
+    bool listed = true;
     plat::FileError e = rec::RetryFor45Seconds([&] {
         plat::RecordFile f(rec::kDiagnosticLength);
         plat::FileError err =
             f.Open(rec::DataFile("Diag.dat"), plat::Access::ReadWrite, plat::Lock::Write);
-        if (!err) err = recordNum == -1 ? f.Append(record) : f.Write(recordNum, record);
+        if (!err) err = rec::CheckSavedStudent(listed);
+        if (!err && listed) err = recordNum == -1 ? f.Append(record) : f.Write(recordNum, record);
         return err;
     });
     if (e)
         plat::EndProgram(std::string(rec::kSaveFailed) + "\r\n\r\nError message: " +
                          std::to_string(e.code) + " - " + e.description);
+    return listed;
 }

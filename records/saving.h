@@ -2,19 +2,26 @@
 // Saving finished activities: the session list, the records file (appended
 // under the write lock, retried for 45 seconds) and the lesson status.
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The ActivityRecord of every activity of this program run, in the order
 // they ended; never stored. The count is gSessionRecords.size().
 extern std::vector<std::string> gSessionRecords;
 
-// Appends a 25-character record to records.dat; returns only on success.
-void AppendRecord(const std::string& record);
+// Appends a 25-character record to records.dat. In single-user record
+// keeping the logged-in student is first checked to be on the roster, while
+// the file is held: false, with nothing written, when they are not. A file
+// that cannot be written for 45 seconds ends the program.
+bool AppendRecord(const std::string& record);
 // Writes a 72-character record to Diag.dat at recordNum, or appends it when
-// recordNum is -1.
-void WriteDiagnosticRecord(const std::string& record, int recordNum);
+// recordNum is -1; the student is checked as by AppendRecord.
+bool WriteDiagnosticRecord(const std::string& record, int recordNum);
 
 namespace rec {
+
+// The message when a result is not saved because its student is gone.
+std::string NotSavedText(std::string_view studentName);
 
 enum class ActivityKind { Practice, LessonTest, UnitTest, Diagnostic };
 
@@ -39,6 +46,8 @@ struct Activity {
 // nothing when none was attempted; else its record goes to the session list,
 // to the records file when records are written, and into the lesson status.
 // A diagnostic: its record goes to Diag.dat when records are written.
+// A student no longer on the roster has nothing written: a message names
+// them and the program goes on as after Skip Login.
 void SaveActivity(const Activity& activity);
 
 // The minutes of an activity that lasted `elapsedSeconds`: whole seconds

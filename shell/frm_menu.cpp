@@ -88,6 +88,7 @@ frmMenu::~frmMenu() {
         gMenu = nullptr;
         rec::SetLessonStatusChangedHook(nullptr);
         rec::SetPassPercentChangedHook(nullptr);
+        rec::SetStudentChangedHook(nullptr);
         rec::SetLoginWindowOpeners({});
     }
 }
@@ -266,6 +267,7 @@ void frmMenu::Form_Load() {
     // marks, a new passing percent shows at once.
     rec::SetLessonStatusChangedHook([this] { DisplayLessonData(); });
     rec::SetPassPercentChangedHook([this] { ShowPassPercent(); });
+    rec::SetStudentChangedHook([this] { ShowLoggedInStudent(); });
 
     out::SetStartupValues();  // speed "Slower", 0.005 s per step unit, last column 40
     gShowProgressCodes = -1;
@@ -379,6 +381,17 @@ void frmMenu::ShowProgressControls() {
                                                       linLessons1, lblTestPassPercent})
         plat::SetVisible(w, shown);
     plat::SetVisible(picProgress1, false);
+}
+
+void frmMenu::ShowLoggedInStudent() {
+    if (gRecordKeepingEnabled == 1) {
+        lblStudent->SetCaption("Student: \r\n" + gStudentName);
+        return;
+    }
+    // As after Skip Login: no name, no progress codes, no marks.
+    plat::SetVisible(lblStudent, false);
+    plat::SetMenuItemEnabled(plat::FindMenuItem(*this, "mnuRecordsProgressCodes"), false);
+    ShowProgressControls();
 }
 
 void frmMenu::ShowPassPercent() {

@@ -50,6 +50,9 @@ class frmMenu : public plat::Form, public run::MenuHost {
     void DisplayLessonData();
     // Applies the visibility rule of the progress controls.
     void ShowProgressControls();
+    // The logged-in student's name line, or none when nobody is logged in
+    // any more (the student was taken off the roster while working).
+    void ShowLoggedInStudent();
 
     // Handlers, public so that tests and the window's wiring call the same code.
     void Form_Activate();

@@ -65,7 +65,7 @@ void FillReasonExplanations() {
     e[5][2] = "Supplementary angles are angles whose measures sum to 180" + kDegree + ".";
     e[5][3] = "Vertical angles are congruent and thus have equal measure.";
     e[5][4] = "Since we know that m" + kAngle + "1 and m" + kAngle +
-              "2 are equivalent, we can substitute m" + kAngle + "2 for m" + kAngle + "1.";
+              "2 are equivalent, we can substitute m" + kAngle + "1 for m" + kAngle + "2.";
     e[5][5] =
         "We can divide each side of the expression by the value 2 to leave us with this statement.";
     e[5][6] = "Right angles are angles whose measure is 90" + kDegree + ".";

@@ -171,7 +171,9 @@ class IndirectProofs : public Lesson<IndirectProofs> {
         Locate(3, 1);
         ExampleHeading(" Example 4 ", 3);
         Locate(5, 1);
-        Prove("The shortest segment from a point to a line is perpendicular to the line.");
+        Prove(
+            "A perpendicular from a point to a line is the shortest segment from the point to the "
+            "line.");
         Pause();
         DrawShortestSegmentFigure();
         isSkipLines();

@@ -137,7 +137,7 @@ class IntroductoryTerms : public Lesson<IntroductoryTerms> {
         Pause();
         Wipe();
         WordWrap38(
-            "A third point, plotted below the other two, gives us enough points to determine "
+            "A third point, plotted above the other two, gives us enough points to determine "
             "a \\cPLANE\\z.");
         // Scale and width 2 stay from the line above.
         Fig().Cls();

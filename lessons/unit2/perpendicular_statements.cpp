@@ -13,7 +13,12 @@ const std::string& kLe = out::kLessOrEqual;
 const std::string& kPerp = out::kPerpendicular;
 
 // Statements 1 to 30 are true of the figure, 31 to 60 false; the last
-// column is the explanation each one is answered with.
+// column is the explanation each one is answered with. Statement 43 was
+// checked against the figure with x = m(angle FVC), the one angle that its
+// right angles leave free: VG lies inside the right angle DVC, so m(DVG) =
+// 90 - x; triangle VCD is right at V with m(VCD) = 90 - x, so m(HDJ) =
+// m(VDC) = x. The two are congruent only if x = 45, which nothing in the
+// figure says; explanation 25 holds.
 const std::array<StatementRow, kStatementCount + 1> kStatements = {{
     {"", false, 0},
     {"Line m " + kPerp + " line o", true, 1},
@@ -50,15 +55,15 @@ const std::array<StatementRow, kStatementCount + 1> kStatements = {{
     {"Line l " + kPerp + " line m", false, 12},
     {"Line o " + kPerp + " line l", false, 12},
     {"Line o " + kPerp + " line n", false, 12},
-    {kAngle + "KCF " + kCong + " " + kAngle + "KCI", false, 25},
-    {kAngle + "CVB " + kCong + " " + kAngle + "EVD", false, 25},
-    {kAngle + "CFV " + kCong + " " + kAngle + "FCV", false, 25},
+    {kAngle + "KCF " + kCong + " " + kAngle + "KCI", false, 40},
+    {kAngle + "CVB " + kCong + " " + kAngle + "EVD", false, 39},
+    {kAngle + "CFV " + kCong + " " + kAngle + "FCV", false, 39},
     {"Line n " + kPerp + " segment DJ", false, 13},
     {kAngle + "BVC and " + kAngle + "KVD are complements", false, 27},
     {"Line o bisects " + kAngle + "DVC", false, 28},
     {kAngle + "EVB is an obtuse angle", false, 32},
     {kAngle + "JDI is the complement to " + kAngle + "FDB", false, 27},
-    {kAngle + "DVG " + kCong + " " + kAngle + "KCI", false, 25},
+    {kAngle + "DVG " + kCong + " " + kAngle + "HDJ", false, 25},
     {kAngle + "JVC is an acute angle", false, 26},
     {"m" + kAngle + "CFV + m" + kAngle + "CVE < 180" + kDeg, false, 37},
     {kAngle + "BVC and " + kAngle + "CVE are adjacent angles", false, 33},
@@ -74,7 +79,7 @@ const std::array<StatementRow, kStatementCount + 1> kStatements = {{
     {kAngle + "BVC and " + kAngle + "CVF form a linear pair", false, 30},
     {kAngle + "GVB has a complement", false, 14},
     {kAngle + "JDF and " + kAngle + "HDV are supplements", false, 31},
-    {kAngle + "HFV " + kCong + " " + kAngle + "FCK", false, 25},
+    {kAngle + "HFV " + kCong + " " + kAngle + "FCK", false, 39},
     {kAngle + "DVC is an acute angle", false, 26},
 }};
 
@@ -83,6 +88,9 @@ const std::array<StatementRow, kStatementCount + 1> kStatements = {{
 // row's short end on the sign's line rather than alone on one. Each ends with
 // the truth of every statement that uses it. Explanation 5 answers a true
 // statement about a linear pair, whose angles are supplements, not congruent.
+// Explanation 25 answers only pairs that the figure leaves undecided: a right
+// angle against one that is not (39) and a linear pair of angles that are not
+// right (40) are plainly not congruent.
 const std::array<std::string, kExplanationCount + 1> kExplanations = {
     "",
     // 1
@@ -240,13 +248,22 @@ const std::array<std::string, kExplanationCount + 1> kExplanations = {
     "Since this angle is acute, it can have a"
     "complement, even though it is not shown "
     "on this diagram.  FALSE",
+    // 39
+    "The first angle is a right angle, and   "
+    "the second is not.  Angles with unequal "
+    "measures are not congruent.  FALSE",
+    // 40
+    "These angles form a linear pair.  If    "
+    "they were congruent, each would be a    "
+    "right angle.  Neither is, so they are   "
+    "not congruent.  FALSE",
 };
 
 // Field k (characters 2k - 1 and 2k, counted from 1) is the explanation
 // number of statement k, right-aligned.
 const std::string kExplanationMap =
     " 1 1 2 2 2 2 3 4 5 6 7 8 91011 21616 61719201824232122151515"   // statements 1 to 30
-    "121212122525251327283227252637333034353625382626293014312526";  // 31 to 60
+    "121212124039391327283227252637333034353625382626293014313926";  // 31 to 60
 
 }  // namespace
 

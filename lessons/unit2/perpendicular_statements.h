@@ -3,7 +3,7 @@
 // fixed figure (stored picture 22), four from one set and the odd one from
 // the other, with the question "Which of the following is false?" or "...
 // true? ". The bank of 60 statements (1 to 30 true of the figure, 31 to 60
-// false), the 38 explanations that the worked explanation prints, and the
+// false), the 40 explanations that the worked explanation prints, and the
 // map from a statement to its explanation are data; the generator is a
 // plain function of the problem's random stream, so that a problem, its
 // retry, its review and its explanation match for one seed.
@@ -18,7 +18,7 @@ namespace les::perpendicular_lines {
 
 constexpr int kStatementCount = 60;
 constexpr int kSetSize = 30;
-constexpr int kExplanationCount = 38;
+constexpr int kExplanationCount = 40;
 
 // The figure the statements are about: stored picture 22 at its size.
 constexpr int kFigurePicture = 22;

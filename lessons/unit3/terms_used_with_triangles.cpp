@@ -197,7 +197,7 @@ class TermsUsedWithTriangles : public Lesson<TermsUsedWithTriangles> {
                 isPrint("   90" + kDegree + ", so the triangle is obtuse.");
                 break;
             case AngleKind::kAcute:
-                isPrint("None of the angles is greater than");
+                isPrint("All three angles are less than");
                 isPrint("   90" + kDegree + ", so the triangle is acute.");
                 break;
         }

@@ -268,6 +268,8 @@ TEST_F(CompletedProofsLesson, TheExplanationTableHoldsItsTextsByProofAndStatemen
              kBarC + " is the transversal."},
         {7, 9, "Triangles " + kTriangle + "bac and " + kTriangle + "dca are congruent"},
         {5, 7, "meet to form " + kAngle + "1 which"},
+        // Statement 4 puts m∠1 in the place of m∠2.
+        {5, 4, "we can substitute m" + kAngle + "1 for m" + kAngle + "2."},
     };
     for (const Piece& p : pieces)
         EXPECT_NE(gReasonExplanations[size_t(p.proof)][size_t(p.statement)].find(p.text),

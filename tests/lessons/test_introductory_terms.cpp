@@ -53,6 +53,24 @@ TEST_F(IntroductoryTermsLesson, Screen2PointAStaysThroughTheWipes) {
     });
 }
 
+// C is plotted above A and B, and the text says so.
+TEST_F(IntroductoryTermsLesson, Screen2PlotsTheThirdPointAboveTheOtherTwo) {
+    AtPause(2, 8, [](frmPR& w) {
+        EXPECT_TRUE(
+            geotest::PanelRows(3, 6) ==
+            geotest::PrintedRows({{.row = 3, .text = "A third point, plotted above the other"},
+                                  {.row = 4, .text = "two, gives us enough points to"},
+                                  {.row = 5, .text = "determine a"},
+                                  {.row = 5, .col = 13, .text = "PLANE", .color = plat::kCyan},
+                                  {.row = 5, .col = 18, .text = "."}},
+                                 3, 6))
+            << "rows 3 to 6 differ";
+        plat::PictureBox& box = Figure(w);
+        EXPECT_TRUE(BoxPixelNear(box, 0.5, 2.5, plat::kBlack)) << "C";
+        EXPECT_GT(box.C().ToPixelY(0), box.C().ToPixelY(2.5)) << "A and B lower on the screen";
+    });
+}
+
 TEST_F(IntroductoryTermsLesson, Screen2EndsWithThePlaneThroughThreePoints) {
     AtPause(2, 9, [](frmPR& w) {
         plat::PictureBox& box = Figure(w);

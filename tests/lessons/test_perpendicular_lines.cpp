@@ -1,14 +1,19 @@
 // Perpendicular Lines: the statement banks and their explanation map as
-// data, the statement problem on scripted and seeded streams, the stored
+// data, each statement and congruence reason checked against the figure's
+// geometry, the statement problem on scripted and seeded streams, the stored
 // figure the statements are about, and the lesson run by the robot: its
 // concept screens, a practice problem with its explanation, and a figure it
 // cannot show.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -32,6 +37,11 @@ using geotest::ScriptedShuffle;
 
 constexpr int kUnit = 2, kLessonRow = 1;
 const std::string kTitle = "Perpendicular Lines";
+
+// The points of each line of the figure in order: l left to right, n and o
+// top to bottom, m from the lower left.
+const std::map<char, std::string> kPointsOnLines = {
+    {'l', "BVDJ"}, {'n', "AVCK"}, {'o', "EVFG"}, {'m', "ICFDH"}};
 
 bool InSet(int statement, int set) {
     return set == 1 ? statement >= 1 && statement <= 30 : statement >= 31 && statement <= 60;
@@ -88,8 +98,330 @@ TEST(PerpendicularBanks, AnIndexOutsideItsTableEndsTheProgram) {
         EXPECT_THROW(Statement(n), plat::ProgramEnded) << n;
         EXPECT_THROW(ExplanationOf(n), plat::ProgramEnded) << n;
     }
-    for (int e : {0, 39}) EXPECT_THROW(StatementExplanation(e), plat::ProgramEnded) << e;
+    for (int e : {0, kExplanationCount + 1})
+        EXPECT_THROW(StatementExplanation(e), plat::ProgramEnded) << e;
     EXPECT_THROW(StatementQuestion(3), plat::ProgramEnded);
+}
+
+// --- the statements against the figure's geometry
+
+struct Vec {
+    double x, y;
+};
+double Dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+double Cross(Vec a, Vec b) {
+    return a.x * b.y - a.y * b.x;
+}
+Vec Minus(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Vec Unit(Vec a) {
+    const double n = std::hypot(a.x, a.y);
+    return {a.x / n, a.y / n};
+}
+
+constexpr double kEps = 1e-6;
+bool Near(double a, double b) {
+    return std::abs(a - b) < kEps;
+}
+
+// The figure as its incidences and right angles fix it, built for the one
+// angle they leave free, x = m∠FVC (0° < x < 90°): V at the origin, l the
+// x axis and n the y axis, o through V at x from VC, m perpendicular to o
+// at F with VF = 1, every other point a unit beyond its neighbour.
+class FigureAt {
+  public:
+    explicit FigureAt(double xDegrees) {
+        const double x = xDegrees * std::numbers::pi / 180, s = std::sin(x), c = std::cos(x);
+        const Vec f{s, -c}, cc{0, -1 / c}, d{1 / s, 0}, m{c, s};
+        points_ = {{'V', {0, 0}},
+                   {'F', f},
+                   {'E', {-s, c}},
+                   {'G', {2 * s, -2 * c}},
+                   {'A', {0, 1}},
+                   {'C', cc},
+                   {'K', {0, cc.y - 1}},
+                   {'B', {-1, 0}},
+                   {'D', d},
+                   {'J', {d.x + 1, 0}},
+                   {'I', Minus(cc, m)},
+                   {'H', {d.x + m.x, d.y + m.y}}};
+    }
+    Vec At(char p) const { return points_.at(p); }
+    // The direction from q towards p.
+    Vec Ray(char q, char p) const { return Unit(Minus(At(p), At(q))); }
+    Vec LineDirection(char line) const {
+        const std::string& on = kPointsOnLines.at(line);
+        return Ray(on.front(), on.back());
+    }
+    // m∠abc in degrees.
+    double Measure(const std::string& angle) const {
+        const Vec a = Ray(angle[1], angle[0]), b = Ray(angle[1], angle[2]);
+        return std::atan2(std::abs(Cross(a, b)), Dot(a, b)) * 180 / std::numbers::pi;
+    }
+    bool Right(const std::string& angle) const { return Near(Measure(angle), 90); }
+    bool SameRay(char v, char p, char q) const { return Dot(Ray(v, p), Ray(v, q)) > 1 - kEps; }
+    bool OppositeRays(char v, char p, char q) const {
+        return Dot(Ray(v, p), Ray(v, q)) < -1 + kEps;
+    }
+
+  private:
+    std::map<char, Vec> points_;
+};
+
+// Two angles at one vertex with a side in common: that side and the two
+// other sides.
+struct CommonSide {
+    char common, side1, side2;
+};
+std::optional<CommonSide> SideInCommon(const FigureAt& f, const std::string& a,
+                                       const std::string& b) {
+    if (a[1] != b[1]) return std::nullopt;
+    for (size_t i : {0, 2})
+        for (size_t j : {0, 2})
+            if (f.SameRay(a[1], a[i], b[j])) return CommonSide{a[i], a[2 - i], b[2 - j]};
+    return std::nullopt;
+}
+
+bool Vertical(const FigureAt& f, const std::string& a, const std::string& b) {
+    const char v = a[1];
+    return v == b[1] && ((f.OppositeRays(v, a[0], b[0]) && f.OppositeRays(v, a[2], b[2])) ||
+                         (f.OppositeRays(v, a[0], b[2]) && f.OppositeRays(v, a[2], b[0])));
+}
+
+bool LinearPair(const FigureAt& f, const std::string& a, const std::string& b) {
+    const auto s = SideInCommon(f, a, b);
+    return s && f.OppositeRays(a[1], s->side1, s->side2);
+}
+
+// No interior points in common: the other sides on the two sides of the
+// common one. A side along its line belongs to a straight angle, whose
+// interior may be taken on either side.
+bool Adjacent(const FigureAt& f, const std::string& a, const std::string& b) {
+    const auto s = SideInCommon(f, a, b);
+    if (!s || f.SameRay(a[1], s->side1, s->side2)) return false;
+    const Vec r = f.Ray(a[1], s->common);
+    return Cross(r, f.Ray(a[1], s->side1)) * Cross(r, f.Ray(a[1], s->side2)) < kEps;
+}
+
+// The line passes through the vertex along a ray that halves the angle.
+bool Bisects(const FigureAt& f, char line, const std::string& angle) {
+    const Vec d = f.LineDirection(line), vertex = f.At(angle[1]);
+    const Vec toVertex = Minus(vertex, f.At(kPointsOnLines.at(line).front()));
+    if (std::abs(Cross(d, toVertex)) > kEps) return false;
+    const double half = f.Measure(angle) / 2;
+    for (const Vec ray : {d, Vec{-d.x, -d.y}}) {
+        auto from = [&](char p) {
+            const Vec side = f.Ray(angle[1], p);
+            return std::atan2(std::abs(Cross(ray, side)), Dot(ray, side)) * 180 / std::numbers::pi;
+        };
+        if (Near(from(angle[0]), half) && Near(from(angle[2]), half)) return true;
+    }
+    return false;
+}
+
+bool Perpendicular(const FigureAt& f, char line1, char line2) {
+    return std::abs(Dot(f.LineDirection(line1), f.LineDirection(line2))) < kEps;
+}
+
+// Perpendicular to the segment's line, and crossing the segment itself.
+bool PerpendicularToSegment(const FigureAt& f, char line, char p, char q) {
+    const Vec d = f.LineDirection(line), pq = Minus(f.At(q), f.At(p));
+    if (std::abs(Dot(d, Unit(pq))) > kEps) return false;
+    const Vec fromLine = Minus(f.At(p), f.At(kPointsOnLines.at(line).front()));
+    const double t = -Cross(d, fromLine) / Cross(d, pq);
+    return t > -kEps && t < 1 + kEps;
+}
+
+bool Compare(double value, const std::string& op, double bound) {
+    if (op == "<") return value < bound - kEps;
+    if (op == "<=") return value < bound + kEps;
+    return Near(value, bound);
+}
+
+// The statements read as text: the angle sign as @, congruence as ~, the
+// perpendicular sign as _|_, less-or-equal as <=, the degree sign dropped.
+std::string Plain(const std::string& statement) {
+    const std::pair<std::string, std::string> signs[] = {{out::kAngle, "@"},
+                                                         {out::kCongruent, "~"},
+                                                         {out::kPerpendicular, "_|_"},
+                                                         {out::kLessOrEqual, "<="},
+                                                         {out::kDegree, ""}};
+    std::string s = statement;
+    for (const auto& [sign, text] : signs)
+        for (size_t at = s.find(sign); at != std::string::npos; at = s.find(sign, at + text.size()))
+            s.replace(at, sign.size(), text);
+    return s;
+}
+
+using Groups = std::vector<std::string>;
+
+// One kind of statement: its wording, and whether it holds of the figure
+// at one x. A statement of what "may" be holds when it does at some x;
+// every other statement must hold at every x, for what the figure leaves
+// undecided cannot be proved and so is false.
+struct StatementKind {
+    std::regex wording;
+    bool may;
+    std::function<bool(const FigureAt&, const Groups&)> holds;
+};
+
+const std::vector<StatementKind>& StatementKinds() {
+    using F = const FigureAt&;
+    using G = const Groups&;
+    auto acute = [](double m) { return m > kEps && m < 90 - kEps; };
+    static const std::vector<StatementKind> kinds = {
+        {std::regex(R"(Line (\w) _\|_ line (\w))"), false,
+         [](F f, G g) { return Perpendicular(f, g[1][0], g[2][0]); }},
+        {std::regex(R"(Line (\w) _\|_ segment (\w)(\w))"), false,
+         [](F f, G g) { return PerpendicularToSegment(f, g[1][0], g[2][0], g[3][0]); }},
+        {std::regex(R"(@(\w+) ~ @(\w+))"), false,
+         [](F f, G g) { return Near(f.Measure(g[1]), f.Measure(g[2])); }},
+        {std::regex(R"(@(\w+) may be congruent to @(\w+))"), true,
+         [](F f, G g) { return Near(f.Measure(g[1]), f.Measure(g[2])); }},
+        {std::regex(R"(@(\w+) and @(\w+) are supplements)"), false,
+         [](F f, G g) { return Near(f.Measure(g[1]) + f.Measure(g[2]), 180); }},
+        {std::regex(R"(@(\w+) and @(\w+) are complements)"), false,
+         [](F f, G g) { return Near(f.Measure(g[1]) + f.Measure(g[2]), 90); }},
+        {std::regex(R"(@(\w+) is the complement to @(\w+))"), false,
+         [](F f, G g) { return Near(f.Measure(g[1]) + f.Measure(g[2]), 90); }},
+        {std::regex(R"(@(\w+) and @(\w+) form a linear pair)"), false,
+         [](F f, G g) { return LinearPair(f, g[1], g[2]); }},
+        {std::regex(R"(@(\w+) and @(\w+) are adjacent angles)"), false,
+         [](F f, G g) { return Adjacent(f, g[1], g[2]); }},
+        {std::regex(R"(@(\w+) and @(\w+) are vertical angles)"), false,
+         [](F f, G g) { return Vertical(f, g[1], g[2]); }},
+        {std::regex(R"(Line (\w) bisects @(\w+))"), false,
+         [](F f, G g) { return Bisects(f, g[1][0], g[2]); }},
+        {std::regex(R"(m@(\w+) (<|=|<=) (\d+))"), false,
+         [](F f, G g) { return Compare(f.Measure(g[1]), g[2], std::stod(g[3])); }},
+        {std::regex(R"(m@(\w+) \+ m@(\w+) (<|=) (\d+))"), false,
+         [](F f, G g) {
+             return Compare(f.Measure(g[1]) + f.Measure(g[2]), g[3], std::stod(g[4]));
+         }},
+        {std::regex(R"(@(\w+) (?:is an|must be an) acute angle)"), false,
+         [acute](F f, G g) { return acute(f.Measure(g[1])); }},
+        {std::regex(R"(@(\w+) is an obtuse angle)"), false,
+         [](F f, G g) { return f.Measure(g[1]) > 90 + kEps && f.Measure(g[1]) < 180 - kEps; }},
+        {std::regex(R"(@(\w+) (?:has|can have) a complement)"), false,
+         [acute](F f, G g) { return acute(f.Measure(g[1])); }},
+        {std::regex(R"(@(\w+) (?:has no|cannot have a) complement)"), false,
+         [acute](F f, G g) { return !acute(f.Measure(g[1])); }},
+    };
+    return kinds;
+}
+
+// The free angle x = m∠FVC at three values: at 45° the free acute angles x
+// and 90° - x are equal, at 15° m∠JVG = 75° is over 72°.
+constexpr double kFreeAngles[] = {15, 45, 70};
+
+// Whether the statement is true of the figure; empty when no kind reads it.
+std::optional<bool> TrueOfFigure(const std::string& statement) {
+    const std::string text = Plain(statement);
+    for (const StatementKind& kind : StatementKinds()) {
+        std::smatch m;
+        if (!std::regex_match(text, m, kind.wording)) continue;
+        const Groups groups(m.begin(), m.end());
+        int holding = 0;
+        for (double x : kFreeAngles) holding += kind.holds(FigureAt(x), groups);
+        return kind.may ? holding > 0 : holding == int(std::size(kFreeAngles));
+    }
+    return std::nullopt;
+}
+
+TEST(PerpendicularFigureModel, KeepsThePicturesIncidencesOrdersAndRightAngles) {
+    for (double x : kFreeAngles) {
+        SCOPED_TRACE("x = " + std::to_string(x));
+        const FigureAt f(x);
+        EXPECT_TRUE(Near(f.Measure("FVC"), x));
+        for (const auto& [name, points] : kPointsOnLines) {
+            for (size_t i = 1; i + 1 < points.size(); ++i)
+                EXPECT_TRUE(f.OppositeRays(points[i], points[i - 1], points[i + 1]))
+                    << points[i] << " between its neighbours on " << name;
+        }
+        EXPECT_TRUE(Perpendicular(f, 'l', 'n'));
+        EXPECT_TRUE(Perpendicular(f, 'm', 'o'));
+        for (auto [a, b] : {std::pair{'l', 'm'}, {'l', 'o'}, {'n', 'm'}, {'n', 'o'}})
+            EXPECT_FALSE(Perpendicular(f, a, b)) << a << " " << b;
+    }
+}
+
+// Each statement read by its kind and checked at every x: the bank's truth
+// is the figure's.
+TEST(PerpendicularBanks, EveryStatementIsAsTrueAsTheFiguresGeometry) {
+    for (int n = 1; n <= kStatementCount; ++n) {
+        SCOPED_TRACE("statement " + std::to_string(n) + ": " + Plain(Statement(n)));
+        const std::optional<bool> truth = TrueOfFigure(Statement(n));
+        ASSERT_TRUE(truth.has_value()) << "a statement of a kind not read here";
+        EXPECT_EQ(*truth, StatementTable()[size_t(n)].trueOfFigure);
+    }
+}
+
+// What an explanation of a congruence says of the statement's two angles
+// holds at every x (or, for what cannot be said, differs between them).
+struct CongruenceReason {
+    int explanation;
+    std::function<bool(const std::string&, const std::string&)> holds;
+};
+
+bool AtEveryX(const std::function<bool(const FigureAt&)>& p) {
+    for (double x : kFreeAngles)
+        if (!p(FigureAt(x))) return false;
+    return true;
+}
+
+TEST(PerpendicularBanks, EveryCongruenceIsExplainedByWhatTheFigureSays) {
+    using S = const std::string&;
+    const CongruenceReason reasons[] = {
+        {2,
+         [](S a, S b) { return AtEveryX([&](const FigureAt& f) { return Vertical(f, a, b); }); }},
+        // The same angle: both sides in common.
+        {3,
+         [](S a, S b) {
+             return AtEveryX([&](const FigureAt& f) {
+                 const auto s = SideInCommon(f, a, b);
+                 return s && f.SameRay(a[1], s->side1, s->side2);
+             });
+         }},
+        {4,
+         [](S a, S b) {
+             return AtEveryX([&](const FigureAt& f) { return f.Right(a) && f.Right(b); });
+         }},
+        // Neither right nor vertical, and congruent at one x but not at all.
+        {25,
+         [](S a, S b) {
+             auto equal = [&](const FigureAt& f) { return Near(f.Measure(a), f.Measure(b)); };
+             return AtEveryX([&](const FigureAt& f) {
+                        return !f.Right(a) && !f.Right(b) && !Vertical(f, a, b);
+                    }) &&
+                    !AtEveryX(equal) && !AtEveryX([&](const FigureAt& f) { return !equal(f); });
+         }},
+        {39,
+         [](S a, S b) {
+             return AtEveryX([&](const FigureAt& f) { return f.Right(a) && !f.Right(b); });
+         }},
+        {40,
+         [](S a, S b) {
+             return AtEveryX([&](const FigureAt& f) {
+                 return LinearPair(f, a, b) && !f.Right(a) && !f.Right(b);
+             });
+         }},
+    };
+    for (const CongruenceReason& reason : reasons) {
+        SCOPED_TRACE("explanation " + std::to_string(reason.explanation));
+        int uses = 0;
+        for (int n = 1; n <= kStatementCount; ++n) {
+            if (ExplanationOf(n) != reason.explanation) continue;
+            ++uses;
+            const std::string text = Plain(Statement(n));
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(text, m, std::regex(R"(@(\w+) ~ @(\w+))"))) << text;
+            EXPECT_TRUE(reason.holds(m[1], m[2])) << "statement " << n << ": " << text;
+        }
+        EXPECT_GT(uses, 0);
+    }
 }
 
 // --- the statement problem
@@ -216,11 +548,7 @@ class Picture22 : public ::testing::Test {
 };
 
 TEST_F(Picture22, PointsLieOnTheirLinesInOrder) {
-    // Each line's points in order: l left to right, n and o top to bottom,
-    // m from the lower left.
-    const std::map<char, std::string> onLine = {
-        {'l', "BVDJ"}, {'n', "AVCK"}, {'o', "EVFG"}, {'m', "ICFDH"}};
-    for (const auto& [name, points] : onLine) {
+    for (const auto& [name, points] : kPointsOnLines) {
         // Each line is drawn from the end where its list starts.
         const res::FigureLine& l = Line(name);
         double last = -1;
@@ -237,7 +565,7 @@ TEST_F(Picture22, PointsLieOnTheirLinesInOrder) {
     }
     // No point lies on a line it is not listed on.
     for (const res::FigurePoint& pt : d.points) {
-        for (const auto& [name, points] : onLine) {
+        for (const auto& [name, points] : kPointsOnLines) {
             if (points.find(pt.name) == std::string::npos) {
                 EXPECT_GT(Off(Line(name), pt.x, pt.y), 5) << pt.name << " near " << name;
             }
@@ -391,6 +719,59 @@ TEST_F(PerpendicularLinesLesson, PracticeJudgesTheOddBoxAndExplainsTheSameStatem
     EXPECT_TRUE(sameLines);
     EXPECT_EQ(explanationPause, 8) << "the five lines, the start, five statements, the answer";
     EXPECT_TRUE(answerInCyan) << "the odd statement after three blanks";
+}
+
+// The worked explanation at the pause of one statement: the statement in
+// cyan on row 17, its explanation in rows of 40 characters from row 19.
+struct ExplainedStatement {
+    int statement;
+    std::string text;
+    std::vector<std::string> rows;
+};
+
+const std::string kAng = out::kAngle, kCongruent = " " + out::kCongruent + " ";
+const ExplainedStatement kExplainedStatements[] = {
+    {35,
+     kAng + "KCF" + kCongruent + kAng + "KCI",
+     {"These angles form a linear pair.  If", "they were congruent, each would be a",
+      "right angle.  Neither is, so they are", "not congruent.  FALSE"}},
+    {36,
+     kAng + "CVB" + kCongruent + kAng + "EVD",
+     {"The first angle is a right angle, and", "the second is not.  Angles with unequal",
+      "measures are not congruent.  FALSE"}},
+    {59,
+     kAng + "HFV" + kCongruent + kAng + "FCK",
+     {"The first angle is a right angle, and", "the second is not.  Angles with unequal",
+      "measures are not congruent.  FALSE"}},
+    {43,
+     kAng + "DVG" + kCongruent + kAng + "HDJ",
+     {"From this diagram, you can only say that", "vertical angles and right angles are",
+      "congruent.  These are neither right nor", "vertical angles, and nothing about their",
+      "congruence can be said.  FALSE"}},
+};
+
+TEST_F(PerpendicularLinesLesson, AStatementsExplanationFillsItsRowsAtItsPause) {
+    for (const ExplainedStatement& c : kExplainedStatements) {
+        SCOPED_TRACE("statement " + std::to_string(c.statement));
+        const int seed = geotest::FirstSeedWhere(geotest::PosedStatementProblem, [&c](auto posed) {
+            const auto& s = posed.problem.statements;
+            return std::find(s.begin() + 1, s.end(), c.statement) != s.end();
+        });
+        const StatementProblem p = geotest::PosedStatementProblem(seed).problem;
+        const int box = int(std::find(p.statements.begin() + 1, p.statements.end(), c.statement) -
+                            p.statements.begin());
+        const geotest::ModeRun run = geotest::RunOnceInMode(
+            "PERPENDICULAR LINES", [seed] { geotest::AskForPractice(seed, true); });
+        ASSERT_EQ(run.mode, 3);
+        // The lettered lines, the start, then one pause per box.
+        ASSERT_EQ(run.views.size(), 8u);
+        const int top = 5 + 25 * (17 - 2) - 50;  // the view starts below the banner
+        const QImage shown = run.views[size_t(1 + box)].panel.copy(0, top, 672, 25 * 7 + 4);
+        std::vector<geotest::TextLine> lines = {{.row = 17, .text = c.text, .color = plat::kCyan}};
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            lines.push_back({.row = 19 + double(i), .text = c.rows[i]});
+        EXPECT_TRUE(shown == geotest::PrintedRows(lines, 17, 23)) << "rows 17 to 23 differ";
+    }
 }
 
 // A figure the lesson cannot show ends the program, naming the picture,

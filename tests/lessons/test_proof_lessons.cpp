@@ -253,4 +253,26 @@ TEST_F(ProofLessons, IndirectProofsInvertsItsHeadingsAndDrawsItsFigureInBlack) {
     EXPECT_EQ(walk.PausesOn(7), 8);
 }
 
+// Example 4 states what its steps prove (from ab perpendicular to eb, that
+// no ac is shorter), in the three rows under its heading.
+TEST_F(ProofLessons, IndirectProofsExample4ProvesThatThePerpendicularIsShortest) {
+    LessonRobot robot;
+    bool same = false;
+    ConceptWalk walk(robot,
+                     {{{6, 1},
+                       [&same](LessonRobot&) {
+                           same =
+                               geotest::PanelRows(5, 8) ==
+                               geotest::PrintedRows(
+                                   {{.row = 5, .text = "Prove: A perpendicular from a point to"},
+                                    {.row = 6, .col = 8, .text = "a line is the shortest segment"},
+                                    {.row = 7, .col = 8, .text = "from the point to the line."}},
+                                   5, 8);
+                       }}},
+                     6);
+    robot.Run("Indirect Proofs", kUnit, 7);
+    EXPECT_EQ(walk.PausesOn(6), 7);
+    EXPECT_TRUE(same) << "rows 5 to 8 differ";
+}
+
 }  // namespace

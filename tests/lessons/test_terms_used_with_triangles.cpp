@@ -389,15 +389,15 @@ const std::string kDeg = "\xD8";
 
 const ExplanationCase kExplanations[] = {
     {1,
-     {"1) None of the angles is greater than", "   90" + kDeg + ", so the triangle is acute.", "",
+     {"1) All three angles are less than", "   90" + kDeg + ", so the triangle is acute.", "",
       "2) All the sides are equal, so the", "   triangle is an equilateral triangle.", "",
       "So the figure is an acute and", "equilateral triangle."}},
     {2,
-     {"1) None of the angles is greater than", "   90" + kDeg + ", so the triangle is acute.", "",
+     {"1) All three angles are less than", "   90" + kDeg + ", so the triangle is acute.", "",
       "2) Two sides are equal, so the triangle", "   is an isosceles triangle.", "",
       "So the figure is an acute and isosceles", "triangle."}},
     {3,
-     {"1) None of the angles is greater than", "   90" + kDeg + ", so the triangle is acute.", "",
+     {"1) All three angles are less than", "   90" + kDeg + ", so the triangle is acute.", "",
       "2) No sides are equal, so the triangle", "   is a scalene triangle.", "",
       "So the figure is an acute and scalene", "triangle."}},
     // Exactly 40 characters on row 13.

@@ -138,7 +138,11 @@ class RecordsTest : public ::testing::Test {
         for (const auto& [name, number] : students) s += MakeStudentRecord(name, number);
         WriteBytes(folder / "STUDENTS.DAT", s);
     }
+    // Logs the student in; saves are written only for a student on the
+    // roster, so a folder without one gets a roster of this student.
     void LogIn(const std::string& name, int number, int cls = 99) {
+        if (cls == 99 && plat::FindFileNoCase(folder.Path(), "STUDENTS.DAT").empty())
+            WriteRoster({{name, number}});
         gClassNum = cls;
         gStudentNum = number;
         gClassName = cls == 99 ? "Non-Network" : "Class";

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "records/layouts.h"
 #include "records/lesson_status.h"
 #include "tests/runner/runner_fixture.h"
 #include "tests/support/lesson_robot.h"
@@ -23,6 +24,10 @@ class AnsweringFixture : public RunnerFixture {
         gStudentNum = 7;
         gClassName = "Non-Network";
         gStudentName = "Bob";
+        // Saves are written only for a student on the roster.
+        QFile roster(data_.path() + "/STUDENTS.DAT");
+        ASSERT_TRUE(roster.open(QIODevice::WriteOnly));
+        roster.write(MakeStudentRecord("Bob", 7).c_str());
     }
 
     // The records file's bytes ("" when there is none), whatever the case

@@ -194,6 +194,44 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginCase{"NetworkLoggedIn", true, true, true, false, "75"}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
+// The roster manager renaming, then deleting, the student logged in: the
+// menu's line follows the new name, and then goes as after Skip Login.
+TEST_F(StartupTest, TheMenuFollowsTheLoggedInStudentRenamedAndThenDeleted) {
+    WriteRoster({"ann", "bob"});
+    frmMenu& menu = Start([](plat::Form& f) {
+        geotest::ClickLineText(f, "lstStudents", "ann");
+        geotest::Press(f, "cmdLogin");
+    });
+    auto manageNames = [&](std::function<void(plat::Form&)> act) {
+        OnModal("frmStudents", [act](plat::Form& f) {
+            act(f);
+            geotest::Press(f, "cmdMenu");
+        });
+        plat::ClickMenuItem(plat::FindMenuItem(menu, "mnuRecordsManageNames"));
+    };
+    manageNames([](plat::Form& f) {
+        OnModal("frmAddStudent", [](plat::Form& add) {
+            geotest::TypeInto(add, "txtName", "Annie");
+            geotest::Press(add, "cmdOK");
+        });
+        geotest::ClickLineText(f, "lstStudents", "ann");
+        geotest::Press(f, "cmdStudent(2)");
+    });
+    EXPECT_EQ(menu.lblStudent->Caption(), "Student: \r\nAnnie" + std::string(16, ' '));
+    EXPECT_TRUE(plat::IsVisible(menu.lblStudent));
+
+    manageNames([](plat::Form& f) {
+        geotest::ClickLineText(f, "lstStudents", "Annie");
+        geotest::AnswerNext({plat::kYes});
+        geotest::Press(f, "cmdStudent(3)");
+    });
+    EXPECT_FALSE(plat::IsVisible(menu.lblStudent));
+    for (QWidget* w : ProgressControls(menu))
+        EXPECT_FALSE(plat::IsVisible(w)) << w->objectName().toStdString();
+    EXPECT_FALSE(ItemEnabled(menu, "mnuRecordsProgressCodes"));
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+}
+
 // A student without a mouse in either record keeping: Enter on the logo,
 // the first Down (for a class, Down, Tab and Down), Enter. A lesson test then
 // taken is filed under the student who was highlighted, not the next one.

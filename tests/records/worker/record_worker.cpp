@@ -13,6 +13,7 @@
 //   record_worker erase FOLDER STUDENT
 //   record_worker hold-read FOLDER FILE
 //   record_worker login FOLDER
+//   record_worker save FOLDER NAME NUMBER [paused]
 //   record_worker as UID MODE FOLDER ...   (any of the above, as that user)
 #include <grp.h>
 #include <signal.h>
@@ -38,6 +39,7 @@
 #include "records/login.h"
 #include "records/record_keeping.h"
 #include "records/saving.h"
+#include "records/shared_files.h"
 
 namespace {
 
@@ -144,6 +146,36 @@ int HoldRead(const std::string& file) {
     return 0;
 }
 
+// Saves a practice for NAME, NUMBER as the logged-in student of another
+// copy: "waiting" on the output while the records file is held elsewhere,
+// then "saved" or "refused". Paused, it stops holding the file after the
+// roster said yes ("locked" on the output) until a line comes on the input.
+int Save(const std::string& name, int number, bool paused) {
+    gClassNum = 99;
+    gStudentNum = number;
+    gClassName = "Non-Network";
+    gStudentName = PadRight(name, 21);
+    rec::SetSaveRetryHook([told = false](double) mutable {
+        if (told) return;
+        told = true;
+        std::printf("waiting\n");
+        std::fflush(stdout);
+    });
+    if (paused)
+        plat::SetCrashPointHook([](const char* step, long long) {
+            if (std::strcmp(step, "append.locked") != 0) return;
+            std::printf("locked\n");
+            std::fflush(stdout);
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin)) {
+                // The test went away: the record is written all the same.
+            }
+        });
+    const bool saved = AppendRecord(WorkerRecord(number, 1).replace(2, 2, "99"));
+    std::printf(saved ? "saved\n" : "refused\n");
+    return 0;
+}
+
 // Becomes another account of the computer, with the usual umask.
 bool BecomeUser(const char* uid) {
     const auto id = static_cast<uid_t>(std::atol(uid));
@@ -207,5 +239,7 @@ int main(int argc, char** argv) {
         rec::RunLogin();
         return 0;
     }
+    if (mode == "save" && (argc == 5 || argc == 6))
+        return Save(argv[3], std::atoi(argv[4]), argc == 6 && std::strcmp(argv[5], "paused") == 0);
     return 64;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// Actions meant for one student of the single-user roster. Student numbers
+// are given again (a new student gets the smallest free one), so a number
+// read earlier (by a window, the login, the logged-in student) may belong
+// to someone else by the time it is used: each action checks, as it acts,
+// that the roster still holds the number under the name it was read with.
+// A change makes the check under the lock it writes under, and the locks
+// are always taken in one order: the records file, then the roster.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/record_file.h"
+
+namespace rec {
+
+// Names as the roster manager compares them: blanks at the ends and the
+// case of letters do not count.
+bool SameStudentName(std::string_view a, std::string_view b);
+
+// Whether whole single-user roster records hold this number under this name.
+bool RosterHolds(const std::vector<std::string>& roster, int number, std::string_view name);
+
+// Reads the roster under the read lock (waiting out another copy's change)
+// and tells whether it holds the student. A missing roster holds nobody.
+plat::FileError StudentListed(int number, std::string_view name, bool& listed);
+
+// What a checked change came to.
+enum class StudentChange {
+    Done,
+    NotListed,      // the roster no longer holds the student: nothing changed
+    RecordsRemain,  // records of the student stayed: the student stays too
+    RecordsFailed,  // RECORDS.DAT could not be read or written
+    RosterFailed    // STUDENTS.DAT could not be read or written
+};
+
+// The window's message when the roster changed under it.
+constexpr const char* kRosterChanged =
+    "The class roster was changed by another copy of the program.\r\n\r\n"
+    "Nothing was done. The list now shows the roster as it is.";
+// Shows it; the window then lists the roster anew, with nothing selected.
+void SayRosterChanged();
+
+// Case 1: student n's records erased, when a name is given only while the
+// roster holds n under it; case 2: every record. Under the records file's
+// lock.
+StudentChange EraseRecords(int n, int eraseCase, std::string_view name);
+// The student's records erased and then the student taken off the roster,
+// all under the records file's lock, so that no save for them lands between.
+StudentChange DeleteStudent(int number, std::string_view name);
+// Every record erased and the roster emptied, under the same locks.
+StudentChange ClearStudents();
+// The student renamed where the roster still holds them.
+StudentChange RenameStudent(int number, std::string_view name, std::string_view newName);
+
+// The student this copy has logged in is gone (deleted here, the roster
+// cleared here, or a save found them off the roster): the program goes on
+// as after Skip Login.
+void LogOutStudent();
+
+}  // namespace rec
