@@ -107,19 +107,25 @@ int StatusLoad() {
     return 0;
 }
 
+// At the append's step `step`: `word` on the output, then on once a line
+// comes on the input.
+void PauseAppendAt(const char* step, const char* word) {
+    plat::SetCrashPointHook([step, word](const char* at, long long) {
+        if (std::strcmp(at, step) != 0) return;
+        std::printf("%s\n", word);
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin)) {
+            // The test went away: the append goes on all the same.
+        }
+    });
+}
+
 // Appends RECORD to FILE as another copy of the program does, under the
 // write lock, but stops with part of it written: "half" on the output, then
 // the rest once a line comes on the input.
 int PausedAppend(const std::string& file, const std::string& record) {
-    plat::SetCrashPointHook([](const char* step, long long) {
-        if (std::strcmp(step, "append.half") != 0) return;
-        std::printf("half\n");
-        std::fflush(stdout);
-        char line[16];
-        if (!std::fgets(line, sizeof line, stdin)) {
-            // The test went away: the record is finished all the same.
-        }
-    });
+    PauseAppendAt("append.half", "half");
     plat::RecordFile f(int(record.size()));
     if (f.Open(rec::DataFile(file), plat::Access::ReadWrite, plat::Lock::Write)) return 2;
     return f.Append(record) ? 2 : 0;
@@ -161,16 +167,7 @@ int Save(const std::string& name, int number, bool paused) {
         std::printf("waiting\n");
         std::fflush(stdout);
     });
-    if (paused)
-        plat::SetCrashPointHook([](const char* step, long long) {
-            if (std::strcmp(step, "append.locked") != 0) return;
-            std::printf("locked\n");
-            std::fflush(stdout);
-            char line[16];
-            if (!std::fgets(line, sizeof line, stdin)) {
-                // The test went away: the record is written all the same.
-            }
-        });
+    if (paused) PauseAppendAt("append.locked", "locked");
     const bool saved = AppendRecord(WorkerRecord(number, 1).replace(2, 2, "99"));
     std::printf(saved ? "saved\n" : "refused\n");
     return 0;
