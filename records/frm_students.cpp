@@ -193,7 +193,7 @@ bool frmStudents::FileDeleteStudent(int studentnum, int deletecase, std::string_
             rec::SayRosterChanged();
             return false;
         case rec::StudentChange::RecordsFailed:
-            plat::MsgBox("Failed in attempt to write file RECORDS.DAT", plat::kOkOnly);
+            plat::MsgBox(rec::kRecordsWriteFailed, plat::kOkOnly);
             return false;
         case rec::StudentChange::RosterFailed:
             plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);

@@ -13,6 +13,7 @@
 #include "records/lesson_status.h"
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
+#include "records/roster_lines.h"
 #include "records/shared_files.h"
 #include "records/student_changes.h"
 
@@ -213,11 +214,12 @@ plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, l
         // Read while the records are held, so that the names and the records
         // are of one moment: a student is deleted under the records' lock.
         const plat::FileError rosterError = roster.Load();
-        if (listed && student != -1) {
+        if (student != -1 && !studentName.empty()) {
             // A roster that cannot be read cannot tell whose the number is;
             // the window's own reading of it then says what failed.
-            *listed = !rosterError && roster.Holds(student, studentName);
-            if (!*listed) return {};
+            const bool holds = !rosterError && roster.Holds(student, studentName);
+            if (listed) *listed = holds;
+            if (!holds) return {};
         }
         // Otherwise an unreadable roster lists the records without names.
     }
@@ -284,8 +286,8 @@ std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int
 
 RecordListing ListRecords(int student, int sortKey, int direction, std::string_view studentName) {
     RecordListing listing;
-    listing.error = CollectWorkLines(student, listing.lines, &listing.damaged, studentName,
-                                     studentName.empty() ? nullptr : &listing.listed);
+    listing.error =
+        CollectWorkLines(student, listing.lines, &listing.damaged, studentName, &listing.listed);
     if (listing.error) return listing;
     listing.keys = MakeSortKeys(listing.lines, sortKey);
     SortRecordLines(listing.keys, listing.lines, direction, int(listing.lines.size()));
@@ -412,11 +414,11 @@ rec::StudentChange EraseStudentRecords(int n, int eraseCase, std::string_view na
     const rec::StudentChange done = rec::EraseRecords(n, eraseCase, name);
     if (done == rec::StudentChange::NotListed) return done;
     if (done == rec::StudentChange::RosterFailed) {
-        plat::MsgBox("Failed in attempt to read file STUDENTS.DAT", plat::kOkOnly);
+        plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
         return done;
     }
     if (done != rec::StudentChange::Done) {
-        plat::MsgBox("Failed in attempt to write file RECORDS.DAT", plat::kOkOnly);
+        plat::MsgBox(rec::kRecordsWriteFailed, plat::kOkOnly);
         return done;
     }
     if (gRecordKeepingEnabled == 1) {

@@ -66,9 +66,9 @@ std::string FormatWorkLine(const std::string& line, const LineColumns& columns);
 // The matching records of RECORDS.DAT as work lines, in file order, with the
 // roster read once while the records are held. student -1 matches every
 // record. Damaged records are skipped; `damaged` gets their number, a partial
-// tail counted as one. With `listed`, one student's records are listed only
-// while the roster holds them under `studentName` (their number may have
-// gone to someone else): `listed` tells whether it did.
+// tail counted as one. Given `studentName`, one student's records are
+// listed only while the roster holds them under it (their number may have
+// gone to someone else): `listed`, when given, tells whether it did.
 plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines,
                                  long long* damaged = nullptr, std::string_view studentName = {},
                                  bool* listed = nullptr);

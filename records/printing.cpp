@@ -123,8 +123,7 @@ bool PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice,
     std::vector<std::string> lines;
     long long damaged = 0;
     bool listed = true;
-    if (rec::CollectWorkLines(student, lines, &damaged, studentName,
-                              student == -1 || studentName.empty() ? nullptr : &listed)) {
+    if (rec::CollectWorkLines(student, lines, &damaged, studentName, &listed)) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
         return true;
     }

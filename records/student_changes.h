@@ -40,6 +40,8 @@ constexpr const char* kRosterChanged =
     "Nothing was done. The list now shows the roster as it is.";
 // Shows it; the window then lists the roster anew, with nothing selected.
 void SayRosterChanged();
+// An erase or a delete that could not write the records file.
+constexpr const char* kRecordsWriteFailed = "Failed in attempt to write file RECORDS.DAT";
 
 // Case 1: student n's records erased, when a name is given only while the
 // roster holds n under it; case 2: every record. Under the records file's
