@@ -135,7 +135,7 @@ void MakeLargeFile(const std::string& folder, int records) {
 double ListAndSort() {
     auto t0 = std::chrono::steady_clock::now();
     rec::RecordListing listing = rec::ListRecords(-1, 1, 1);
-    if (listing.error || listing.damaged) std::abort();
+    if (listing.error || listing.found.damaged) std::abort();
     benchmark::DoNotOptimize(listing.lines.data());
     return Seconds(t0);
 }

@@ -8,6 +8,7 @@
 #include "platform/units.h"
 #include "records/listing.h"
 #include "records/record_keeping.h"
+#include "records/roster_lines.h"
 #include "records/student_changes.h"
 
 namespace {
@@ -207,16 +208,22 @@ void FillRecordList(int student, std::string_view studentName) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
         return;
     }
-    if (!listing.listed) {
-        rec::gListedStudentGone = true;
+    if (!listing.found.listed) {
         gRecordLineCount = 0;
-        rec::SayRosterChanged();
-        // A listing of someone else's records under this name stays unseen.
+        // Only a roster that was read and no longer holds the student means
+        // that the window's list is out of date.
+        if (listing.found.rosterUnread) {
+            plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
+        } else {
+            rec::gListedStudentGone = true;
+            rec::SayRosterChanged();
+        }
+        // Records that cannot be told to be the student's stay unseen.
         if (frmDisplay* shown = rec::LoadedDisplayWindow()) shown->Unload();
         return;
     }
     frmDisplay& window = rec::DisplayWindow();
-    window.damaged.Report("RECORDS.DAT", listing.damaged);
+    window.damaged.Report("RECORDS.DAT", listing.found.damaged);
     gRecordLineCount = int(listing.lines.size());
     if (gRecordLineCount == 0) {
         plat::MsgBox("No records found.", plat::kOkOnly);

@@ -10,6 +10,7 @@
 #include "records/layouts.h"
 #include "records/login_openers.h"
 #include "records/record_keeping.h"
+#include "records/roster_file.h"
 #include "records/roster_lines.h"
 #include "records/shared_files.h"
 #include "records/student_changes.h"

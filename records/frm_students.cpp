@@ -17,6 +17,12 @@ std::string Indexed(const char* name, int i) {
     return std::string(name) + "(" + std::to_string(i) + ")";
 }
 
+// The name box's own message, for a name the roster took meanwhile.
+void SayNameTaken(std::string_view name) {
+    plat::MsgBox(rec::DuplicateNameMessage(rec::Trim(name)), plat::kOkOnly | plat::kExclamation,
+                 "");
+}
+
 }  // namespace
 
 frmStudents::frmStudents() : plat::Form("frmStudents") {
@@ -124,6 +130,18 @@ void frmStudents::EditStudent() {
     const std::string line = lstStudents->List(i);
     const std::string name = rec::Trim(rec::LineField(line, 1, 21));
     const int number = rec::LastTwoNumber(line);
+    // Asked before the new name is typed, so that no typing goes for a line
+    // another copy has changed; the rename asks again as it writes.
+    bool listed = false;
+    if (rec::StudentListed(number, name, listed)) {
+        plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
+        return;
+    }
+    if (!listed) {
+        rec::SayRosterChanged();
+        UpdateStudentList();
+        return;
+    }
 
     frmAddStudent dialog(lstStudents);
     dialog.SetCaption("Edit Student Name");
@@ -167,8 +185,13 @@ void frmStudents::EraseAllStudents() {
 
 bool frmStudents::FileAddStudent(std::string_view studentnam) {
     int number = 0;
-    if (rec::AppendRosterStudent(studentnam, number)) {
+    bool nameTaken = false;
+    if (rec::AppendRosterStudent(studentnam, number, &nameTaken)) {
         plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
+        return false;
+    }
+    if (nameTaken) {
+        SayNameTaken(studentnam);
         return false;
     }
     if (number == 0) {
@@ -198,6 +221,7 @@ bool frmStudents::FileDeleteStudent(int studentnum, int deletecase, std::string_
         case rec::StudentChange::RosterFailed:
             plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
             return false;
+        case rec::StudentChange::NameTaken:  // no delete names anyone
         case rec::StudentChange::RecordsRemain:
             // Records left behind would pass to the next student given this
             // number: the student stays on the roster until they are gone.
@@ -213,6 +237,9 @@ bool frmStudents::FileEditStudent(int studentnum, std::string_view Newstudentnam
             return true;
         case rec::StudentChange::NotListed:
             rec::SayRosterChanged();
+            return false;
+        case rec::StudentChange::NameTaken:
+            SayNameTaken(Newstudentnam);
             return false;
         default:
             plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);

@@ -5,8 +5,8 @@
 #include "platform/clock.h"
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
+#include "records/roster_file.h"
 #include "records/shared_files.h"
-#include "records/student_changes.h"
 
 namespace rec {
 
@@ -83,8 +83,9 @@ plat::FileError RosterNames::Load() {
     return {};
 }
 
-bool RosterNames::Holds(int studentNum, std::string_view name) const {
-    return RosterHolds(records_, studentNum, name);
+std::string RosterNames::HeldName(int studentNum, std::string_view name) const {
+    const std::string* record = FindRosterStudent(records_, studentNum, name);
+    return record ? record->substr(0, 21) : std::string();
 }
 
 const std::string& RosterNames::NameOf(int studentNum) const {

@@ -51,9 +51,10 @@ class RosterNames {
     plat::FileError Load();
     // The 21-character name field, or "" for a number not on the roster.
     const std::string& NameOf(int studentNum) const;
-    // Whether a whole record holds this number under this name (compared
-    // as the roster manager compares names).
-    bool Holds(int studentNum, std::string_view name) const;
+    // The name field of the whole record that holds this number under this
+    // name (compared as the roster manager compares names), or "" when none
+    // does.
+    std::string HeldName(int studentNum, std::string_view name) const;
 
   private:
     std::vector<std::string> names_ = std::vector<std::string>(100);  // by number, 0 to 99

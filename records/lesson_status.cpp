@@ -8,6 +8,7 @@
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/shared_files.h"
+#include "records/student_changes.h"
 
 cat::LessonTable<std::string> gLessonStatus;
 
@@ -90,18 +91,45 @@ void ResetLessonStatus() {
 
 }  // namespace rec
 
-void LoadLessonStatus(int classNum, int studentNum) {
+namespace rec {
+namespace {
+
+// The status of class and student from the records file; with a name, only
+// while the roster holds the student (see LoadListedStudentStatus).
+StatusLoad LoadStatus(int classNum, int studentNum, std::string_view studentName) {
     for (int u = 1; u <= cat::kMaxUnits; ++u)
         for (int l = 1; l <= cat::kMaxLessons; ++l) gLessonStatus[u][l].clear();
 
     std::vector<std::string> records;
-    plat::RecordFile f(rec::kActivityLength);
-    plat::FileError e = rec::OpenToRead(f, rec::DataFile("RECORDS.DAT"));
+    plat::RecordFile f(kActivityLength);
+    plat::FileError e = OpenToRead(f, DataFile("RECORDS.DAT"));
     if (!e) e = f.ReadAll(records);
+    bool listed = true;
+    // Asked while the records are held: a delete erases a student's records
+    // and then takes them off the roster under the records file's lock.
+    const bool rosterUnread =
+        !e && !studentName.empty() && StudentListed(studentNum, studentName, listed);
     f.Close();
-    if (e) plat::EndProgram(rec::kReadFailed);
+    if (e) plat::EndProgram(kReadFailed);
+    if (rosterUnread) return StatusLoad::RosterUnread;
+    if (!listed) return StatusLoad::NotListed;
 
-    for (const std::string& r : records) rec::ApplyRecord(r, classNum, studentNum);
+    for (const std::string& r : records) ApplyRecord(r, classNum, studentNum);
+    return StatusLoad::Loaded;
+}
+
+}  // namespace
+
+StatusLoad LoadListedStudentStatus(int studentNum, std::string_view studentName) {
+    const StatusLoad found = LoadStatus(99, studentNum, studentName);
+    SummarizeUnitStatus();
+    return found;
+}
+
+}  // namespace rec
+
+void LoadLessonStatus(int classNum, int studentNum) {
+    rec::LoadStatus(classNum, studentNum, {});
     SummarizeUnitStatus();
 }
 

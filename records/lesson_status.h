@@ -3,6 +3,7 @@
 // records file, updated by the savers, and handed to the menu as the marks
 // it draws.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -38,5 +39,18 @@ void MarkLessonStatus(int unit, int lesson, bool test, int attempted, int correc
 
 // The status table empty.
 void ResetLessonStatus();
+
+// What loading a named student's marks found.
+enum class StatusLoad {
+    Loaded,
+    NotListed,    // the roster no longer holds the student: no marks
+    RosterUnread  // the roster could not be read to tell: no marks
+};
+// LoadLessonStatus for a student of the single-user roster, made only while
+// the roster, read while the records are held, still holds this number
+// under this name: the number may have gone to someone else, whose work is
+// no mark of this student's. Every lesson mark is cleared first, and the
+// units are summarized as LoadLessonStatus does.
+StatusLoad LoadListedStudentStatus(int studentNum, std::string_view studentName);
 
 }  // namespace rec

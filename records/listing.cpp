@@ -199,14 +199,16 @@ bool WorkLineIsTest(const std::string& line) {
     return line.size() > kKind && (line[kKind] == 'T' || line[kKind] == 'U');
 }
 
-plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, long long* damaged,
-                                 std::string_view studentName, bool* listed) {
+plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, Collected* found,
+                                 std::string_view studentName) {
     lines.clear();
-    if (damaged) *damaged = 0;
-    if (listed) *listed = true;
+    Collected own;
+    Collected& out = found ? *found : own;
+    out = {};
     std::string bytes;
     bool partialTail = false;
     RosterNames roster;
+    const bool checked = student != -1 && !studentName.empty();
     {
         plat::RecordFile f(kActivityLength);
         if (plat::FileError e = OpenToRead(f, DataFile("RECORDS.DAT"))) return e;
@@ -214,14 +216,19 @@ plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, l
         // Read while the records are held, so that the names and the records
         // are of one moment: a student is deleted under the records' lock.
         const plat::FileError rosterError = roster.Load();
-        if (student != -1 && !studentName.empty()) {
-            // A roster that cannot be read cannot tell whose the number is;
-            // the window's own reading of it then says what failed.
-            const bool holds = !rosterError && roster.Holds(student, studentName);
-            if (listed) *listed = holds;
-            if (!holds) return {};
+        if (checked && rosterError) {
+            // A roster that cannot be read cannot tell whose the number is.
+            out.rosterUnread = true;
+            out.listed = false;
+            return {};
         }
         // Otherwise an unreadable roster lists the records without names.
+        if (student != -1)
+            out.name = checked ? roster.HeldName(student, studentName) : roster.NameOf(student);
+        if (checked && out.name.empty()) {
+            out.listed = false;
+            return {};
+        }
     }
     const std::string_view all(bytes);
     const size_t count = all.size() / kActivityLength;
@@ -236,9 +243,9 @@ plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, l
         // A whole record's student field is two digits.
         const int num = (r[4] - '0') * 10 + (r[5] - '0');
         if (student != -1 && num != student) continue;
-        lines.push_back(WholeRecordWorkLine(r, roster.NameOf(num)));
+        lines.push_back(WholeRecordWorkLine(r, student != -1 ? out.name : roster.NameOf(num)));
     }
-    if (damaged) *damaged = skipped;
+    out.damaged = skipped;
     return {};
 }
 
@@ -286,8 +293,7 @@ std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int
 
 RecordListing ListRecords(int student, int sortKey, int direction, std::string_view studentName) {
     RecordListing listing;
-    listing.error =
-        CollectWorkLines(student, listing.lines, &listing.damaged, studentName, &listing.listed);
+    listing.error = CollectWorkLines(student, listing.lines, &listing.found, studentName);
     if (listing.error) return listing;
     listing.keys = MakeSortKeys(listing.lines, sortKey);
     SortRecordLines(listing.keys, listing.lines, direction, int(listing.lines.size()));
@@ -422,8 +428,7 @@ rec::StudentChange EraseStudentRecords(int n, int eraseCase, std::string_view na
         return done;
     }
     if (gRecordKeepingEnabled == 1) {
-        LoadLessonStatus(gClassNum, gStudentNum);
-        SummarizeUnitStatus();
+        rec::LoadLoggedInStatus();
         rec::NotifyLessonStatusChanged();
     }
     return done;

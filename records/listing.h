@@ -63,15 +63,26 @@ constexpr LineColumns kDisplayColumns{24, 3, 9, 14, 3};
 constexpr LineColumns kPrintColumns{36, 4, 11, 16, 4};
 std::string FormatWorkLine(const std::string& line, const LineColumns& columns);
 
+// What a collection of work lines found besides the lines.
+struct Collected {
+    long long damaged = 0;  // damaged records skipped, a partial tail counted as one
+    // A named student is on the roster; when not, nothing is collected.
+    bool listed = true;
+    // The roster could not be read to tell whose a named student's number
+    // is: nothing is collected, and `listed` is false too.
+    bool rosterUnread = false;
+    // One student's name field as the roster held it while the records
+    // were read: the checked record's for a named student, else the
+    // number's; "" for a number no record holds.
+    std::string name;
+};
 // The matching records of RECORDS.DAT as work lines, in file order, with the
 // roster read once while the records are held. student -1 matches every
-// record. Damaged records are skipped; `damaged` gets their number, a partial
-// tail counted as one. Given `studentName`, one student's records are
-// listed only while the roster holds them under it (their number may have
-// gone to someone else): `listed`, when given, tells whether it did.
+// record. Damaged records are skipped. Given `studentName`, one student's
+// records are listed only while the roster holds them under it (their number
+// may have gone to someone else).
 plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines,
-                                 long long* damaged = nullptr, std::string_view studentName = {},
-                                 bool* listed = nullptr);
+                                 Collected* found = nullptr, std::string_view studentName = {});
 // The sort key of each line for gRecordSortKey-style key numbers; the
 // sequence part is wide enough to stay unique.
 std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int sortKey);
@@ -81,9 +92,8 @@ std::vector<std::string> MakeSortKeys(const std::vector<std::string>& lines, int
 struct RecordListing {
     std::vector<std::string> lines;
     std::vector<std::string> keys;
-    long long damaged = 0;
+    Collected found;
     plat::FileError error;  // RECORDS.DAT could not be read
-    bool listed = true;     // the student is on the roster (nothing listed when not)
 };
 // A named student's listing is checked against the roster as above.
 RecordListing ListRecords(int student, int sortKey, int direction,

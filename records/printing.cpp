@@ -9,6 +9,7 @@
 #include "records/listing.h"
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
+#include "records/roster_lines.h"
 
 namespace rec {
 namespace {
@@ -121,19 +122,24 @@ void PrintPageHeader() {
 bool PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice,
                          std::string_view studentName) {
     std::vector<std::string> lines;
-    long long damaged = 0;
-    bool listed = true;
-    if (rec::CollectWorkLines(student, lines, &damaged, studentName, &listed)) {
+    rec::Collected found;
+    if (rec::CollectWorkLines(student, lines, &found, studentName)) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
         return true;
     }
-    if (!listed) {
+    if (found.rosterUnread) {
+        plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
+        return true;
+    }
+    if (!found.listed) {
         rec::SayRosterChanged();
         return false;
     }
-    const std::string titleName = student == -1 ? "All Students" : StudentNameFromNumber(student);
+    // The name the roster held as the records were read: a later read could
+    // name someone else given the number since.
+    const std::string titleName = student == -1 ? "All Students" : found.name;
     rec::DamagedRecordsNotice ownNotice;
-    (notice ? *notice : ownNotice).Report("RECORDS.DAT", damaged);
+    (notice ? *notice : ownNotice).Report("RECORDS.DAT", found.damaged);
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::kOkOnly);
         return true;

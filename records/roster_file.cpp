@@ -3,6 +3,7 @@
 #include <set>
 
 #include "records/layouts.h"
+#include "records/roster_lines.h"
 #include "records/shared_files.h"
 
 namespace rec {
@@ -17,6 +18,31 @@ std::string RosterPath() {
 }
 
 }  // namespace
+
+bool SameStudentName(std::string_view a, std::string_view b) {
+    return UpperCp1252(Trim(a)) == UpperCp1252(Trim(b));
+}
+
+const std::string* FindRosterStudent(const std::vector<std::string>& roster, int number,
+                                     std::string_view name) {
+    for (const std::string& r : roster)
+        if (RecordIsWhole(Layout::Roster, r) && RecordNumber(r) == number &&
+            SameStudentName(std::string_view(r).substr(0, 21), name))
+            return &r;
+    return nullptr;
+}
+
+bool RosterHolds(const std::vector<std::string>& roster, int number, std::string_view name) {
+    return FindRosterStudent(roster, number, name) != nullptr;
+}
+
+bool RosterHoldsName(const std::vector<std::string>& roster, std::string_view name) {
+    for (const std::string& r : roster)
+        if (RecordIsWhole(Layout::Roster, r) &&
+            SameStudentName(std::string_view(r).substr(0, 21), name))
+            return true;
+    return false;
+}
 
 plat::FileError OpenRosterForChange(plat::RecordFile& f) {
     return RetryFor45Seconds(
@@ -46,12 +72,19 @@ int FreeStudentNumber(const std::vector<std::string>& records) {
     return 0;
 }
 
-plat::FileError AppendRosterStudent(std::string_view name, int& number) {
+plat::FileError AppendRosterStudent(std::string_view name, int& number, bool* nameTaken) {
     number = 0;
+    if (nameTaken) *nameTaken = false;
     plat::RecordFile f(kRosterLength);
     std::vector<std::string> records;
     if (plat::FileError e = OpenRosterForChange(f)) return e;
     if (plat::FileError e = f.ReadAll(records)) return e;
+    // Checked under the lock the append is made under: two students under
+    // one name could each pick the other's line at the login.
+    if (RosterHoldsName(records, name)) {
+        if (nameTaken) *nameTaken = true;
+        return {};
+    }
     const int n = FreeStudentNumber(records);
     if (n == 0) return {};
     if (plat::FileError e = f.Append(MakeStudentRecord(name, n))) return e;

@@ -12,6 +12,17 @@
 
 namespace rec {
 
+// Names as the roster manager compares them: blanks at the ends and the
+// case of letters do not count.
+bool SameStudentName(std::string_view a, std::string_view b);
+// The first whole roster record that holds this number under this name, or
+// null.
+const std::string* FindRosterStudent(const std::vector<std::string>& roster, int number,
+                                     std::string_view name);
+bool RosterHolds(const std::vector<std::string>& roster, int number, std::string_view name);
+// Whether a whole roster record holds this name, under any number.
+bool RosterHoldsName(const std::vector<std::string>& roster, std::string_view name);
+
 // The roster's records in file order.
 plat::FileError ReadRoster(std::vector<std::string>& records);
 // The same, the records that fit the roster's layout apart from the damaged.
@@ -21,9 +32,11 @@ plat::FileError ReadRoster(CheckedRecords& roster);
 // the roster is full (99 records, or every number taken).
 int FreeStudentNumber(const std::vector<std::string>& records);
 
-// Appends the name under the smallest free number; `number` gets it (0 when
-// the roster is full, which changes nothing).
-plat::FileError AppendRosterStudent(std::string_view name, int& number);
+// Appends the name under the smallest free number; `number` gets it. Nothing
+// is written, and `number` stays 0, when the roster is full or already holds
+// the name (`nameTaken`): another copy may have added it since the window's
+// list was read.
+plat::FileError AppendRosterStudent(std::string_view name, int& number, bool* nameTaken = nullptr);
 // Opens the roster for a change: read-write, created when missing, locked
 // against every other program. Another copy listing the roster (a login, the
 // records window) holds it for a moment only, so its lock is waited for.

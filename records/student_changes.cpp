@@ -12,10 +12,6 @@
 namespace rec {
 namespace {
 
-int RosterNumber(std::string_view record) {
-    return int(LeadingNumber(record.substr(21, 2)));
-}
-
 // Opens RECORDS.DAT for a change: another copy's append or reader holds it
 // for a moment only, so its lock is waited for; other errors are final.
 plat::FileError OpenRecordsForChange(plat::RecordFile& f) {
@@ -56,18 +52,6 @@ bool IsLoggedIn(int number, std::string_view name) {
 }
 
 }  // namespace
-
-bool SameStudentName(std::string_view a, std::string_view b) {
-    return UpperCp1252(Trim(a)) == UpperCp1252(Trim(b));
-}
-
-bool RosterHolds(const std::vector<std::string>& roster, int number, std::string_view name) {
-    for (const std::string& r : roster)
-        if (RecordIsWhole(Layout::Roster, r) && RosterNumber(r) == number &&
-            SameStudentName(std::string_view(r).substr(0, 21), name))
-            return true;
-    return false;
-}
 
 plat::FileError StudentListed(int number, std::string_view name, bool& listed) {
     listed = false;
@@ -138,6 +122,9 @@ StudentChange RenameStudent(int number, std::string_view name, std::string_view 
         std::vector<std::string> all;
         if (OpenRosterForChange(roster) || roster.ReadAll(all)) return StudentChange::RosterFailed;
         if (!RosterHolds(all, number, name)) return StudentChange::NotListed;
+        // Another copy may have given the name to someone since the window's
+        // list was read.
+        if (RosterHoldsName(all, newName)) return StudentChange::NameTaken;
         if (RenameRosterRecords(roster, std::move(all), number, newName))
             return StudentChange::RosterFailed;
     }
@@ -146,6 +133,33 @@ StudentChange RenameStudent(int number, std::string_view name, std::string_view 
         NotifyStudentChanged();
     }
     return StudentChange::Done;
+}
+
+std::string NoLongerListedText(std::string_view studentName) {
+    return std::string(studentName) +
+           " is no longer on the class roster.\r\n\r\n"
+           "Records are not kept for the rest of this session.";
+}
+
+void LoadLoggedInStatus() {
+    // The network roster is the administration program's, kept without our
+    // locks: its students are not asked about, as their saves are not.
+    if (!SomeoneLoggedIn()) {
+        LoadLessonStatus(gClassNum, gStudentNum);
+        return;
+    }
+    switch (LoadListedStudentStatus(gStudentNum, gStudentName)) {
+        case StatusLoad::Loaded:
+            return;
+        case StatusLoad::RosterUnread:
+            plat::MsgBox(kRosterReadFailed, plat::kOkOnly);
+            return;
+        case StatusLoad::NotListed:
+            plat::MsgBox(NoLongerListedText(Trim(gStudentName)),
+                         plat::kOkOnly | plat::kExclamation);
+            LogOutStudent();
+            return;
+    }
 }
 
 void LogOutStudent() {

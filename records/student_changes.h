@@ -8,18 +8,10 @@
 // are always taken in one order: the records file, then the roster.
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/record_file.h"
 
 namespace rec {
-
-// Names as the roster manager compares them: blanks at the ends and the
-// case of letters do not count.
-bool SameStudentName(std::string_view a, std::string_view b);
-
-// Whether whole single-user roster records hold this number under this name.
-bool RosterHolds(const std::vector<std::string>& roster, int number, std::string_view name);
 
 // Reads the roster under the read lock (waiting out another copy's change)
 // and tells whether it holds the student. A missing roster holds nobody.
@@ -29,6 +21,7 @@ plat::FileError StudentListed(int number, std::string_view name, bool& listed);
 enum class StudentChange {
     Done,
     NotListed,      // the roster no longer holds the student: nothing changed
+    NameTaken,      // the roster holds the new name already: nothing changed
     RecordsRemain,  // records of the student stayed: the student stays too
     RecordsFailed,  // RECORDS.DAT could not be read or written
     RosterFailed    // STUDENTS.DAT could not be read or written
@@ -52,8 +45,17 @@ StudentChange EraseRecords(int n, int eraseCase, std::string_view name);
 StudentChange DeleteStudent(int number, std::string_view name);
 // Every record erased and the roster emptied, under the same locks.
 StudentChange ClearStudents();
-// The student renamed where the roster still holds them.
+// The student renamed where the roster still holds them and holds the new
+// name under nobody.
 StudentChange RenameStudent(int number, std::string_view name, std::string_view newName);
+
+// The logged-in student's marks loaded afresh (at the menu after the login,
+// after an erase). On the single-user roster they are loaded only while the
+// roster holds the student: one who is gone is told so once and logged out;
+// a roster that cannot be read is said, and no marks are shown.
+void LoadLoggedInStatus();
+// The message for a logged-in student found off the roster.
+std::string NoLongerListedText(std::string_view studentName);
 
 // The student this copy has logged in is gone (deleted here, the roster
 // cleared here, or a save found them off the roster): the program goes on

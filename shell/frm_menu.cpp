@@ -13,6 +13,7 @@
 #include "records/roster_lines.h"
 #include "records/saving.h"
 #include "records/session.h"
+#include "records/student_changes.h"
 #include "resources/shell_pictures.h"
 #include "runner/frm_pr.h"
 #include "runner/run_lesson.h"
@@ -307,9 +308,9 @@ void frmMenu::Form_Load() {
 
     InitPackageData();
 
+    // A student taken off the roster elsewhere since the login is logged out.
+    if (gRecordKeepingEnabled == 1) rec::LoadLoggedInStatus();
     if (gRecordKeepingEnabled == 1) {
-        LoadLessonStatus(gClassNum, gStudentNum);
-        SummarizeUnitStatus();
         lblStudent->SetCaption("Student: \r\n" + gStudentName);
         plat::SetVisible(lblStudent, true);
     } else {

@@ -237,10 +237,11 @@ TEST_F(Reliability, AKilledAppendLeavesATailThatReadersIgnoreAndTheNextAppendRep
         LoadLessonStatus(99, 7);
         EXPECT_EQ(gLessonStatus[1][3], "W");
         std::vector<std::string> lines;
-        long long damaged = -1;
-        EXPECT_FALSE(rec::CollectWorkLines(-1, lines, &damaged));
+        rec::Collected found;
+        found.damaged = -1;
+        EXPECT_FALSE(rec::CollectWorkLines(-1, lines, &found));
         EXPECT_EQ(lines.size(), r.after.size() / 25);
-        EXPECT_EQ(damaged, r.after.size() % 25 ? 1 : 0);
+        EXPECT_EQ(found.damaged, r.after.size() % 25 ? 1 : 0);
         // The next append lands on the record boundary, lock free again.
         LogIn("Bob", 7);
         AppendRecord(next);

@@ -3,15 +3,20 @@
 // list was read before another copy changed the roster, and the changes made
 // in this copy to the logged-in student. Another copy is a second process, or
 // the data files changed under an open window as it would change them.
+#include <signal.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
+#include "records/frm_add_student.h"
 #include "records/frm_records.h"
 #include "records/frm_students.h"
 #include "records/lesson_status.h"
 #include "records/roster_file.h"
 #include "records/student_changes.h"
 #include "tests/records/login_fixture.h"
+#include "tests/records/pdf_text.h"
 #include "tests/records/worker_process.h"
 
 namespace rectest {
@@ -40,9 +45,15 @@ class StudentChecks : public LoginWindowsTest {
   protected:
     void SetUp() override {
         LoginWindowsTest::SetUp();
+        AnnAndBob();
+        rec::SetStudentChangedHook([this] { ++studentChanged; });
+    }
+
+    // Ann and Bob on the roster, a practice of each, no message yet.
+    void AnnAndBob() {
         WriteBytes(folder / "STUDENTS.DAT", kAnn + kBob);
         WriteRecords({kAnnsPractice, kBobsPractice});
-        rec::SetStudentChangedHook([this] { ++studentChanged; });
+        geotest::dialogs().Clear();
     }
 
     // What another copy leaves after it deleted Bob (with his records) and
@@ -53,6 +64,31 @@ class StudentChecks : public LoginWindowsTest {
     }
 
     std::string Roster() { return RecordsBytes("STUDENTS.DAT"); }
+
+    // A roster that cannot be read: a folder in its place.
+    void RosterUnreadable() {
+        std::filesystem::remove(folder / "STUDENTS.DAT");
+        std::filesystem::create_directory(folder / "STUDENTS.DAT");
+    }
+    // The roster read or opened from now on is another copy's: `change` runs
+    // before every open of it after the first.
+    static void AfterTheFirstRosterRead(std::function<int()> change) {
+        plat::SetFileFaultHook(
+            [opens = 0, change](const char* operation, const std::string& path) mutable {
+                if (std::string(operation) != "open" || !path.ends_with("/STUDENTS.DAT")) return 0;
+                return opens++ == 0 ? 0 : change();
+            });
+    }
+    // The records window or the roster manager, shown modally.
+    static void ShowWindow(const std::string& window) {
+        if (window == "frmRecords")
+            rec::ShowRecordsWindow();
+        else
+            rec::ShowRosterManager();
+    }
+    static int Selected(plat::Form& f) {
+        return Control<plat::ListBox>(f, "lstStudents").ListIndex();
+    }
 
     // The message boxes, the confirmations left out.
     static std::vector<std::string> Said() {
@@ -123,9 +159,7 @@ std::vector<WindowAction> WindowActions() {
 TEST_F(StudentChecks, AWindowsOldLineActsOnNobodyAndTheFreshListOnTheStudentItShows) {
     for (const WindowAction& a : WindowActions()) {
         SCOPED_TRACE(a.what);
-        WriteBytes(folder / "STUDENTS.DAT", kAnn + kBob);
-        WriteRecords({kAnnsPractice, kBobsPractice});
-        geotest::dialogs().Clear();
+        AnnAndBob();
         std::vector<std::string> displayed;
         OnModal("frmDisplay", [&](plat::Form& d) {
             displayed.push_back(d.Caption());
@@ -147,10 +181,7 @@ TEST_F(StudentChecks, AWindowsOldLineActsOnNobodyAndTheFreshListOnTheStudentItSh
             a.act(f);
             geotest::Press(f, "cmdMenu");
         });
-        if (std::string(a.window) == "frmRecords")
-            rec::ShowRecordsWindow();
-        else
-            rec::ShowRosterManager();
+        ShowWindow(a.window);
 
         EXPECT_EQ(rosterMeanwhile, kAnn + MakeStudentRecord("Dan", 2));
         EXPECT_EQ(recordsMeanwhile, kAnnsPractice + kDansPractice);
@@ -187,6 +218,198 @@ TEST_F(StudentChecks, AListingShownWhileTheStudentGoesIsClosedWhenListedAgain) {
     EXPECT_FALSE(displayStillLoaded);
     EXPECT_EQ(Said(), std::vector<std::string>{rec::kRosterChanged});
     EXPECT_EQ(listedAfter, (std::vector<std::string>{"Ann", "Dan"}));
+}
+
+// The check before the name box: no name is typed for a line that went, and
+// the rename checks again as it writes.
+TEST_F(StudentChecks, AnEditOnAnOldLineSaysSoBeforeAndAfterTheNameIsTyped) {
+    for (const bool whileTyping : {false, true}) {
+        SCOPED_TRACE(whileTyping ? "changed while the name is typed" : "changed before Edit");
+        AnnAndBob();
+        bool boxShown = false;
+        OnModal("frmAddStudent", [&](plat::Form& add) {
+            boxShown = true;
+            if (whileTyping) BobReplacedByDan();
+            geotest::TypeInto(add, "txtName", "Robert");
+            geotest::Press(add, "cmdOK");
+        });
+        std::vector<std::string> listedAfter;
+        int selectedAfter = 0;
+        OnModal("frmStudents", [&](plat::Form& f) {
+            ClickLineText(f, "lstStudents", "Bob");
+            if (!whileTyping) BobReplacedByDan();
+            geotest::Press(f, "cmdStudent(2)");
+            listedAfter = Names(f);
+            selectedAfter = Selected(f);
+            geotest::Press(f, "cmdMenu");
+        });
+        rec::ShowRosterManager();
+        EXPECT_EQ(boxShown, whileTyping);
+        EXPECT_EQ(Said(), std::vector<std::string>{rec::kRosterChanged});
+        EXPECT_EQ(Roster(), kAnn + MakeStudentRecord("Dan", 2));
+        EXPECT_EQ(listedAfter, (std::vector<std::string>{"Ann", "Dan"}));
+        EXPECT_EQ(selectedAfter, -1);
+        geotest::modals().Clear();
+    }
+}
+
+// A roster that cannot be read says that alone: it tells nothing of a change.
+TEST_F(StudentChecks, ARosterThatCannotBeReadIsSaidAsSuchAndNothingIsDone) {
+    const struct {
+        const char* what;
+        const char* window;
+        const char* button;
+        bool confirmed;
+    } actions[] = {{"display", "frmRecords", "cmdSelected(1)", false},
+                   {"print", "frmRecords", "cmdSelected(2)", false},
+                   {"erase", "frmRecords", "cmdSelected(3)", true},
+                   {"rename", "frmStudents", "cmdStudent(2)", false}};
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.what);
+        AnnAndBob();
+        bool windowShown = false;
+        OnModal("frmDisplay", [&](plat::Form& d) {
+            windowShown = true;
+            geotest::Press(d, "cmdOK");
+        });
+        OnModal("frmAddStudent", [&](plat::Form& add) {
+            windowShown = true;
+            geotest::Press(add, "cmdCancel");
+        });
+        OnModal(a.window, [&](plat::Form& f) {
+            ClickLineText(f, "lstStudents", "Bob");
+            RosterUnreadable();
+            if (a.confirmed) geotest::AnswerNext({plat::kYes});
+            geotest::Press(f, a.button);
+            geotest::Press(f, "cmdMenu");
+        });
+        ShowWindow(a.window);
+        EXPECT_EQ(Said(), std::vector<std::string>{rec::kRosterReadFailed});
+        EXPECT_FALSE(windowShown);
+        EXPECT_EQ(RecordsBytes(), kAnnsPractice + kBobsPractice);
+        std::filesystem::remove(folder / "STUDENTS.DAT");
+        geotest::modals().Clear();
+    }
+}
+
+// The printout's title is the name the roster held as its records were read:
+// another copy giving Bob's number to Dan a moment later renames nothing.
+TEST_F(StudentChecks, APrintoutIsTitledWithTheNameItsRecordsWereCheckedUnder) {
+    OnModal("frmRecords", [&](plat::Form& f) {
+        ClickLineText(f, "lstStudents", "Bob");
+        AfterTheFirstRosterRead([this] {
+            BobReplacedByDan();
+            return 0;
+        });
+        geotest::Press(f, "cmdSelected(2)");
+        plat::SetFileFaultHook(nullptr);
+        geotest::Press(f, "cmdMenu");
+    });
+    rec::ShowRecordsWindow();
+    std::vector<std::string> pdfs;
+    for (const auto& e : std::filesystem::directory_iterator(folder / "Documents"))
+        pdfs.push_back(e.path().filename());
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(pdfs[0].rfind("Student Records - Bob", 0), 0u) << pdfs[0];
+    const std::vector<std::string> lines =
+        NonEmpty(PdfPages(folder / ("Documents/" + pdfs[0])).at(0));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "STUDENT RECORDS: Bob Test Passing Grade: 60%");
+    EXPECT_EQ(lines[5].substr(0, 4), "Bob ");
+}
+
+// --- names -----------------------------------------------------------------------
+
+// Another copy gave the name "Zoe" after this window read its list: a second
+// Zoe, added or renamed to, could pick the other's line at the login.
+TEST_F(StudentChecks, ANameTheRosterTookMeanwhileIsRefusedAsTheBoxRefusesIt) {
+    const std::string withZoe = kAnn + kBob + MakeStudentRecord("Zoe", 3);
+    const std::string bobIsZoe = kAnn + MakeStudentRecord("ZOE", 2);
+    const struct {
+        const char* what;
+        const char* line;  // the line renamed; none for an add
+        const char* button;
+        std::string roster;  // what the other copy leaves
+        std::vector<std::string> listed;
+    } attempts[] = {
+        {"add beside an added Zoe", nullptr, "cmdStudent(1)", withZoe, {"Ann", "Bob", "Zoe"}},
+        {"rename beside an added Zoe", "Ann", "cmdStudent(2)", withZoe, {"Ann", "Bob", "Zoe"}},
+        {"add beside Bob renamed ZOE", nullptr, "cmdStudent(1)", bobIsZoe, {"Ann", "ZOE"}},
+        {"rename beside Bob renamed ZOE", "Ann", "cmdStudent(2)", bobIsZoe, {"Ann", "ZOE"}},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.what);
+        WriteBytes(folder / "STUDENTS.DAT", kAnn + kBob);
+        geotest::dialogs().Clear();
+        std::vector<std::string> listedAfter;
+        int selectedAfter = 0;
+        OnModal("frmStudents", [&](plat::Form& f) {
+            if (a.line) ClickLineText(f, "lstStudents", a.line);
+            WriteBytes(folder / "STUDENTS.DAT", a.roster);
+            NextName(" zoe ");
+            geotest::Press(f, a.button);
+            listedAfter = Names(f);
+            selectedAfter = Selected(f);
+            geotest::Press(f, "cmdMenu");
+        });
+        rec::ShowRosterManager();
+        EXPECT_EQ(Roster(), a.roster);
+        EXPECT_EQ(Said(), std::vector<std::string>{rec::DuplicateNameMessage("zoe")});
+        EXPECT_EQ(listedAfter, a.listed);
+        EXPECT_EQ(selectedAfter, -1);
+        geotest::modals().Clear();
+    }
+}
+
+// --- the logged-in student's marks ---------------------------------------------
+
+// After an erase the marks are loaded again, only while the roster holds
+// the student: Dan, given Bob's number by another copy, lends Bob no mark.
+TEST_F(StudentChecks, MarksAfterAnEraseAreOnlyThoseOfAStudentStillOnTheRoster) {
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;  // before the erase of Ann's records
+        std::vector<std::string> said;
+        bool loggedIn;
+        const char* bobsMark;
+    } cases[] = {
+        {"nothing changed", [] {}, {}, true, "W"},
+        {"Bob's number given to Dan",
+         [this] { BobReplacedByDan(); },
+         {rec::NoLongerListedText("Bob")},
+         false,
+         ""},
+        // Readable for the erase's own check, then no more.
+        {"the roster unreadable for the marks",
+         [] { AfterTheFirstRosterRead([] { return EIO; }); },
+         {rec::kRosterReadFailed},
+         true,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnnAndBob();
+        rec::ResetLessonStatus();
+        studentChanged = 0;
+        LogIn("Bob", 2);
+        OnModal("frmRecords", [&](plat::Form& f) {
+            ClickLineText(f, "lstStudents", "Ann");
+            c.meanwhile();
+            geotest::AnswerNext({plat::kYes});
+            geotest::Press(f, "cmdSelected(3)");
+            plat::SetFileFaultHook(nullptr);
+            geotest::Press(f, "cmdMenu");
+        });
+        rec::ShowRecordsWindow();
+        EXPECT_EQ(RecordsOf(RecordsBytes(), 1), std::vector<std::string>{});
+        EXPECT_EQ(Said(), c.said);
+        EXPECT_EQ(gRecordKeepingEnabled, c.loggedIn ? 1 : 0);
+        EXPECT_EQ(gStudentName, c.loggedIn ? PadRight("Bob", 21) : "");
+        EXPECT_EQ(studentChanged, c.loggedIn ? 0 : 1);
+        EXPECT_EQ(gLessonStatus[1][2], c.bobsMark);
+        EXPECT_EQ(gLessonStatus[3][4], "") << "Dan's practice";
+        geotest::modals().Clear();
+    }
 }
 
 // --- the login -------------------------------------------------------------------
@@ -319,9 +542,7 @@ TEST_F(StudentChecks, TheLoggedInStudentDeletedOrClearedHereIsLoggedOutAtOnce) {
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        WriteBytes(folder / "STUDENTS.DAT", kAnn + kBob);
-        WriteRecords({kAnnsPractice, kBobsPractice});
-        geotest::dialogs().Clear();
+        AnnAndBob();
         studentChanged = 0;
         LogIn("Bob", 2);
         OnModal("frmStudents", [&](plat::Form& f) {
@@ -417,6 +638,82 @@ TEST_F(StudentChecks, ASaveElsewhereAndADeleteHereLeaveNoOrphanInEitherOrder) {
         EXPECT_EQ(number, 2);
         EXPECT_EQ(RecordsOf(RecordsBytes(), number), std::vector<std::string>{});
     }
+}
+
+// --- another copy holding a file this copy's change waits for -------------------
+
+// The delete and the erase check the roster once they hold the records file:
+// Bob's number given to Dan while they wait for it leaves Dan and his work.
+TEST_F(StudentChecks, ADeleteOrAnEraseWaitingForTheRecordsChecksOnceItHoldsThem) {
+    ASSERT_TRUE(std::filesystem::exists(WorkerPath())) << WorkerPath();
+    const struct {
+        const char* what;
+        const char* window;
+        const char* button;
+    } actions[] = {{"delete", "frmStudents", "cmdStudent(3)"},
+                   {"erase", "frmRecords", "cmdSelected(3)"}};
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.what);
+        AnnAndBob();
+        Child reader = Child::Start({"hold-read", folder.Path(), "RECORDS.DAT"});
+        ASSERT_EQ(reader.ReadLine(), "locked");
+        bool waited = false;
+        rec::SetSaveRetryHook([&](double) {
+            if (waited) return;
+            waited = true;
+            BobReplacedByDan();
+            reader.Say("go");
+            reader.Wait();
+        });
+        std::vector<std::string> listedAfter;
+        OnModal(a.window, [&](plat::Form& f) {
+            ClickLineText(f, "lstStudents", "Bob");
+            geotest::AnswerNext({plat::kYes});
+            geotest::Press(f, a.button);
+            listedAfter = Names(f);
+            geotest::Press(f, "cmdMenu");
+        });
+        ShowWindow(a.window);
+        rec::SetSaveRetryHook(nullptr);
+        reader.Say("go");
+        reader.Wait();
+        EXPECT_TRUE(waited);
+        EXPECT_EQ(Roster(), kAnn + MakeStudentRecord("Dan", 2));
+        EXPECT_EQ(RecordsBytes(), kAnnsPractice + kDansPractice);
+        EXPECT_EQ(Said(), std::vector<std::string>{rec::kRosterChanged});
+        EXPECT_EQ(listedAfter, (std::vector<std::string>{"Ann", "Dan"}));
+        geotest::modals().Clear();
+    }
+}
+
+// A clear takes the records file before the roster, as a save does: another
+// copy's save that holds the records and is about to read the roster
+// finishes, and then the clear empties both files.
+TEST_F(StudentChecks, AClearAndASaveElsewhereTakeTheFilesInOneOrder) {
+    ASSERT_TRUE(std::filesystem::exists(WorkerPath())) << WorkerPath();
+    Child saver = Child::Start({"save", folder.Path(), "Bob", "2", "checking"});
+    ASSERT_EQ(saver.ReadLine(), "locked");
+    std::string saveOutcome;
+    rec::SetSaveRetryHook([&](double) {
+        if (!saveOutcome.empty()) return;
+        saver.Say("go");
+        saveOutcome = saver.ReadLine();
+        // A save kept from the roster would wait 45 seconds: the test has
+        // failed already.
+        if (saveOutcome != "saved") kill(saver.pid, SIGKILL);
+    });
+    OnModal("frmStudents", [&](plat::Form& f) {
+        geotest::AnswerNext({plat::kYes});
+        geotest::Press(f, "cmdStudent(4)");
+        geotest::Press(f, "cmdMenu");
+    });
+    rec::ShowRosterManager();
+    rec::SetSaveRetryHook(nullptr);
+    saver.Wait();
+    EXPECT_EQ(saveOutcome, "saved");
+    EXPECT_EQ(Said(), std::vector<std::string>{});
+    EXPECT_EQ(Roster(), "");
+    EXPECT_EQ(RecordsBytes(), "");
 }
 
 }  // namespace

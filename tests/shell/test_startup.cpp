@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/units.h"
+#include "records/student_changes.h"
 #include "shell/frm_logo.h"
 #include "shell/frm_menu.h"
 #include "tests/runner/fake_lesson.h"
@@ -230,6 +231,34 @@ TEST_F(StartupTest, TheMenuFollowsTheLoggedInStudentRenamedAndThenDeleted) {
         EXPECT_FALSE(plat::IsVisible(w)) << w->objectName().toStdString();
     EXPECT_FALSE(ItemEnabled(menu, "mnuRecordsProgressCodes"));
     EXPECT_EQ(gRecordKeepingEnabled, 0);
+}
+
+// Another copy gave Bob's number to Dan between Bob's login and the menu's
+// marks: the menu shows neither Bob nor Dan's work, as after Skip Login.
+TEST_F(StartupTest, AStudentGoneBetweenTheLoginAndTheMarksIsLoggedOut) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "Bob's number given to Dan" : "nothing changed");
+        ResetProgram();
+        geotest::OnModal("frmLogo", geotest::Pressing("Command1"));
+        WriteRoster({"Ann", "Bob"});
+        rectest::WriteBytes(program + "/RECORDS.DAT", rectest::Activity(99, 2, 1, 2, 5, 5));
+        frmMenu& menu = Start([&](plat::Form& f) {
+            geotest::ClickLineText(f, "lstStudents", "Bob");
+            geotest::Press(f, "cmdLogin");
+            if (!gone) return;
+            WriteRoster({"Ann", "Dan"});
+            rectest::WriteBytes(program + "/RECORDS.DAT", rectest::Activity(99, 2, 3, 4, 6, 6));
+        });
+        EXPECT_EQ(geotest::Prompts(), gone
+                                          ? std::vector<std::string>{rec::NoLongerListedText("Bob")}
+                                          : std::vector<std::string>{});
+        EXPECT_EQ(plat::IsVisible(menu.lblStudent), !gone);
+        EXPECT_EQ(ItemEnabled(menu, "mnuRecordsProgressCodes"), !gone);
+        for (QWidget* w : ProgressControls(menu))
+            EXPECT_EQ(plat::IsVisible(w), !gone) << w->objectName().toStdString();
+        EXPECT_EQ(gLessonStatus[1][2], gone ? "" : "W");
+        EXPECT_EQ(gLessonStatus[3][4], "") << "Dan's practice";
+    }
 }
 
 // A student without a mouse in either record keeping: Enter on the logo,

@@ -13,7 +13,7 @@
 //   record_worker erase FOLDER STUDENT
 //   record_worker hold-read FOLDER FILE
 //   record_worker login FOLDER
-//   record_worker save FOLDER NAME NUMBER [paused]
+//   record_worker save FOLDER NAME NUMBER [paused|checking]
 //   record_worker as UID MODE FOLDER ...   (any of the above, as that user)
 #include <grp.h>
 #include <signal.h>
@@ -38,6 +38,7 @@
 #include "records/listing.h"
 #include "records/login.h"
 #include "records/record_keeping.h"
+#include "records/roster_lines.h"
 #include "records/saving.h"
 #include "records/shared_files.h"
 
@@ -152,11 +153,33 @@ int HoldRead(const std::string& file) {
     return 0;
 }
 
+// Stops before the first open of the roster, "locked" on the output, until
+// a line comes on the input.
+void PauseBeforeRosterRead() {
+    plat::SetFileFaultHook(
+        [paused = false](const char* operation, const std::string& path) mutable {
+            const std::string name = path.substr(path.find_last_of('/') + 1);
+            if (paused || std::strcmp(operation, "open") != 0 ||
+                rec::UpperCp1252(name) != "STUDENTS.DAT")
+                return 0;
+            paused = true;
+            std::printf("locked\n");
+            std::fflush(stdout);
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin)) {
+                // The test went away: the save goes on all the same.
+            }
+            return 0;
+        });
+}
+
 // Saves a practice for NAME, NUMBER as the logged-in student of another
-// copy: "waiting" on the output while the records file is held elsewhere,
-// then "saved" or "refused". Paused, it stops holding the file after the
-// roster said yes ("locked" on the output) until a line comes on the input.
-int Save(const std::string& name, int number, bool paused) {
+// copy: "waiting" on the output while a file it needs is held elsewhere,
+// then "saved" or "refused". Paused, it stops holding the records file after
+// the roster said yes ("locked" on the output) until a line comes on the
+// input; checking, it stops so before it reads the roster.
+enum class SavePause { None, AfterCheck, BeforeCheck };
+int Save(const std::string& name, int number, SavePause pause) {
     gClassNum = 99;
     gStudentNum = number;
     gClassName = "Non-Network";
@@ -167,7 +190,8 @@ int Save(const std::string& name, int number, bool paused) {
         std::printf("waiting\n");
         std::fflush(stdout);
     });
-    if (paused) PauseAppendAt("append.locked", "locked");
+    if (pause == SavePause::AfterCheck) PauseAppendAt("append.locked", "locked");
+    if (pause == SavePause::BeforeCheck) PauseBeforeRosterRead();
     const bool saved = AppendRecord(WorkerRecord(number, 1).replace(2, 2, "99"));
     std::printf(saved ? "saved\n" : "refused\n");
     return 0;
@@ -236,7 +260,12 @@ int main(int argc, char** argv) {
         rec::RunLogin();
         return 0;
     }
-    if (mode == "save" && (argc == 5 || argc == 6))
-        return Save(argv[3], std::atoi(argv[4]), argc == 6 && std::strcmp(argv[5], "paused") == 0);
+    if (mode == "save" && (argc == 5 || argc == 6)) {
+        const std::string how = argc == 6 ? argv[5] : "";
+        return Save(argv[3], std::atoi(argv[4]),
+                    how == "paused"     ? SavePause::AfterCheck
+                    : how == "checking" ? SavePause::BeforeCheck
+                                        : SavePause::None);
+    }
     return 64;
 }
