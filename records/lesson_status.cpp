@@ -8,7 +8,6 @@
 #include "records/record_checks.h"
 #include "records/record_keeping.h"
 #include "records/shared_files.h"
-#include "records/student_changes.h"
 
 cat::LessonTable<std::string> gLessonStatus;
 
@@ -104,11 +103,15 @@ StatusLoad LoadStatus(int classNum, int studentNum, std::string_view studentName
     plat::RecordFile f(kActivityLength);
     plat::FileError e = OpenToRead(f, DataFile("RECORDS.DAT"));
     if (!e) e = f.ReadAll(records);
-    bool listed = true;
-    // Asked while the records are held: a delete erases a student's records
-    // and then takes them off the roster under the records file's lock.
-    const bool rosterUnread =
-        !e && !studentName.empty() && StudentListed(studentNum, studentName, listed);
+    bool rosterUnread = false, listed = true;
+    if (!e && !studentName.empty()) {
+        // Asked while the records are held: a delete erases a student's
+        // records and then takes them off the roster under the records
+        // file's lock.
+        RosterNames roster;
+        rosterUnread = bool(roster.Load());
+        listed = !rosterUnread && !roster.HeldName(studentNum, studentName).empty();
+    }
     f.Close();
     if (e) plat::EndProgram(kReadFailed);
     if (rosterUnread) return StatusLoad::RosterUnread;
