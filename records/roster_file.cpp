@@ -1,5 +1,6 @@
 #include "records/roster_file.h"
 
+#include <algorithm>
 #include <set>
 
 #include "records/layouts.h"
@@ -23,12 +24,19 @@ bool SameStudentName(std::string_view a, std::string_view b) {
     return UpperCp1252(Trim(a)) == UpperCp1252(Trim(b));
 }
 
+namespace {
+
+bool WholeRecordNamed(const std::string& record, std::string_view name) {
+    return RecordIsWhole(Layout::Roster, record) &&
+           SameStudentName(std::string_view(record).substr(0, 21), name);
+}
+
+}  // namespace
+
 const std::string* FindRosterStudent(const std::vector<std::string>& roster, int number,
                                      std::string_view name) {
     for (const std::string& r : roster)
-        if (RecordIsWhole(Layout::Roster, r) && RecordNumber(r) == number &&
-            SameStudentName(std::string_view(r).substr(0, 21), name))
-            return &r;
+        if (RecordNumber(r) == number && WholeRecordNamed(r, name)) return &r;
     return nullptr;
 }
 
@@ -37,11 +45,8 @@ bool RosterHolds(const std::vector<std::string>& roster, int number, std::string
 }
 
 bool RosterHoldsName(const std::vector<std::string>& roster, std::string_view name) {
-    for (const std::string& r : roster)
-        if (RecordIsWhole(Layout::Roster, r) &&
-            SameStudentName(std::string_view(r).substr(0, 21), name))
-            return true;
-    return false;
+    return std::any_of(roster.begin(), roster.end(),
+                       [name](const std::string& r) { return WholeRecordNamed(r, name); });
 }
 
 plat::FileError OpenRosterForChange(plat::RecordFile& f) {

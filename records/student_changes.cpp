@@ -55,11 +55,9 @@ bool IsLoggedIn(int number, std::string_view name) {
 
 plat::FileError StudentListed(int number, std::string_view name, bool& listed) {
     listed = false;
-    plat::RecordFile f(kRosterLength);
-    std::vector<std::string> roster;
-    if (plat::FileError e = OpenToRead(f, DataFile("STUDENTS.DAT"))) return e;
-    if (plat::FileError e = f.ReadAll(roster)) return e;
-    listed = RosterHolds(roster, number, name);
+    RosterNames roster;
+    if (plat::FileError e = roster.Load()) return e;
+    listed = !roster.HeldName(number, name).empty();
     return {};
 }
 

@@ -108,17 +108,21 @@ int StatusLoad() {
     return 0;
 }
 
+// `word` on the output, then on once a line comes on the input.
+void SayAndWait(const char* word) {
+    std::printf("%s\n", word);
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin)) {
+        // The test went away: the work goes on all the same.
+    }
+}
+
 // At the append's step `step`: `word` on the output, then on once a line
 // comes on the input.
 void PauseAppendAt(const char* step, const char* word) {
     plat::SetCrashPointHook([step, word](const char* at, long long) {
-        if (std::strcmp(at, step) != 0) return;
-        std::printf("%s\n", word);
-        std::fflush(stdout);
-        char line[16];
-        if (!std::fgets(line, sizeof line, stdin)) {
-            // The test went away: the append goes on all the same.
-        }
+        if (std::strcmp(at, step) == 0) SayAndWait(word);
     });
 }
 
@@ -144,12 +148,7 @@ int Erase(int student) {
 int HoldRead(const std::string& file) {
     plat::RecordFile f(rec::kRosterLength);
     if (f.Open(rec::DataFile(file), plat::Access::Read, plat::Lock::Read)) return 2;
-    std::printf("locked\n");
-    std::fflush(stdout);
-    char line[16];
-    if (!std::fgets(line, sizeof line, stdin)) {
-        // The test went away: the lock goes with this process.
-    }
+    SayAndWait("locked");
     return 0;
 }
 
@@ -163,12 +162,7 @@ void PauseBeforeRosterRead() {
                 rec::UpperCp1252(name) != "STUDENTS.DAT")
                 return 0;
             paused = true;
-            std::printf("locked\n");
-            std::fflush(stdout);
-            char line[16];
-            if (!std::fgets(line, sizeof line, stdin)) {
-                // The test went away: the save goes on all the same.
-            }
+            SayAndWait("locked");
             return 0;
         });
 }
