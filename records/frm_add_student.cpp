@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "records/roster_file.h"
 #include "records/roster_lines.h"
 
 int gAddStudentOK = 0;
@@ -50,9 +51,8 @@ void frmAddStudent::cmdOK_Click() {
         return;
     }
     gAddStudentName = rec::Trim(typed);
-    const std::string wanted = rec::UpperCp1252(gAddStudentName);
     for (int i = 0; roster_ && i < roster_->ListCount(); ++i) {
-        if (rec::UpperCp1252(rec::Trim(rec::LineField(roster_->List(i), 1, 21))) == wanted) {
+        if (rec::SameStudentName(rec::LineField(roster_->List(i), 1, 21), gAddStudentName)) {
             plat::MsgBox(rec::DuplicateNameMessage(gAddStudentName),
                          plat::kOkOnly | plat::kExclamation, "");
             return;

@@ -144,13 +144,20 @@ void frmDisplay::Form_Unload() {
 void frmDisplay::optSort_Click(int index) {
     if (index == gRecordSortKey) return;
     gRecordSortKey = index;
-    FillRecordList(-99);
+    ListAgain();
 }
 
 void frmDisplay::optSortDir_Click(int index) {
     if (index == gRecordSortDirection) return;
     gRecordSortDirection = index;
+    ListAgain();
+}
+
+void frmDisplay::ListAgain() {
     FillRecordList(-99);
+    // Another copy may have changed the case of the name meanwhile: the
+    // caption follows the lines.
+    if (!unloaded_) SetCaption(rec::StudentRecordsCaption());
 }
 
 void frmDisplay::cmdOK_Click() {
@@ -162,6 +169,7 @@ namespace {
 std::unique_ptr<frmDisplay> gDisplay;
 int gLastListed = 0;
 std::string gLastListedName;
+std::string gListedStudentName;
 bool gListedStudentGone = false;
 }  // namespace
 
@@ -171,6 +179,10 @@ int LastListedStudent() {
 
 bool ListedStudentGone() {
     return gListedStudentGone;
+}
+
+std::string StudentRecordsCaption() {
+    return "STUDENT RECORDS: " + (gLastListed == -1 ? "All Students" : gListedStudentName);
 }
 
 frmDisplay& DisplayWindow() {
@@ -186,6 +198,7 @@ frmDisplay* LoadedDisplayWindow() {
 void UnloadDisplayWindow() {
     gLastListed = 0;
     gLastListedName.clear();
+    gListedStudentName.clear();
     if (!gDisplay) return;
     if (gDisplay->Loaded()) gDisplay->Unload();
     gDisplay.reset();
@@ -208,16 +221,12 @@ void FillRecordList(int student, std::string_view studentName) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
         return;
     }
-    if (!listing.found.listed) {
+    rec::gListedStudentName = rec::Trim(listing.found.name);
+    if (listing.found.check != rec::RosterCheck::Listed) {
         gRecordLineCount = 0;
         // Only a roster that was read and no longer holds the student means
         // that the window's list is out of date.
-        if (listing.found.rosterUnread) {
-            plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
-        } else {
-            rec::gListedStudentGone = true;
-            rec::SayRosterChanged();
-        }
+        rec::gListedStudentGone = rec::SayRosterCheck(listing.found.check);
         // Records that cannot be told to be the student's stay unseen.
         if (frmDisplay* shown = rec::LoadedDisplayWindow()) shown->Unload();
         return;

@@ -1,8 +1,9 @@
 #pragma once
-#include <string_view>
 // The record list window: the listing in a fixed-pitch list under its
 // column headings, the sort options and the two footnotes.
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/controls.h"
 #include "platform/line_list.h"
@@ -36,6 +37,8 @@ class frmDisplay : public plat::Form {
     void Form_Unload() override;
 
   private:
+    // The listing in the order now chosen.
+    void ListAgain();
     bool unloaded_ = false;
 };
 
@@ -51,6 +54,10 @@ namespace rec {
 int LastListedStudent();
 // The last listing found its student gone from the roster.
 bool ListedStudentGone();
+// The record list window's caption for the last listing: "STUDENT
+// RECORDS: " and "All Students", or the name the roster held as that
+// student's records were read.
+std::string StudentRecordsCaption();
 
 // The one record list window: the loaded instance, or a new one when there
 // is none (a closed window is replaced, so its options start afresh).

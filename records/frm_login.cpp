@@ -129,14 +129,16 @@ void frmLogin::cmdLogin_Click() {
     const std::string line = lstStudents->List(i);
     // The list was read when the window opened; the number may since have
     // gone to someone else.
-    bool listed = false;
-    if (rec::StudentListed(rec::LastTwoNumber(line), rec::LineField(line, 1, 21), listed))
-        plat::EndProgram(rec::kRosterReadFailed);
-    if (!listed) {
-        rec::SayRosterChanged();
+    const rec::RosterCheck check =
+        rec::CheckStudentListed(rec::LastTwoNumber(line), rec::LineField(line, 1, 21));
+    // The login cannot go on without the roster.
+    if (check == rec::RosterCheck::RosterUnread) plat::EndProgram(rec::kRosterReadFailed);
+    if (rec::SayRosterCheck(check)) {
         ReadStudents();
         FillStudentList();
         plat::SetEnabled(cmdLogin, false);
+        // Login is disabled: the keyboard's next Down chooses again.
+        plat::SetFocus(lstStudents);
         return;
     }
     gClassName = "Non-Network";

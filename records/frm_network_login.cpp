@@ -193,6 +193,8 @@ void frmNetworkLogin::cmdLogin_Click() {
         ReadStudents(classNum);
         FillStudentList();
         plat::SetEnabled(cmdLogin, false);
+        // Login is disabled: the keyboard's next Down chooses again.
+        plat::SetFocus(lstStudents);
         return;
     }
     gClassName = rec::LineField(classLine, 1, 25);

@@ -166,7 +166,7 @@ void frmRecords::cmdSelected_Click(int index) {
 void frmRecords::DisplayAll() {
     FillRecordList(-1);
     // Shown also when nothing was found, after the message, with no lines.
-    ShowRecordList("STUDENT RECORDS: All Students");
+    ShowRecordList(rec::StudentRecordsCaption());
 }
 
 void frmRecords::DisplayRecords() {
@@ -177,7 +177,9 @@ void frmRecords::DisplayRecords() {
     // A listing that fails to read the file leaves the count of an earlier one.
     gRecordLineCount = 0;
     FillRecordList(number, name);
-    if (gRecordLineCount > 0) ShowRecordList("STUDENT RECORDS: " + name);
+    // Captioned with the name the records were checked under, which another
+    // copy may have written in other letters since the list was read.
+    if (gRecordLineCount > 0) ShowRecordList(rec::StudentRecordsCaption());
     // Also when the student went while their records were shown and sorted.
     if (rec::ListedStudentGone()) ShowRosterAsItIs();
 }
@@ -206,14 +208,15 @@ void frmRecords::EraseRecords() {
     if (plat::MsgBox("Are you sure you want to erase this student's records?\r\n\r\n" + name,
                      plat::kYesNo | plat::kExclamation, "") != plat::kYes)
         return;
-    if (EraseStudentRecords(number, 1, name) != rec::StudentChange::NotListed) return;
-    rec::SayRosterChanged();
-    ShowRosterAsItIs();
+    if (EraseStudentRecords(number, 1, name) == rec::StudentChange::NotListed) ShowRosterAsItIs();
 }
 
 void frmRecords::ShowRosterAsItIs() {
     UpdateStudentList();
     SetRecordButtons(1, 1, 1, 0, 0, 0);
+    // The button pressed may be disabled now: the keyboard's next Down
+    // chooses from the roster as it is.
+    plat::SetFocus(lstStudents);
 }
 
 void frmRecords::optTestPassingPercent_Click(int index) {

@@ -17,10 +17,14 @@ std::string Indexed(const char* name, int i) {
     return std::string(name) + "(" + std::to_string(i) + ")";
 }
 
-// The name box's own message, for a name the roster took meanwhile.
+// The name box's own messages, for a name the roster took meanwhile and
+// for one it cannot hold.
 void SayNameTaken(std::string_view name) {
     plat::MsgBox(rec::DuplicateNameMessage(rec::Trim(name)), plat::kOkOnly | plat::kExclamation,
                  "");
+}
+void SayNameUnfit() {
+    plat::MsgBox(rec::kNameNotStorable, plat::kOkOnly | plat::kExclamation, "");
 }
 
 }  // namespace
@@ -71,6 +75,10 @@ void frmStudents::UpdateStudentList() {
     const long long damaged = rec::FillStudentList(*lstStudents, damaged_);
     // A roster of damaged records alone can still be cleared.
     SetStudentButtons(1, 0, 0, lstStudents->ListCount() > 0 || damaged > 0 ? 1 : 0);
+}
+
+void frmStudents::ListOutOfDate() {
+    plat::SetFocus(lstStudents);
 }
 
 void frmStudents::lstStudents_Click() {
@@ -132,14 +140,12 @@ void frmStudents::EditStudent() {
     const int number = rec::LastTwoNumber(line);
     // Asked before the new name is typed, so that no typing goes for a line
     // another copy has changed; the rename asks again as it writes.
-    bool listed = false;
-    if (rec::StudentListed(number, name, listed)) {
-        plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
-        return;
-    }
-    if (!listed) {
-        rec::SayRosterChanged();
-        UpdateStudentList();
+    if (const rec::RosterCheck check = rec::CheckStudentListed(number, name);
+        check != rec::RosterCheck::Listed) {
+        if (rec::SayRosterCheck(check)) {
+            ListOutOfDate();
+            UpdateStudentList();
+        }
         return;
     }
 
@@ -184,21 +190,25 @@ void frmStudents::EraseAllStudents() {
 }
 
 bool frmStudents::FileAddStudent(std::string_view studentnam) {
-    int number = 0;
-    bool nameTaken = false;
-    if (rec::AppendRosterStudent(studentnam, number, &nameTaken)) {
-        plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
-        return false;
+    using Outcome = rec::StudentAdd::Outcome;
+    switch (rec::AppendRosterStudent(studentnam).outcome) {
+        case Outcome::Added:
+            return true;
+        case Outcome::NameTaken:
+            SayNameTaken(studentnam);
+            ListOutOfDate();
+            return false;
+        case Outcome::NameUnfit:
+            SayNameUnfit();
+            return false;
+        case Outcome::RosterFull:
+            plat::MsgBox(rec::kRosterFull, plat::kOkOnly | plat::kExclamation, "");
+            return false;
+        case Outcome::Failed:
+            break;
     }
-    if (nameTaken) {
-        SayNameTaken(studentnam);
-        return false;
-    }
-    if (number == 0) {
-        plat::MsgBox(rec::kRosterFull, plat::kOkOnly | plat::kExclamation, "");
-        return false;
-    }
-    return true;
+    plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
+    return false;
 }
 
 bool frmStudents::FileDeleteStudent(int studentnum, int deletecase, std::string_view studentnam) {
@@ -214,6 +224,7 @@ bool frmStudents::FileDeleteStudent(int studentnum, int deletecase, std::string_
             return true;
         case rec::StudentChange::NotListed:
             rec::SayRosterChanged();
+            ListOutOfDate();
             return false;
         case rec::StudentChange::RecordsFailed:
             plat::MsgBox(rec::kRecordsWriteFailed, plat::kOkOnly);
@@ -222,6 +233,7 @@ bool frmStudents::FileDeleteStudent(int studentnum, int deletecase, std::string_
             plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);
             return false;
         case rec::StudentChange::NameTaken:  // no delete names anyone
+        case rec::StudentChange::NameUnfit:
         case rec::StudentChange::RecordsRemain:
             // Records left behind would pass to the next student given this
             // number: the student stays on the roster until they are gone.
@@ -237,9 +249,14 @@ bool frmStudents::FileEditStudent(int studentnum, std::string_view Newstudentnam
             return true;
         case rec::StudentChange::NotListed:
             rec::SayRosterChanged();
+            ListOutOfDate();
             return false;
         case rec::StudentChange::NameTaken:
             SayNameTaken(Newstudentnam);
+            ListOutOfDate();
+            return false;
+        case rec::StudentChange::NameUnfit:
+            SayNameUnfit();
             return false;
         default:
             plat::MsgBox(rec::kRosterWriteFailed, plat::kOkOnly);

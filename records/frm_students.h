@@ -41,6 +41,10 @@ class frmStudents : public plat::Form {
     void Form_Load() override;
 
   private:
+    // After a message that the list is out of date (the roster changed, or
+    // gave the name to someone): the caller lists the roster as it is, and
+    // the keyboard's next Down chooses from it, whichever button was pressed.
+    void ListOutOfDate();
     // Per button: 0 disables, 1 enables, any other value leaves it as it is.
     void SetStudentButtons(int add, int edit, int del, int clear);
     rec::DamagedRecordsNotice damaged_;

@@ -70,6 +70,7 @@ std::string DataFile(std::string_view name) {
 plat::FileError RosterNames::Load() {
     names_.assign(100, std::string());
     records_.clear();
+    loaded_ = false;
     plat::RecordFile f(kRosterLength);
     CheckedRecords roster;
     if (plat::FileError e = OpenToRead(f, DataFile("STUDENTS.DAT"))) return e;
@@ -80,12 +81,21 @@ plat::FileError RosterNames::Load() {
         if (name.empty()) name = r.substr(0, 21);
     }
     records_ = std::move(roster.records);
+    loaded_ = true;
     return {};
 }
 
 std::string RosterNames::HeldName(int studentNum, std::string_view name) const {
     const std::string* record = FindRosterStudent(records_, studentNum, name);
     return record ? record->substr(0, 21) : std::string();
+}
+
+RosterCheck RosterNames::Check(int studentNum, std::string_view name, std::string* held) const {
+    if (!loaded_) return RosterCheck::RosterUnread;
+    std::string field = HeldName(studentNum, name);
+    const RosterCheck found = field.empty() ? RosterCheck::NotListed : RosterCheck::Listed;
+    if (held) *held = std::move(field);
+    return found;
 }
 
 const std::string& RosterNames::NameOf(int studentNum) const {

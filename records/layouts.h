@@ -43,6 +43,11 @@ ActivityFields ParseActivity(std::string_view record);
 // Data file paths in the data folder, spelled as the program names them.
 std::string DataFile(std::string_view name);
 
+// What the roster said of a student read earlier (by a window, the login,
+// the logged-in student): it holds that number under that name, it does
+// not, or it could not be read to tell.
+enum class RosterCheck { Listed, NotListed, RosterUnread };
+
 // The roster's names by student number, read once for a whole listing (the
 // first record of a number wins, as the look-up finds it).
 class RosterNames {
@@ -55,8 +60,12 @@ class RosterNames {
     // name (compared as the roster manager compares names), or "" when none
     // does.
     std::string HeldName(int studentNum, std::string_view name) const;
+    // Whether the roster as loaded holds the student; RosterUnread when it
+    // could not be loaded. `held` gets the name field held.
+    RosterCheck Check(int studentNum, std::string_view name, std::string* held = nullptr) const;
 
   private:
+    bool loaded_ = false;
     std::vector<std::string> names_ = std::vector<std::string>(100);  // by number, 0 to 99
     std::vector<std::string> records_;                                // the whole records
 };

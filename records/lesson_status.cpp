@@ -95,7 +95,7 @@ namespace {
 
 // The status of class and student from the records file; with a name, only
 // while the roster holds the student (see LoadListedStudentStatus).
-StatusLoad LoadStatus(int classNum, int studentNum, std::string_view studentName) {
+RosterCheck LoadStatus(int classNum, int studentNum, std::string_view studentName) {
     for (int u = 1; u <= cat::kMaxUnits; ++u)
         for (int l = 1; l <= cat::kMaxLessons; ++l) gLessonStatus[u][l].clear();
 
@@ -103,28 +103,27 @@ StatusLoad LoadStatus(int classNum, int studentNum, std::string_view studentName
     plat::RecordFile f(kActivityLength);
     plat::FileError e = OpenToRead(f, DataFile("RECORDS.DAT"));
     if (!e) e = f.ReadAll(records);
-    bool rosterUnread = false, listed = true;
+    RosterCheck check = RosterCheck::Listed;
     if (!e && !studentName.empty()) {
         // Asked while the records are held: a delete erases a student's
         // records and then takes them off the roster under the records
         // file's lock.
         RosterNames roster;
-        rosterUnread = bool(roster.Load());
-        listed = !rosterUnread && !roster.HeldName(studentNum, studentName).empty();
+        roster.Load();
+        check = roster.Check(studentNum, studentName);
     }
     f.Close();
     if (e) plat::EndProgram(kReadFailed);
-    if (rosterUnread) return StatusLoad::RosterUnread;
-    if (!listed) return StatusLoad::NotListed;
+    if (check != RosterCheck::Listed) return check;
 
     for (const std::string& r : records) ApplyRecord(r, classNum, studentNum);
-    return StatusLoad::Loaded;
+    return check;
 }
 
 }  // namespace
 
-StatusLoad LoadListedStudentStatus(int studentNum, std::string_view studentName) {
-    const StatusLoad found = LoadStatus(99, studentNum, studentName);
+RosterCheck LoadListedStudentStatus(int studentNum, std::string_view studentName) {
+    const RosterCheck found = LoadStatus(99, studentNum, studentName);
     SummarizeUnitStatus();
     return found;
 }

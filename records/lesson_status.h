@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "records/layouts.h"
 
 // (unit 1..20, lesson 0..20): "" none, "W" worked, "T" test not passed,
 // "C" test passed; lesson 0 is the unit's summary.
@@ -40,17 +41,12 @@ void MarkLessonStatus(int unit, int lesson, bool test, int attempted, int correc
 // The status table empty.
 void ResetLessonStatus();
 
-// What loading a named student's marks found.
-enum class StatusLoad {
-    Loaded,
-    NotListed,    // the roster no longer holds the student: no marks
-    RosterUnread  // the roster could not be read to tell: no marks
-};
 // LoadLessonStatus for a student of the single-user roster, made only while
 // the roster, read while the records are held, still holds this number
 // under this name: the number may have gone to someone else, whose work is
 // no mark of this student's. Every lesson mark is cleared first, and the
-// units are summarized as LoadLessonStatus does.
-StatusLoad LoadListedStudentStatus(int studentNum, std::string_view studentName);
+// units are summarized as LoadLessonStatus does; no mark is loaded unless
+// the check found the student Listed.
+RosterCheck LoadListedStudentStatus(int studentNum, std::string_view studentName);
 
 }  // namespace rec

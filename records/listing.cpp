@@ -215,19 +215,14 @@ plat::FileError CollectWorkLines(int student, std::vector<std::string>& lines, C
         if (plat::FileError e = f.ReadAllBytes(bytes, &partialTail)) return e;
         // Read while the records are held, so that the names and the records
         // are of one moment: a student is deleted under the records' lock.
-        const plat::FileError rosterError = roster.Load();
-        if (checked && rosterError) {
-            // A roster that cannot be read cannot tell whose the number is.
-            out.rosterUnread = true;
-            out.listed = false;
-            return {};
-        }
-        // Otherwise an unreadable roster lists the records without names.
-        if (student != -1)
-            out.name = checked ? roster.HeldName(student, studentName) : roster.NameOf(student);
-        if (checked && out.name.empty()) {
-            out.listed = false;
-            return {};
+        // Unchecked, an unreadable roster lists the records without names;
+        // checked, it cannot tell whose the number is.
+        roster.Load();
+        if (checked) {
+            out.check = roster.Check(student, studentName, &out.name);
+            if (out.check != RosterCheck::Listed) return {};
+        } else if (student != -1) {
+            out.name = roster.NameOf(student);
         }
     }
     const std::string_view all(bytes);
@@ -418,9 +413,10 @@ std::string ProductTitleFromCode(std::string_view code) {
 
 rec::StudentChange EraseStudentRecords(int n, int eraseCase, std::string_view name) {
     const rec::StudentChange done = rec::EraseRecords(n, eraseCase, name);
-    if (done == rec::StudentChange::NotListed) return done;
-    if (done == rec::StudentChange::RosterFailed) {
-        plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
+    // The erase only reads the roster: its roster failure is the read's.
+    if (done == rec::StudentChange::NotListed || done == rec::StudentChange::RosterFailed) {
+        rec::SayRosterCheck(done == rec::StudentChange::NotListed ? rec::RosterCheck::NotListed
+                                                                  : rec::RosterCheck::RosterUnread);
         return done;
     }
     if (done != rec::StudentChange::Done) {

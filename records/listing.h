@@ -30,8 +30,8 @@ std::string RecordLessonText(std::string_view product, std::string_view unit,
                              std::string_view lesson, std::string_view kind);
 std::string ProductTitleFromCode(std::string_view code);
 // Case 1 removes student n's records, case 2 empties the records file. With
-// a name, case 1 acts only while the roster holds n under that name; what
-// failed is said, except NotListed, which the window says.
+// a name, case 1 acts only while the roster holds n under that name. What
+// failed or changed is said; on NotListed the window lists the roster anew.
 rec::StudentChange EraseStudentRecords(int n, int eraseCase, std::string_view name = {});
 
 namespace rec {
@@ -66,11 +66,9 @@ std::string FormatWorkLine(const std::string& line, const LineColumns& columns);
 // What a collection of work lines found besides the lines.
 struct Collected {
     long long damaged = 0;  // damaged records skipped, a partial tail counted as one
-    // A named student is on the roster; when not, nothing is collected.
-    bool listed = true;
-    // The roster could not be read to tell whose a named student's number
-    // is: nothing is collected, and `listed` is false too.
-    bool rosterUnread = false;
+    // What the roster said of a named student (Listed for no name); unless
+    // Listed, nothing is collected.
+    RosterCheck check = RosterCheck::Listed;
     // One student's name field as the roster held it while the records
     // were read: the checked record's for a named student, else the
     // number's; "" for a number no record holds.

@@ -127,14 +127,7 @@ bool PrintStudentRecords(int student, rec::DamagedRecordsNotice* notice,
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
         return true;
     }
-    if (found.rosterUnread) {
-        plat::MsgBox(rec::kRosterReadFailed, plat::kOkOnly);
-        return true;
-    }
-    if (!found.listed) {
-        rec::SayRosterChanged();
-        return false;
-    }
+    if (found.check != rec::RosterCheck::Listed) return !rec::SayRosterCheck(found.check);
     // The name the roster held as the records were read: a later read could
     // name someone else given the number since.
     const std::string titleName = student == -1 ? "All Students" : found.name;

@@ -24,6 +24,14 @@ bool SameStudentName(std::string_view a, std::string_view b) {
     return UpperCp1252(Trim(a)) == UpperCp1252(Trim(b));
 }
 
+std::string StoredStudentName(std::string_view name) {
+    return Trim(PadRight(Trim(name), 21));
+}
+
+bool StorableStudentName(std::string_view storedName) {
+    return RecordIsWhole(Layout::Roster, MakeStudentRecord(storedName, 1));
+}
+
 namespace {
 
 bool WholeRecordNamed(const std::string& record, std::string_view name) {
@@ -77,24 +85,22 @@ int FreeStudentNumber(const std::vector<std::string>& records) {
     return 0;
 }
 
-plat::FileError AppendRosterStudent(std::string_view name, int& number, bool* nameTaken) {
-    number = 0;
-    if (nameTaken) *nameTaken = false;
+StudentAdd AppendRosterStudent(std::string_view name) {
+    using Outcome = StudentAdd::Outcome;
+    const std::string stored = StoredStudentName(name);
+    if (!StorableStudentName(stored)) return {Outcome::NameUnfit, 0, {}};
     plat::RecordFile f(kRosterLength);
     std::vector<std::string> records;
-    if (plat::FileError e = OpenRosterForChange(f)) return e;
-    if (plat::FileError e = f.ReadAll(records)) return e;
+    plat::FileError e = OpenRosterForChange(f);
+    if (!e) e = f.ReadAll(records);
+    if (e) return {Outcome::Failed, 0, e};
     // Checked under the lock the append is made under: two students under
     // one name could each pick the other's line at the login.
-    if (RosterHoldsName(records, name)) {
-        if (nameTaken) *nameTaken = true;
-        return {};
-    }
+    if (RosterHoldsName(records, stored)) return {Outcome::NameTaken, 0, {}};
     const int n = FreeStudentNumber(records);
-    if (n == 0) return {};
-    if (plat::FileError e = f.Append(MakeStudentRecord(name, n))) return e;
-    number = n;
-    return {};
+    if (n == 0) return {Outcome::RosterFull, 0, {}};
+    if ((e = f.Append(MakeStudentRecord(stored, n)))) return {Outcome::Failed, 0, e};
+    return {Outcome::Added, n, {}};
 }
 
 plat::FileError RemoveRosterRecords(plat::RecordFile& f, std::vector<std::string> records,
@@ -125,20 +131,12 @@ plat::FileError RenameRosterRecords(plat::RecordFile& f, std::vector<std::string
     bool changed = false;
     for (std::string& r : records) {
         if (RecordNumber(r) != number) continue;
-        r = PadRight(name, 21) + r.substr(21);
+        r = PadRight(StoredStudentName(name), 21) + r.substr(21);
         changed = true;
     }
     // Rewritten whole rather than record by record: a failure part-way then
     // leaves the old roster, not half of a new one.
     return changed ? f.Rewrite(records) : plat::FileError{};
-}
-
-plat::FileError RenameRosterStudent(int number, std::string_view name) {
-    plat::RecordFile f(kRosterLength);
-    std::vector<std::string> records;
-    if (plat::FileError e = OpenRosterForChange(f)) return e;
-    if (plat::FileError e = f.ReadAll(records)) return e;
-    return RenameRosterRecords(f, std::move(records), number, name);
 }
 
 }  // namespace rec

@@ -72,7 +72,9 @@ void RefuseSave() {
 plat::FileError CheckSavedStudent(bool& listed) {
     listed = true;
     if (gversion != kSingleUser || gStudentName.empty()) return {};
-    return StudentListed(gStudentNum, gStudentName, listed);
+    plat::FileError e;
+    listed = CheckStudentListed(gStudentNum, gStudentName, e) == RosterCheck::Listed;
+    return e;
 }
 
 }  // namespace

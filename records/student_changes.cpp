@@ -53,16 +53,34 @@ bool IsLoggedIn(int number, std::string_view name) {
 
 }  // namespace
 
-plat::FileError StudentListed(int number, std::string_view name, bool& listed) {
-    listed = false;
+RosterCheck CheckStudentListed(int number, std::string_view name, plat::FileError& readError) {
     RosterNames roster;
-    if (plat::FileError e = roster.Load()) return e;
-    listed = !roster.HeldName(number, name).empty();
-    return {};
+    readError = roster.Load();
+    return roster.Check(number, name);
+}
+
+RosterCheck CheckStudentListed(int number, std::string_view name) {
+    plat::FileError unused;
+    return CheckStudentListed(number, name, unused);
 }
 
 void SayRosterChanged() {
     plat::MsgBox(kRosterChanged, plat::kOkOnly | plat::kExclamation, "");
+}
+
+bool SayRosterCheck(RosterCheck check) {
+    switch (check) {
+        case RosterCheck::Listed:
+            return false;
+        case RosterCheck::NotListed:
+            SayRosterChanged();
+            return true;
+        case RosterCheck::RosterUnread:
+            // Nothing is known of a change.
+            plat::MsgBox(kRosterReadFailed, plat::kOkOnly);
+            return false;
+    }
+    return false;
 }
 
 StudentChange EraseRecords(int n, int eraseCase, std::string_view name) {
@@ -74,9 +92,9 @@ StudentChange EraseRecords(int n, int eraseCase, std::string_view name) {
     // Checked while the records are held: a student deleted elsewhere needs
     // this lock to go, so the answer stays true until the erase is done.
     if (!name.empty()) {
-        bool listed = false;
-        if (StudentListed(n, name, listed)) return StudentChange::RosterFailed;
-        if (!listed) return StudentChange::NotListed;
+        const RosterCheck check = CheckStudentListed(n, name);
+        if (check == RosterCheck::RosterUnread) return StudentChange::RosterFailed;
+        if (check == RosterCheck::NotListed) return StudentChange::NotListed;
     }
     bool remain = false;
     return EraseRecordsOf(records, n, remain) ? StudentChange::RecordsFailed : StudentChange::Done;
@@ -115,19 +133,21 @@ StudentChange ClearStudents() {
 }
 
 StudentChange RenameStudent(int number, std::string_view name, std::string_view newName) {
+    const std::string stored = StoredStudentName(newName);
+    if (!StorableStudentName(stored)) return StudentChange::NameUnfit;
     {
         plat::RecordFile roster(kRosterLength);
         std::vector<std::string> all;
         if (OpenRosterForChange(roster) || roster.ReadAll(all)) return StudentChange::RosterFailed;
         if (!RosterHolds(all, number, name)) return StudentChange::NotListed;
         // Another copy may have given the name to someone since the window's
-        // list was read.
-        if (RosterHoldsName(all, newName)) return StudentChange::NameTaken;
-        if (RenameRosterRecords(roster, std::move(all), number, newName))
+        // list was read; checked and written under one hold of the lock.
+        if (RosterHoldsName(all, stored)) return StudentChange::NameTaken;
+        if (RenameRosterRecords(roster, std::move(all), number, stored))
             return StudentChange::RosterFailed;
     }
     if (IsLoggedIn(number, name)) {
-        gStudentName = PadRight(newName, 21);
+        gStudentName = PadRight(stored, 21);
         NotifyStudentChanged();
     }
     return StudentChange::Done;
@@ -146,18 +166,15 @@ void LoadLoggedInStatus() {
         LoadLessonStatus(gClassNum, gStudentNum);
         return;
     }
-    switch (LoadListedStudentStatus(gStudentNum, gStudentName)) {
-        case StatusLoad::Loaded:
-            return;
-        case StatusLoad::RosterUnread:
-            plat::MsgBox(kRosterReadFailed, plat::kOkOnly);
-            return;
-        case StatusLoad::NotListed:
-            plat::MsgBox(NoLongerListedText(Trim(gStudentName)),
-                         plat::kOkOnly | plat::kExclamation);
-            LogOutStudent();
-            return;
+    const RosterCheck check = LoadListedStudentStatus(gStudentNum, gStudentName);
+    if (check == RosterCheck::NotListed) {
+        plat::MsgBox(NoLongerListedText(Trim(gStudentName)), plat::kOkOnly | plat::kExclamation);
+        LogOutStudent();
+        return;
     }
+    // A roster that cannot be read is said as such; the student stays logged
+    // in, since nothing says they went.
+    SayRosterCheck(check);
 }
 
 void LogOutStudent() {

@@ -10,18 +10,22 @@
 #include <string_view>
 
 #include "platform/record_file.h"
+#include "records/layouts.h"
 
 namespace rec {
 
 // Reads the roster under the read lock (waiting out another copy's change)
 // and tells whether it holds the student. A missing roster holds nobody.
-plat::FileError StudentListed(int number, std::string_view name, bool& listed);
+RosterCheck CheckStudentListed(int number, std::string_view name);
+// The same, with the read's error when the roster could not be read.
+RosterCheck CheckStudentListed(int number, std::string_view name, plat::FileError& readError);
 
 // What a checked change came to.
 enum class StudentChange {
     Done,
     NotListed,      // the roster no longer holds the student: nothing changed
     NameTaken,      // the roster holds the new name already: nothing changed
+    NameUnfit,      // the new name is blank or holds control codes: nothing changed
     RecordsRemain,  // records of the student stayed: the student stays too
     RecordsFailed,  // RECORDS.DAT could not be read or written
     RosterFailed    // STUDENTS.DAT could not be read or written
@@ -33,6 +37,10 @@ constexpr const char* kRosterChanged =
     "Nothing was done. The list now shows the roster as it is.";
 // Shows it; the window then lists the roster anew, with nothing selected.
 void SayRosterChanged();
+// What a window says when a check did not find its student: that the
+// roster could not be read, or that it changed. Nothing for a student
+// listed. True when it changed: the window then lists the roster as it is.
+bool SayRosterCheck(RosterCheck check);
 // An erase or a delete that could not write the records file.
 constexpr const char* kRecordsWriteFailed = "Failed in attempt to write file RECORDS.DAT";
 
@@ -46,7 +54,7 @@ StudentChange DeleteStudent(int number, std::string_view name);
 // Every record erased and the roster emptied, under the same locks.
 StudentChange ClearStudents();
 // The student renamed where the roster still holds them and holds the new
-// name under nobody.
+// name under nobody; the name is checked and stored trimmed.
 StudentChange RenameStudent(int number, std::string_view name, std::string_view newName);
 
 // The logged-in student's marks loaded afresh (at the menu after the login,

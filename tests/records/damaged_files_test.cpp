@@ -161,8 +161,7 @@ TEST_F(DamagedFiles, AnAppendAfterACutShortTailIsReadBackWhole) {
          {MakeStudentRecord("Ann", 1), MakeStudentRecord("Bob", 2), MakeStudentRecord("Cy", 3),
           MakeStudentRecord("Dee", 4)},
          [] {
-             int number = 0;
-             EXPECT_FALSE(rec::AppendRosterStudent("Eve", number));
+             EXPECT_EQ(AddedStudent("Eve"), 4);
              return MakeStudentRecord("Eve", 4);
          },
          ShownAtTheLogin,

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "records/roster_file.h"
+#include "records/student_changes.h"
 #include "tests/records/login_fixture.h"
 #include "tests/records/worker_process.h"
 
@@ -57,7 +58,12 @@ std::function<plat::FileError()> Erase(int student, int eraseCase) {
 
 const Change kDelete = {"delete a student", [] { return rec::RemoveRosterStudent(1); }, kBob,
                         kAnnsRecord + kBobsRecord};
-const Change kRename = {"rename a student", [] { return rec::RenameRosterStudent(2, "Bobby"); },
+const Change kRename = {"rename a student",
+                        [] {
+                            return rec::RenameStudent(2, "Bob", "Bobby") == rec::StudentChange::Done
+                                       ? plat::FileError{}
+                                       : plat::FileError{EIO, "the rename failed"};
+                        },
                         kAnn + MakeStudentRecord("Bobby", 2), kAnnsRecord + kBobsRecord};
 const Change kClear = {"clear the roster", [] { return rec::EmptyRoster(); }, "",
                        kAnnsRecord + kBobsRecord};

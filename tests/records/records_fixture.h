@@ -25,12 +25,20 @@
 #include "records/listing.h"
 #include "records/printing.h"
 #include "records/record_keeping.h"
+#include "records/roster_file.h"
 #include "records/saving.h"
 #include "records/session.h"
 #include "records/shared_files.h"
 #include "tests/support/test_support.h"
 
 namespace rectest {
+
+// Adds a student as the roster manager does: their number, or 0 when the
+// add was refused or failed.
+inline int AddedStudent(std::string_view name) {
+    const rec::StudentAdd added = rec::AppendRosterStudent(name);
+    return added.outcome == rec::StudentAdd::Outcome::Added ? added.number : 0;
+}
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TempFolder {

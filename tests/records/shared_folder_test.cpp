@@ -64,11 +64,7 @@ std::vector<Maker> Makers() {
              OnModal("frmLogin", Pressing("cmdSkip"));
              rec::RunLogin();
          }},
-        {"a student added", "STUDENTS.DAT",
-         [] {
-             int number = 0;
-             EXPECT_FALSE(rec::AppendRosterStudent("Ann", number));
-         }},
+        {"a student added", "STUDENTS.DAT", [] { EXPECT_EQ(AddedStudent("Ann"), 1); }},
         {"a practice saved", "RECORDS.DAT", [] { AppendRecord(Activity(99, 1, 1, 1, 5, 4)); }},
         {"an erase", "RECORDS.DAT", [] { EraseStudentRecords(1, 1); }},
         {"a diagnostic result", "DIAG.DAT",
@@ -147,9 +143,8 @@ TEST_F(SharedFolderTest, AFileMadeInASetGroupIdFolderBelongsToItsGroup) {
     ASSERT_EQ(chmod(data.c_str(), 02775), 0);
     rec::SetRecordKeepingMode(kSingleUser, data);
     UmaskScope scope(077);
-    int number = 0;
-    ASSERT_FALSE(rec::AppendRosterStudent("Ann", number));
-    ASSERT_FALSE(rec::AppendRosterStudent("Bob", number));
+    ASSERT_EQ(AddedStudent("Ann"), 1);
+    ASSERT_EQ(AddedStudent("Bob"), 2);
     const std::string roster = data + "/STUDENTS.DAT";
     EXPECT_EQ(StatOf(roster).st_gid, group);
     EXPECT_EQ(Octal(ModeOf(roster)), "0664");
@@ -178,9 +173,8 @@ TEST_F(SharedFolderTest, ARewriteKeepsTheFilesGroupInAFolderWithoutSetGroupId) {
     fs::create_directory(data);
     ASSERT_EQ(chmod(data.c_str(), 0775), 0);
     rec::SetRecordKeepingMode(kSingleUser, data);
-    int number = 0;
-    ASSERT_FALSE(rec::AppendRosterStudent("Ann", number));
-    ASSERT_FALSE(rec::AppendRosterStudent("Bob", number));
+    ASSERT_EQ(AddedStudent("Ann"), 1);
+    ASSERT_EQ(AddedStudent("Bob"), 2);
     const std::string roster = data + "/STUDENTS.DAT", records = data + "/RECORDS.DAT";
     if (StatOf(roster).st_gid == group)
         GTEST_SKIP() << "new files here get group " << group << " (a file system mounted grpid?)";

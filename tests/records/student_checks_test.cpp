@@ -518,8 +518,8 @@ TEST_F(StudentChecks, AResultOfAStudentNoLongerOnTheRosterIsNotSaved) {
         EXPECT_EQ(gStudentNum, 0);
         EXPECT_EQ(studentChanged, 1);
         // A new student given the number finds no record of Bob's work.
-        int number = 0;
-        ASSERT_FALSE(rec::AppendRosterStudent("Eve", number));
+        const int number = AddedStudent("Eve");
+        ASSERT_NE(number, 0);
         EXPECT_EQ(RecordsOf(RecordsBytes(), number), std::vector<std::string>{});
     }
 }
@@ -633,8 +633,7 @@ TEST_F(StudentChecks, ASaveElsewhereAndADeleteHereLeaveNoOrphanInEitherOrder) {
         EXPECT_EQ(saveOutcome, saveFirst ? "saved" : "refused");
         EXPECT_EQ(Roster(), kAnn);
         EXPECT_EQ(RecordsBytes(), kAnnsPractice);
-        int number = 0;
-        ASSERT_FALSE(rec::AppendRosterStudent("Gus", number));
+        const int number = AddedStudent("Gus");
         EXPECT_EQ(number, 2);
         EXPECT_EQ(RecordsOf(RecordsBytes(), number), std::vector<std::string>{});
     }

@@ -7,6 +7,7 @@
 
 #include "records/frm_students.h"
 #include "records/roster_file.h"
+#include "records/student_changes.h"
 #include "tests/records/login_fixture.h"
 #include "tests/records/worker_process.h"
 
@@ -132,12 +133,13 @@ TEST_F(RosterWritersWait, AReaderPast45SecondsGivesTheWriteFailureAndChangesNoth
 // written for another reason (a folder in its place) is reported at once.
 TEST_F(RosterWritersWait, AnErrorOtherThanALockEndsAChangeAtOnce) {
     std::filesystem::create_directory(folder / "STUDENTS.DAT");
-    int number = 0;
-    const std::pair<const char*, std::function<plat::FileError()>> changes[] = {
-        {"Add", [&] { return rec::AppendRosterStudent("Cy", number); }},
-        {"Edit", [] { return rec::RenameRosterStudent(1, "Anna"); }},
-        {"Delete", [] { return rec::RemoveRosterStudent(1); }},
-        {"Clear", [] { return rec::EmptyRoster(); }},
+    const std::pair<const char*, std::function<bool()>> changes[] = {
+        {"Add",
+         [] { return rec::AppendRosterStudent("Cy").outcome == rec::StudentAdd::Outcome::Failed; }},
+        {"Edit",
+         [] { return rec::RenameStudent(1, "Ann", "Anna") == rec::StudentChange::RosterFailed; }},
+        {"Delete", [] { return bool(rec::RemoveRosterStudent(1)); }},
+        {"Clear", [] { return bool(rec::EmptyRoster()); }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
@@ -162,7 +164,7 @@ TEST_F(RosterWritersWait, ALoginThatCannotReadTheRosterLetsItGoBeforeItsMessage)
 
     int retries = 0;
     rec::SetSaveRetryHook([&](double) { ++retries; });
-    EXPECT_FALSE(rec::RenameRosterStudent(1, "Anna"));
+    EXPECT_EQ(rec::RenameStudent(1, "Student 1", "Anna"), rec::StudentChange::Done);
     rec::SetSaveRetryHook(nullptr);
     EXPECT_EQ(retries, 0);
     EXPECT_EQ(RecordsBytes("STUDENTS.DAT").substr(0, 25), MakeStudentRecord("Anna", 1));
