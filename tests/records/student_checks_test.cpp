@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "records/frm_add_student.h"
 #include "records/frm_records.h"
@@ -713,6 +714,143 @@ TEST_F(StudentChecks, AClearAndASaveElsewhereTakeTheFilesInOneOrder) {
     EXPECT_EQ(Said(), std::vector<std::string>{});
     EXPECT_EQ(Roster(), "");
     EXPECT_EQ(RecordsBytes(), "");
+}
+
+// --- each check inside the lock its change is made under -----------------------
+
+// Another copy takes the name while this copy's change waits for the roster.
+// A reader elsewhere (a login listing the roster) takes it just before this
+// copy's n-th open of it; when this copy then waits, another copy gets the
+// roster first and adds "ZOE", and the reader lets go. Whichever open
+// waits, the one the name is checked under or one after, the roster ends
+// with one Zoe: a check made apart from its write lets a second one in.
+TEST_F(StudentChecks, ANameTakenWhileTheChangeWaitsForTheRosterIsRefused) {
+    ASSERT_TRUE(std::filesystem::exists(WorkerPath())) << WorkerPath();
+    const std::string theirs = kAnn + kBob + MakeStudentRecord("ZOE", 3);
+    const struct {
+        const char* what;
+        const char* line;  // the line renamed; none for an add
+        const char* button;
+        std::string ours;  // the roster when nobody came first
+    } changes[] = {
+        {"add", nullptr, "cmdStudent(1)", kAnn + kBob + MakeStudentRecord("zoe", 3)},
+        {"rename", "Ann", "cmdStudent(2)", MakeStudentRecord("zoe", 1) + kBob},
+    };
+    for (const auto& c : changes) {
+        bool landed = true;
+        // Until the reader comes only after this copy's change.
+        for (int n = 1; landed && n < 10; ++n) {
+            SCOPED_TRACE(std::string(c.what) + ", the reader before open " + std::to_string(n));
+            AnnAndBob();
+            landed = false;
+            std::unique_ptr<Child> reader;
+            rec::SetSaveRetryHook([&](double) {
+                if (landed || !reader) return;
+                landed = true;
+                WriteBytes(folder / "STUDENTS.DAT", theirs);
+                reader->Say("go");
+                reader->Wait();
+            });
+            std::vector<std::string> listedAfter;
+            int selectedAfter = 0;
+            OnModal("frmStudents", [&](plat::Form& f) {
+                if (c.line) ClickLineText(f, "lstStudents", c.line);
+                plat::SetFileFaultHook(
+                    [&, opens = 0](const char* operation, const std::string& path) mutable {
+                        if (std::string(operation) != "open" || !path.ends_with("/STUDENTS.DAT") ||
+                            ++opens != n)
+                            return 0;
+                        reader = std::make_unique<Child>(
+                            Child::Start({"hold-read", folder.Path(), "STUDENTS.DAT"}));
+                        EXPECT_EQ(reader->ReadLine(), "locked");
+                        return 0;
+                    });
+                NextName(" zoe ");
+                geotest::Press(f, c.button);
+                plat::SetFileFaultHook(nullptr);
+                listedAfter = Names(f);
+                selectedAfter = Selected(f);
+                geotest::Press(f, "cmdMenu");
+            });
+            rec::ShowRosterManager();
+            rec::SetSaveRetryHook(nullptr);
+            if (reader && !reader->exited) {
+                reader->Say("go");
+                reader->Wait();
+            }
+            if (landed) {
+                EXPECT_EQ(Roster(), theirs);
+                EXPECT_EQ(Said(), std::vector<std::string>{rec::DuplicateNameMessage("zoe")});
+                EXPECT_EQ(listedAfter, (std::vector<std::string>{"Ann", "Bob", "ZOE"}));
+                EXPECT_EQ(selectedAfter, -1);
+            } else {
+                EXPECT_EQ(Roster(), c.ours);
+                EXPECT_EQ(Said(), std::vector<std::string>{});
+            }
+            // The first open at least is before the change.
+            EXPECT_TRUE(landed || n > 1);
+            geotest::modals().Clear();
+        }
+        EXPECT_FALSE(landed) << "the change never ended before a reader came";
+    }
+}
+
+// The marks are checked against the roster read while the records file is
+// held: another copy that holds it, gives Bob's number to Dan with a
+// practice and then lets go lends Bob none of Dan's work.
+TEST_F(StudentChecks, MarksLoadedWhileAnotherCopyHoldsTheRecordsAreCheckedOnceHeld) {
+    ASSERT_TRUE(std::filesystem::exists(WorkerPath())) << WorkerPath();
+    LogIn("Bob", 2);
+    Child holder = Child::Start({"hold-write", folder.Path(), "RECORDS.DAT"});
+    ASSERT_EQ(holder.ReadLine(), "locked");
+    bool waited = false;
+    rec::SetSaveRetryHook([&](double) {
+        if (waited) return;
+        waited = true;
+        BobReplacedByDan();
+        holder.Say("go");
+        holder.Wait();
+    });
+    rec::LoadLoggedInStatus();
+    rec::SetSaveRetryHook(nullptr);
+    if (!holder.exited) {
+        holder.Say("go");
+        holder.Wait();
+    }
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(gLessonStatus[3][4], "") << "Dan's practice";
+    EXPECT_EQ(Said(), std::vector<std::string>{rec::NoLongerListedText("Bob")});
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_EQ(gStudentName, "");
+    EXPECT_EQ(studentChanged, 1);
+}
+
+// --- the record list window's caption ---------------------------------------------
+
+// The caption is the name the records were checked under, as the printout's
+// title is: another copy writing Bob's name in other letters after the list
+// was read changes the caption with the lines, on a re-sort too.
+TEST_F(StudentChecks, TheDisplaysCaptionIsTheNameItsRecordsWereCheckedUnder) {
+    std::vector<std::string> captions, lineNames;
+    OnModal("frmDisplay", [&](plat::Form& d) {
+        captions.push_back(d.Caption());
+        lineNames.push_back(rec::Trim(gRecordLines.at(0).substr(0, 21)));
+        WriteBytes(folder / "STUDENTS.DAT", kAnn + MakeStudentRecord("bob", 2));
+        static_cast<frmDisplay&>(d).optSortDir[2]->SetValue(true);
+        captions.push_back(d.Caption());
+        lineNames.push_back(rec::Trim(gRecordLines.at(0).substr(0, 21)));
+        geotest::Press(d, "cmdOK");
+    });
+    OnModal("frmRecords", [&](plat::Form& f) {
+        ClickLineText(f, "lstStudents", "Bob");
+        WriteBytes(folder / "STUDENTS.DAT", kAnn + MakeStudentRecord("BOB", 2));
+        geotest::Press(f, "cmdSelected(1)");
+        geotest::Press(f, "cmdMenu");
+    });
+    rec::ShowRecordsWindow();
+    EXPECT_EQ(captions, (std::vector<std::string>{"STUDENT RECORDS: BOB", "STUDENT RECORDS: bob"}));
+    EXPECT_EQ(lineNames, (std::vector<std::string>{"BOB", "bob"}));
+    EXPECT_EQ(Said(), std::vector<std::string>{});
 }
 
 }  // namespace

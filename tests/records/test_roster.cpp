@@ -5,6 +5,8 @@
 
 #include "records/frm_add_student.h"
 #include "records/frm_students.h"
+#include "records/roster_file.h"
+#include "records/student_changes.h"
 #include "tests/records/login_fixture.h"
 
 namespace rectest {
@@ -369,6 +371,93 @@ TEST_F(RosterTest, AStudentWhoseRecordsCannotBeErasedStaysOnTheRoster) {
     EXPECT_EQ(Roster(), roster);
     EXPECT_EQ(RecordsBytes(), records);
     EXPECT_EQ(geotest::Prompts().back(), "Failed in attempt to write file RECORDS.DAT");
+}
+
+// One comparison of names serves every check: the add and the rename (a
+// name held by nobody), and the login, the save, the display, the erase
+// and the delete (a number held under a name). Case and blanks at the ends
+// do not count; every other character does, to the 21st.
+TEST_F(RosterTest, NamesAreOneOnlyUpToCaseAndEndBlanks) {
+    const struct {
+        const char* what;
+        std::string stored, asked;
+        bool same;
+    } rows[] = {
+        {"case and end blanks", "Zoe", "  zOE ", true},
+        {"21 characters, the last another", "Christopher Robinsona", "Christopher Robinsonb",
+         false},
+        {"21 characters in capitals", "Christopher Robinsona", "CHRISTOPHER ROBINSONA", true},
+        {"\xEB and \xCB", "Zo\xEB", "ZO\xCB", true},
+        {"\xE9 and \xC9", "Andr\xE9", "ANDR\xC9", true},
+        {"\x9A and \x8A", "\x9Aime", "\x8AIME", true},
+        {"an accented letter is another letter", "Zoe", "Zo\xEB", false},
+        {"an inner blank more", "Mary Ann", "Mary  Ann", false},
+        {"no inner blank", "Mary Ann", "MaryAnn", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string roster = MakeStudentRecord(r.stored, 1);
+        WriteBytes(folder / "STUDENTS.DAT", roster);
+        EXPECT_EQ(rec::CheckStudentListed(1, r.asked) == rec::RosterCheck::Listed, r.same);
+        const rec::StudentAdd added = rec::AppendRosterStudent(r.asked);
+        EXPECT_EQ(added.outcome,
+                  r.same ? rec::StudentAdd::Outcome::NameTaken : rec::StudentAdd::Outcome::Added);
+        EXPECT_EQ(Roster(), r.same ? roster : roster + MakeStudentRecord(rec::Trim(r.asked), 2));
+    }
+}
+
+// The records layer keeps one student per name by itself, whatever its
+// caller passes: names are checked and stored without their end blanks
+// (a leading blank would make a damaged record that no later check sees),
+// and a name no roster record can hold is refused.
+TEST_F(RosterTest, TheRosterStoresNamesTrimmedAndRefusesWhatItCannotHold) {
+    using Outcome = rec::StudentAdd::Outcome;
+    const std::string annAndBob = MakeStudentRecord("Ann", 1) + MakeStudentRecord("Bob", 2);
+    const struct {
+        std::string name;
+        Outcome outcome;
+        std::string roster;
+    } adds[] = {
+        {"  Zoe ", Outcome::Added, annAndBob + MakeStudentRecord("Zoe", 3)},
+        {" bob", Outcome::NameTaken, annAndBob},
+        {"    ", Outcome::NameUnfit, annAndBob},
+        {"Zo\te", Outcome::NameUnfit, annAndBob},
+        // Checked as stored, cut to the field: one name to the login.
+        {"  Christopher Robinsonab", Outcome::Added,
+         annAndBob + MakeStudentRecord("Christopher Robinsona", 3)},
+    };
+    for (const auto& a : adds) {
+        SCOPED_TRACE("add \"" + a.name + "\"");
+        WriteBytes(folder / "STUDENTS.DAT", annAndBob);
+        const rec::StudentAdd added = rec::AppendRosterStudent(a.name);
+        EXPECT_EQ(added.outcome, a.outcome);
+        EXPECT_EQ(added.number, a.outcome == Outcome::Added ? 3 : 0);
+        EXPECT_EQ(Roster(), a.roster);
+    }
+    const struct {
+        std::string name;
+        rec::StudentChange change;
+        std::string roster;
+    } renames[] = {
+        {" Zoe  ", rec::StudentChange::Done,
+         MakeStudentRecord("Ann", 1) + MakeStudentRecord("Zoe", 2)},
+        {"  ANN", rec::StudentChange::NameTaken, annAndBob},
+        {"", rec::StudentChange::NameUnfit, annAndBob},
+        {"Bo\nb", rec::StudentChange::NameUnfit, annAndBob},
+    };
+    for (const auto& r : renames) {
+        SCOPED_TRACE("rename Bob to \"" + r.name + "\"");
+        WriteBytes(folder / "STUDENTS.DAT", annAndBob);
+        EXPECT_EQ(rec::RenameStudent(2, "Bob", r.name), r.change);
+        EXPECT_EQ(Roster(), r.roster);
+    }
+    // A full roster says so, rather than looking like a taken name.
+    std::vector<std::pair<std::string, int>> full;
+    for (int n = 1; n <= 99; ++n) full.push_back({"S" + std::to_string(n), n});
+    WriteRoster(full);
+    const std::string before = Roster();
+    EXPECT_EQ(rec::AppendRosterStudent("Zoe").outcome, Outcome::RosterFull);
+    EXPECT_EQ(Roster(), before);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 //   record_worker paused-append FOLDER FILE RECORD
 //   record_worker erase FOLDER STUDENT
 //   record_worker hold-read FOLDER FILE
+//   record_worker hold-write FOLDER FILE
 //   record_worker login FOLDER
 //   record_worker save FOLDER NAME NUMBER [paused|checking]
 //   record_worker as UID MODE FOLDER ...   (any of the above, as that user)
@@ -143,11 +144,14 @@ int Erase(int student) {
     return 0;
 }
 
-// Holds the read lock on FILE, as another copy of the program listing it
-// does, until a line comes on the input.
-int HoldRead(const std::string& file) {
+// Holds FILE until a line comes on the input: under the read lock, as
+// another copy of the program listing it does, or the write lock, as one
+// changing it does.
+int Hold(const std::string& file, plat::Lock lock) {
     plat::RecordFile f(rec::kRosterLength);
-    if (f.Open(rec::DataFile(file), plat::Access::Read, plat::Lock::Read)) return 2;
+    const plat::Access access =
+        lock == plat::Lock::Write ? plat::Access::ReadWrite : plat::Access::Read;
+    if (f.Open(rec::DataFile(file), access, lock)) return 2;
     SayAndWait("locked");
     return 0;
 }
@@ -249,7 +253,8 @@ int main(int argc, char** argv) {
     if (mode == "status-load") return StatusLoad();
     if (mode == "paused-append" && argc == 5) return PausedAppend(argv[3], argv[4]);
     if (mode == "erase" && argc == 4) return Erase(std::atoi(argv[3]));
-    if (mode == "hold-read" && argc == 4) return HoldRead(argv[3]);
+    if (mode == "hold-read" && argc == 4) return Hold(argv[3], plat::Lock::Read);
+    if (mode == "hold-write" && argc == 4) return Hold(argv[3], plat::Lock::Write);
     if (mode == "login") {
         rec::RunLogin();
         return 0;
