@@ -168,8 +168,9 @@ namespace rec {
 namespace {
 std::unique_ptr<frmDisplay> gDisplay;
 int gLastListed = 0;
+// The name one student's listing is checked under: the window's, then the
+// name the roster held as the records were read.
 std::string gLastListedName;
-std::string gListedStudentName;
 bool gListedStudentGone = false;
 }  // namespace
 
@@ -182,7 +183,7 @@ bool ListedStudentGone() {
 }
 
 std::string StudentRecordsCaption() {
-    return "STUDENT RECORDS: " + (gLastListed == -1 ? "All Students" : gListedStudentName);
+    return "STUDENT RECORDS: " + (gLastListed == -1 ? "All Students" : gLastListedName);
 }
 
 frmDisplay& DisplayWindow() {
@@ -198,7 +199,6 @@ frmDisplay* LoadedDisplayWindow() {
 void UnloadDisplayWindow() {
     gLastListed = 0;
     gLastListedName.clear();
-    gListedStudentName.clear();
     if (!gDisplay) return;
     if (gDisplay->Loaded()) gDisplay->Unload();
     gDisplay.reset();
@@ -221,7 +221,6 @@ void FillRecordList(int student, std::string_view studentName) {
         plat::MsgBox("Failed in attempt to read file RECORDS.DAT", plat::kOkOnly);
         return;
     }
-    rec::gListedStudentName = rec::Trim(listing.found.name);
     if (listing.found.check != rec::RosterCheck::Listed) {
         gRecordLineCount = 0;
         // Only a roster that was read and no longer holds the student means
@@ -231,6 +230,7 @@ void FillRecordList(int student, std::string_view studentName) {
         if (frmDisplay* shown = rec::LoadedDisplayWindow()) shown->Unload();
         return;
     }
+    if (!rec::gLastListedName.empty()) rec::gLastListedName = rec::Trim(listing.found.name);
     frmDisplay& window = rec::DisplayWindow();
     window.damaged.Report("RECORDS.DAT", listing.found.damaged);
     gRecordLineCount = int(listing.lines.size());

@@ -85,17 +85,12 @@ plat::FileError RosterNames::Load() {
     return {};
 }
 
-std::string RosterNames::HeldName(int studentNum, std::string_view name) const {
-    const std::string* record = FindRosterStudent(records_, studentNum, name);
-    return record ? record->substr(0, 21) : std::string();
-}
-
 RosterCheck RosterNames::Check(int studentNum, std::string_view name, std::string* held) const {
     if (!loaded_) return RosterCheck::RosterUnread;
-    std::string field = HeldName(studentNum, name);
-    const RosterCheck found = field.empty() ? RosterCheck::NotListed : RosterCheck::Listed;
-    if (held) *held = std::move(field);
-    return found;
+    const std::string* record = FindRosterStudent(records_, studentNum, name);
+    if (!record) return RosterCheck::NotListed;
+    if (held) *held = record->substr(0, 21);
+    return RosterCheck::Listed;
 }
 
 const std::string& RosterNames::NameOf(int studentNum) const {

@@ -56,12 +56,10 @@ class RosterNames {
     plat::FileError Load();
     // The 21-character name field, or "" for a number not on the roster.
     const std::string& NameOf(int studentNum) const;
-    // The name field of the whole record that holds this number under this
-    // name (compared as the roster manager compares names), or "" when none
-    // does.
-    std::string HeldName(int studentNum, std::string_view name) const;
-    // Whether the roster as loaded holds the student; RosterUnread when it
-    // could not be loaded. `held` gets the name field held.
+    // Whether the roster as loaded has a whole record that holds this number
+    // under this name (compared as the roster manager compares names);
+    // RosterUnread when it could not be loaded. `held` gets that record's
+    // name field.
     RosterCheck Check(int studentNum, std::string_view name, std::string* held = nullptr) const;
 
   private:

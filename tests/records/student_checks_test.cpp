@@ -42,6 +42,39 @@ std::vector<std::string> RecordsOf(const std::string& bytes, int student) {
     return found;
 }
 
+// Another copy holds a data file (the worker's hold-read or hold-write
+// mode); the first time this copy waits for it, `meanwhile` runs (the other
+// copy's change) and the holder lets go.
+class HeldElsewhere {
+  public:
+    HeldElsewhere(const std::string& folder, const char* mode, const char* file,
+                  std::function<void()> meanwhile)
+        : holder_(Child::Start({mode, folder, file})) {
+        EXPECT_EQ(holder_.ReadLine(), "locked");
+        rec::SetSaveRetryHook([this, meanwhile = std::move(meanwhile)](double) {
+            if (waited) return;
+            waited = true;
+            meanwhile();
+            LetGo();
+        });
+    }
+    HeldElsewhere(const HeldElsewhere&) = delete;
+    HeldElsewhere& operator=(const HeldElsewhere&) = delete;
+    ~HeldElsewhere() {
+        rec::SetSaveRetryHook(nullptr);
+        LetGo();
+    }
+    bool waited = false;
+
+  private:
+    void LetGo() {
+        if (holder_.exited) return;
+        holder_.Say("go");
+        holder_.Wait();
+    }
+    Child holder_;
+};
+
 class StudentChecks : public LoginWindowsTest {
   protected:
     void SetUp() override {
@@ -655,16 +688,8 @@ TEST_F(StudentChecks, ADeleteOrAnEraseWaitingForTheRecordsChecksOnceItHoldsThem)
     for (const auto& a : actions) {
         SCOPED_TRACE(a.what);
         AnnAndBob();
-        Child reader = Child::Start({"hold-read", folder.Path(), "RECORDS.DAT"});
-        ASSERT_EQ(reader.ReadLine(), "locked");
-        bool waited = false;
-        rec::SetSaveRetryHook([&](double) {
-            if (waited) return;
-            waited = true;
-            BobReplacedByDan();
-            reader.Say("go");
-            reader.Wait();
-        });
+        HeldElsewhere reader(folder.Path(), "hold-read", "RECORDS.DAT",
+                             [this] { BobReplacedByDan(); });
         std::vector<std::string> listedAfter;
         OnModal(a.window, [&](plat::Form& f) {
             ClickLineText(f, "lstStudents", "Bob");
@@ -674,10 +699,7 @@ TEST_F(StudentChecks, ADeleteOrAnEraseWaitingForTheRecordsChecksOnceItHoldsThem)
             geotest::Press(f, "cmdMenu");
         });
         ShowWindow(a.window);
-        rec::SetSaveRetryHook(nullptr);
-        reader.Say("go");
-        reader.Wait();
-        EXPECT_TRUE(waited);
+        EXPECT_TRUE(reader.waited);
         EXPECT_EQ(Roster(), kAnn + MakeStudentRecord("Dan", 2));
         EXPECT_EQ(RecordsBytes(), kAnnsPractice + kDansPractice);
         EXPECT_EQ(Said(), std::vector<std::string>{rec::kRosterChanged});
@@ -742,15 +764,7 @@ TEST_F(StudentChecks, ANameTakenWhileTheChangeWaitsForTheRosterIsRefused) {
         for (int n = 1; landed && n < 10; ++n) {
             SCOPED_TRACE(std::string(c.what) + ", the reader before open " + std::to_string(n));
             AnnAndBob();
-            landed = false;
-            std::unique_ptr<Child> reader;
-            rec::SetSaveRetryHook([&](double) {
-                if (landed || !reader) return;
-                landed = true;
-                WriteBytes(folder / "STUDENTS.DAT", theirs);
-                reader->Say("go");
-                reader->Wait();
-            });
+            std::unique_ptr<HeldElsewhere> reader;
             std::vector<std::string> listedAfter;
             int selectedAfter = 0;
             OnModal("frmStudents", [&](plat::Form& f) {
@@ -760,9 +774,9 @@ TEST_F(StudentChecks, ANameTakenWhileTheChangeWaitsForTheRosterIsRefused) {
                         if (std::string(operation) != "open" || !path.ends_with("/STUDENTS.DAT") ||
                             ++opens != n)
                             return 0;
-                        reader = std::make_unique<Child>(
-                            Child::Start({"hold-read", folder.Path(), "STUDENTS.DAT"}));
-                        EXPECT_EQ(reader->ReadLine(), "locked");
+                        reader = std::make_unique<HeldElsewhere>(
+                            folder.Path(), "hold-read", "STUDENTS.DAT",
+                            [&] { WriteBytes(folder / "STUDENTS.DAT", theirs); });
                         return 0;
                     });
                 NextName(" zoe ");
@@ -773,11 +787,8 @@ TEST_F(StudentChecks, ANameTakenWhileTheChangeWaitsForTheRosterIsRefused) {
                 geotest::Press(f, "cmdMenu");
             });
             rec::ShowRosterManager();
-            rec::SetSaveRetryHook(nullptr);
-            if (reader && !reader->exited) {
-                reader->Say("go");
-                reader->Wait();
-            }
+            landed = reader && reader->waited;
+            reader.reset();
             if (landed) {
                 EXPECT_EQ(Roster(), theirs);
                 EXPECT_EQ(Said(), std::vector<std::string>{rec::DuplicateNameMessage("zoe")});
@@ -801,23 +812,10 @@ TEST_F(StudentChecks, ANameTakenWhileTheChangeWaitsForTheRosterIsRefused) {
 TEST_F(StudentChecks, MarksLoadedWhileAnotherCopyHoldsTheRecordsAreCheckedOnceHeld) {
     ASSERT_TRUE(std::filesystem::exists(WorkerPath())) << WorkerPath();
     LogIn("Bob", 2);
-    Child holder = Child::Start({"hold-write", folder.Path(), "RECORDS.DAT"});
-    ASSERT_EQ(holder.ReadLine(), "locked");
-    bool waited = false;
-    rec::SetSaveRetryHook([&](double) {
-        if (waited) return;
-        waited = true;
-        BobReplacedByDan();
-        holder.Say("go");
-        holder.Wait();
-    });
+    HeldElsewhere holder(folder.Path(), "hold-write", "RECORDS.DAT",
+                         [this] { BobReplacedByDan(); });
     rec::LoadLoggedInStatus();
-    rec::SetSaveRetryHook(nullptr);
-    if (!holder.exited) {
-        holder.Say("go");
-        holder.Wait();
-    }
-    EXPECT_TRUE(waited);
+    EXPECT_TRUE(holder.waited);
     EXPECT_EQ(gLessonStatus[3][4], "") << "Dan's practice";
     EXPECT_EQ(Said(), std::vector<std::string>{rec::NoLongerListedText("Bob")});
     EXPECT_EQ(gRecordKeepingEnabled, 0);
